@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// Where a backend finds the game's files, and how it runs it.
+struct GameOptions {
+    std::string assetsDir;    // holds symbols/, art/, sound/, requires/
+    std::string stringsDir;   // the 33 string tables
+    std::string settingsFile; // config/settings.json
+    std::string storeDir;     // where stores live; empty = in memory only
+    std::optional<uint64_t> seed;
+    // Show this symbol alone instead of the game (runtime tests and asset previews).
+    std::string rootSymbol;
+};
+
+// Default locations: next to the executable's source tree as configured at build time,
+// overridable by the environment (ESCAPE_ASSETS, ESCAPE_STRINGS, ESCAPE_SETTINGS).
+GameOptions defaultGameOptions();
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+// Hit testing and pointer event routing.
+//
+// An element takes input when it and all its ancestors are visible and it is armed (has a
+// pointer handler and is enabled) or is an input blocker. The topmost such element under
+// the point, in paint order, receives the press. A click is a press and a release on the
+// same element. Pointer over/out follow the receiver and its ancestors.
+#include <memory>
+#include <vector>
+
+#include "runtime/geometry.h"
+
+namespace rt {
+
+class Element;
+
+class InputRouter {
+public:
+    // Topmost element taking input under the point, or nullptr.
+    static Element* hitTest(Element& root, Point p);
+
+    void down(Element& root, Point p);
+    void up(Element& root, Point p);
+    void move(Element& root, Point p);
+    // The element that received the last press, if it is still alive.
+    std::shared_ptr<Element> lastPressed() const { return lastPressed_.lock(); }
+    Point pointer() const { return pointer_; }
+
+private:
+    void updateHover(Element& root, Point p);
+
+    Point pointer_{-1, -1};
+    std::weak_ptr<Element> pressed_;
+    std::weak_ptr<Element> lastPressed_;
+    std::vector<std::weak_ptr<Element>> hovered_;  // receiver first, then its ancestors
+};
+
+}  // namespace rt

@@ -79,7 +79,7 @@ json Driver::inspect(const std::string& what) const {
 
 json Driver::store() const {
     json out = json::object();
-    for (const auto& [name, s] : game_.stores()) {
+    for (const auto& [name, s] : game_.openStores()) {
         json flushed = json::object(), pending = json::object();
         for (const auto& [k, v] : s->flushed()) flushed[k] = toJson(v);
         for (const auto& [k, v] : s->pending()) pending[k] = toJson(v);
@@ -162,19 +162,19 @@ json Driver::run(const std::string& line) {
         }
         if (command == "screen" || command == "view" || command == "flags" || command == "shell") return inspect(command);
         if (command == "store") return store();
-        if (command == "calls") return {{"calls", game_.calls().take()}};
+        if (command == "calls") return {{"calls", game_.takeCalls()}};
         if (command == "revision") return {{"revision", stage.revision()}};
         if (command == "time") return {{"time", stage.clock().nowMs()}};
         if (command == "advert") {
             std::string what = word(in, "shown or hidden");
-            if (what == "shown") game_.fullScreenAdverts().notifyShown();
-            else if (what == "hidden") game_.fullScreenAdverts().notifyHidden();
+            if (what == "shown") game_.advertShown();
+            else if (what == "hidden") game_.advertHidden();
             else return {{"error", "advert takes 'shown' or 'hidden'"}};
             stage.clock().runDue();
             return {{"ok", true}};
         }
         if (command == "rated") {
-            game_.rating().setRated(true);
+            game_.setRated();
             return {{"ok", true}};
         }
         return {{"error", "unknown command '" + command + "'"}};

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/headless/driver.h"
+#include "platform/headless/headless_game.h"
 
 namespace {
 int usage() {

@@ -28,6 +28,12 @@ HeadlessGame::~HeadlessGame() {
     stage_.reset();
 }
 
+std::map<std::string, const rt::Store*> HeadlessGame::openStores() const {
+    std::map<std::string, const rt::Store*> out;
+    for (const auto& [name, store] : stores_) out[name] = store.get();
+    return out;
+}
+
 rt::Store* HeadlessGame::openStore(const std::string& name) {
     auto& slot = stores_[name];
     if (!slot) {

@@ -6,21 +6,28 @@
 #include <string>
 
 #include "platform/common/game_options.h"
+#include "platform/headless/driver.h"
 #include "platform/headless/recording_services.h"
 #include "runtime/app.h"
 #include "runtime/stage.h"
 
 namespace platform {
 
-class HeadlessGame {
+class HeadlessGame : public DriverTarget {
 public:
     // Loads the assets (throws std::runtime_error with the full list of problems when
     // they are broken) and starts the game, or the root symbol when one is given.
     explicit HeadlessGame(const GameOptions& options);
-    ~HeadlessGame();
+    ~HeadlessGame() override;
 
-    rt::Stage& stage() { return *stage_; }
-    rt::App& app() { return *app_; }
+    rt::Stage& stage() override { return *stage_; }
+    rt::App& app() override { return *app_; }
+    nlohmann::json takeCalls() override { return calls_.take(); }
+    std::map<std::string, const rt::Store*> openStores() const override;
+    void advertShown() override { fullScreenAdverts_.notifyShown(); }
+    void advertHidden() override { fullScreenAdverts_.notifyHidden(); }
+    void setRated() override { rating_.setRated(true); }
+    rt::Services& services() { return services_; }
     CallLog& calls() { return calls_; }
     RecordingFullScreenAdverts& fullScreenAdverts() { return fullScreenAdverts_; }
     RecordingRatingPrompt& rating() { return rating_; }

@@ -1,0 +1,221 @@
+#include "engine/inventory.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+const rt::Glow Inventory::glow{0xFFFFFF, 1, 5, 5, 4, 4};
+const rt::Glow Inventory::glow1{0xFFFFFF, 1, 7, 7, 5, 5};
+
+namespace {
+
+rt::ElementPtr findIn(const rt::Element& parent, const std::string& name) {
+    if (auto direct = parent.childPtr(name)) return direct;
+    if (rt::Element* deep = parent.findDeep(name)) return deep->shared_from_this();
+    return nullptr;
+}
+
+rt::ElementPtr require(const rt::Element& parent, const std::string& name, std::string& missing) {
+    auto e = findIn(parent, name);
+    if (!e) missing += (missing.empty() ? "" : ", ") + name;
+    return e;
+}
+
+}  // namespace
+
+Inventory::Inventory(rt::Element& room, int iconCount) {
+    std::string missing;
+    device_ = require(room, "storagedevice", missing);
+    next_ = require(room, "next_inv", missing);
+    prev_ = require(room, "prev_inv", missing);
+    nhit_ = require(room, "nhit", missing);
+    phit_ = require(room, "phit", missing);
+    if (device_) {
+        for (int i = 1; i <= kSlots; ++i) slotEls_[static_cast<std::size_t>(i)] = require(*device_, "pos" + std::to_string(i), missing);
+        icons_.resize(static_cast<std::size_t>(iconCount) + 1);
+        for (int n = 1; n <= iconCount; ++n)
+            icons_[static_cast<std::size_t>(n)] = require(*device_, "stobj" + std::to_string(n), missing);
+    }
+    if (!missing.empty())
+        throw std::runtime_error("room '" + room.name() + "' lacks the inventory elements: " + missing);
+    iconData_.resize(icons_.size());
+}
+
+void Inventory::start() {
+    nhit_->setVisible(true);
+    phit_->setVisible(true);
+    next_->setAlpha(kFirstDim);
+    prev_->setAlpha(kFirstDim);
+    dummy_ = 0;
+    for (int i = 1; i <= kSlots; ++i) {
+        auto& el = slotEls_[static_cast<std::size_t>(i)];
+        homes_[static_cast<std::size_t>(i)] = rt::Point{el->x(), el->y()};
+        slots_[static_cast<std::size_t>(i)] = Slot{};
+    }
+}
+
+rt::Element* Inventory::iconElement(int n) const {
+    if (n < 1 || n >= static_cast<int>(icons_.size())) return nullptr;
+    return icons_[static_cast<std::size_t>(n)].get();
+}
+
+int Inventory::getfreespace() {
+    for (int i = 1; i <= kSlots; ++i) {
+        Slot& s = slots_[static_cast<std::size_t>(i)];
+        if (s.free == 0) {
+            s.free = 1;
+            space_ = i;
+            return i;
+        }
+    }
+    space_ = kNoSpace;
+    return kNoSpace;
+}
+
+void Inventory::addstorage(int item) {
+    if (!iconElement(item)) return;  // no icon for this number: nothing to place
+    space_ = getfreespace();
+    if (space_ < 1 || space_ > kSlots) return;
+    IconData& d = iconData_[static_cast<std::size_t>(item)];
+    d.refid = space_;
+    d.id = item;
+    placeobj(item);
+}
+
+void Inventory::placeobj(int item) {
+    rt::Element* icon = iconElement(item);
+    if (!icon) return;
+    IconData& d = iconData_[static_cast<std::size_t>(item)];
+    int n = d.id, r = d.refid;
+    if (r < 1 || r > kSlots) return;
+    IconData& named = iconData_[static_cast<std::size_t>(n)];
+    named.id = n;
+    named.refid = r;
+    slots_[static_cast<std::size_t>(r)].objectId = n;
+    rt::Element& slotEl = *slotEls_[static_cast<std::size_t>(r)];
+    iconElement(n)->setPosition(slotEl.x(), slotEl.y());
+}
+
+void Inventory::move_inv() {
+    for (int pass = 0; pass < kSlots; ++pass) {
+        int e = 0;
+        for (int i = 1; i <= kSlots; ++i)
+            if (slots_[static_cast<std::size_t>(i)].free == 0) {
+                e = i;
+                break;
+            }
+        if (e == 0) return;
+        checkout();
+        if (e >= kSlots) continue;
+        Slot& gap = slots_[static_cast<std::size_t>(e)];
+        Slot& after = slots_[static_cast<std::size_t>(e + 1)];
+        if (after.free != 1 || after.objectId == 0) continue;
+        int n = after.objectId;
+        gap.free = 1;
+        gap.objectId = n;
+        if (rt::Element* icon = iconElement(n)) {
+            iconData_[static_cast<std::size_t>(n)].refid = e;
+            rt::Element& slotEl = *slotEls_[static_cast<std::size_t>(e)];
+            icon->setPosition(slotEl.x(), slotEl.y());
+        }
+        after.free = 0;
+        after.objectId = 0;
+    }
+}
+
+void Inventory::moveSlotTo(int i, rt::Point p) {
+    rt::Element& slotEl = *slotEls_[static_cast<std::size_t>(i)];
+    slotEl.setPosition(p.x, p.y);
+    const Slot& s = slots_[static_cast<std::size_t>(i)];
+    if (s.free == 1 && s.objectId != 0)
+        if (rt::Element* icon = iconElement(s.objectId)) icon->setPosition(p.x, p.y);
+}
+
+void Inventory::movenext_inv() {
+    if (scount1_ < kLastPage) ++scount1_;
+    scount2_ = kPerPage * scount1_;
+    for (int i = 1; i <= kSlots; ++i)
+        moveSlotTo(i, i <= scount2_ ? kParking : homes_[static_cast<std::size_t>(i - scount2_)]);
+    prev_->setAlpha(1);
+    phit_->setVisible(false);
+    checkout();
+}
+
+void Inventory::moveprev_inv() {
+    int p = scount1_;
+    if (p < 1) return;  // page 0: the arrow's blocker covers it
+    scount2_ = kPerPage * (p - 1) + 1;
+    scount3_ = kPerPage * (p - 1);
+    if (p == 1) {
+        prev_->setAlpha(kDim);
+        phit_->setVisible(true);
+    }
+    for (int i = kSlots; i >= scount2_; --i) moveSlotTo(i, homes_[static_cast<std::size_t>(i - scount3_)]);
+    scount1_ = p - 1;
+    checkout();
+}
+
+void Inventory::setNextArrow(bool enabled) {
+    next_->setAlpha(enabled ? 1.0 : kDim);
+    nhit_->setVisible(!enabled);
+}
+
+void Inventory::checkout() {
+    int p = scount1_;
+    int after = kPerPage * p + kPerPage + 1;
+    setNextArrow(p < kLastPage && after <= kSlots && slots_[static_cast<std::size_t>(after)].free == 1);
+}
+
+void Inventory::fillnull() {
+    for (int i = 1; i <= kSlots; ++i) slotEls_[static_cast<std::size_t>(i)]->setGlow(std::nullopt);
+    for (std::size_t n = 1; n < icons_.size(); ++n) icons_[n]->setGlow(std::nullopt);
+}
+
+void Inventory::select(int item) {
+    fillnull();
+    dummy_ = 0;
+    rt::Element* icon = iconElement(item);
+    if (!icon) return;
+    icon->setGlow(glow);
+    int r = iconData_[static_cast<std::size_t>(item)].refid;
+    if (r >= 1 && r <= kSlots) slotEls_[static_cast<std::size_t>(r)]->setGlow(glow1);
+    num_ = item;
+    dummy_ = item;
+    iconData_[static_cast<std::size_t>(item)].id = item;
+}
+
+void Inventory::remove(int item) {
+    rt::Element* icon = iconElement(item);
+    if (!icon) return;
+    icon->setVisible(false);
+    int r = iconData_[static_cast<std::size_t>(item)].refid;
+    if (r < 1 || r > kSlots) return;
+    Slot& s = slots_[static_cast<std::size_t>(r)];
+    if (s.objectId != item) return;  // not in its slot any more: never free another item's slot
+    s.free = 0;
+    s.objectId = 0;
+    move_inv();
+}
+
+int Inventory::held() const {
+    int k = 0;
+    for (int i = 1; i <= kSlots; ++i) k += slots_[static_cast<std::size_t>(i)].free == 1 ? 1 : 0;
+    return k;
+}
+
+bool Inventory::holds(int item) const {
+    if (item < 1 || item >= static_cast<int>(iconData_.size())) return false;
+    int r = iconData_[static_cast<std::size_t>(item)].refid;
+    return r >= 1 && r <= kSlots && slots_[static_cast<std::size_t>(r)].objectId == item &&
+           slots_[static_cast<std::size_t>(r)].free == 1;
+}
+
+std::vector<int> Inventory::items() const {
+    std::vector<int> out;
+    for (int i = 1; i <= kSlots; ++i)
+        if (slots_[static_cast<std::size_t>(i)].free == 1) out.push_back(slots_[static_cast<std::size_t>(i)].objectId);
+    return out;
+}
+
+}  // namespace engine

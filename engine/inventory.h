@@ -1,0 +1,106 @@
+#pragma once
+// The inventory bar: `storagedevice` with its 30 slots `pos1`..`pos30` and the room's item
+// icons `stobj1`..`stobjM`, the page arrows `next_inv`/`prev_inv` and their blockers
+// `nhit`/`phit`. The slots' `free`/`objectId` and the icons' `id`/`refid` are held here;
+// the elements only show them. Five slots show at a time, on pages 0 to 5.
+//
+// Slots are found inside `storagedevice` at any depth, but their container must sit at the
+// device's origin unscaled: an icon moves to its slot's x and y.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "runtime/element.h"
+#include "runtime/geometry.h"
+#include "runtime/glow.h"
+
+namespace engine {
+
+struct Slot {
+    int free = 0;      // 1 = taken (despite the name)
+    int objectId = 0;  // item number of the icon in the slot, 0 = none
+};
+
+struct IconData {
+    int id = 0;     // the item number
+    int refid = 0;  // the slot it occupies
+};
+
+class Inventory {
+public:
+    static constexpr int kSlots = 30;
+    static constexpr int kPerPage = 5;
+    static constexpr int kLastPage = 5;
+    static constexpr int kNoSpace = 31;
+    static constexpr rt::Point kParking{0.45, -428.6};
+    static constexpr double kFirstDim = 0.58;
+    static constexpr double kDim = 0.5;
+    static const rt::Glow glow;   // marks the selected icon
+    static const rt::Glow glow1;  // marks its slot
+
+    // Finds the bar's elements among the room's persistent children (throws
+    // std::runtime_error naming what is missing).
+    Inventory(rt::Element& room, int iconCount);
+
+    // The one-time part of the room's start: arrow blockers shown, arrows dimmed to 0.58, no
+    // selection, home positions recorded, every slot free. (The room arms the icons.)
+    void start();
+
+    // --- the bar's operations, as the game names them ----------------------------------
+    int getfreespace();                    // 1..30 (that slot now taken) or 31
+    void addstorage(int item);             // icon stobjN into the next free slot
+    void placeobj(int item);               // icon to the slot named by its refid
+    void move_inv();                       // close the gap a removal left
+    void movenext_inv();
+    void moveprev_inv();
+    void checkout();                       // refresh the next arrow for the page shown
+    void fillnull();                       // remove glow and glow1 everywhere
+
+    // Selection (the glows and the record; the room decides about panels).
+    void select(int item);
+    void clearSelection() { dummy_ = 0; }
+    int dummy() const { return dummy_; }   // selected item, 0 = none
+    int num() const { return num_; }       // icon pressed last
+
+    // Takes an item off the bar: hides its icon, frees its slot, closes the gap. Does
+    // nothing when the icon no longer holds a slot (consumed already, or never placed).
+    void remove(int item);
+
+    // --- what the bar holds -------------------------------------------------------------
+    int iconCount() const { return static_cast<int>(icons_.size()) - 1; }
+    const Slot& slot(int i) const { return slots_.at(static_cast<std::size_t>(i)); }
+    const IconData& icon(int n) const { return iconData_.at(static_cast<std::size_t>(n)); }
+    int held() const;                     // items on the bar
+    bool holds(int item) const;           // icon placed and in its slot
+    std::vector<int> items() const;       // item numbers in slot order
+    rt::Point home(int i) const { return homes_.at(static_cast<std::size_t>(i)); }
+    int space() const { return space_; }
+    int scount1() const { return scount1_; }
+    int scount2() const { return scount2_; }
+    int scount3() const { return scount3_; }
+
+    rt::Element& storagedevice() const { return *device_; }
+    rt::Element* slotElement(int i) const { return slotEls_.at(static_cast<std::size_t>(i)).get(); }
+    rt::Element* iconElement(int n) const;
+    rt::Element& nextArrow() const { return *next_; }
+    rt::Element& prevArrow() const { return *prev_; }
+    rt::Element& nextBlocker() const { return *nhit_; }
+    rt::Element& prevBlocker() const { return *phit_; }
+
+private:
+    void setNextArrow(bool enabled);
+    void moveSlotTo(int i, rt::Point p);
+
+    rt::ElementPtr device_, next_, prev_, nhit_, phit_;
+    std::array<rt::ElementPtr, kSlots + 1> slotEls_{};
+    std::vector<rt::ElementPtr> icons_;  // [0] unused
+    std::array<Slot, kSlots + 1> slots_{};
+    std::vector<IconData> iconData_;
+    std::array<rt::Point, kSlots + 1> homes_{};
+    int space_ = 0;
+    int scount1_ = 0, scount2_ = 0, scount3_ = 0;
+    int dummy_ = 0;
+    int num_ = 0;
+};
+
+}  // namespace engine

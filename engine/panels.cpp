@@ -1,0 +1,70 @@
+// Close-up panels: opening from the bar, closing with the restore and consumption rules.
+#include "engine/room.h"
+#include "runtime/stage.h"
+#include "runtime/tween.h"
+
+namespace engine {
+
+const PanelDef* Room::panelOf(int item) const {
+    for (const PanelDef& p : tables_.panels)
+        if (p.item == item) return &p;
+    return nullptr;
+}
+
+rt::Element* Room::panelElement(int item) const {
+    const PanelDef* def = panelOf(item);
+    return def ? element(def->element) : nullptr;
+}
+
+void Room::openPanelOf(int item) {
+    const PanelDef* def = panelOf(item);
+    rt::Element* panel = panelElement(item);
+    if (!def || !panel) return;
+    if (rt::Element* cover = host_->ophide()) cover->setVisible(true);
+    showPanelBlocker(true);
+    inventory_->clearSelection();  // the glows stay until the panel closes
+    panelvar1_ = true;
+    openPanel_ = item;
+    if (rt::Element* icon = inventory_->iconElement(item)) icon->setVisible(false);
+    panel->setVisible(true);
+    stage().tweens().to(panel->shared_from_this(), {{rt::Property::X, tables_.panelOpen.x}, {rt::Property::Y, tables_.panelOpen.y}},
+                        kPanelTweenMs);
+    if (rt::Element* close = inside(*panel, def->closeButton))
+        close->onClick([item](rt::Element& e) {
+            if (Room* room = Room::of(e)) room->closePanelOf(item);
+        });
+}
+
+void Room::closePanelOf(int item) {
+    const PanelDef* def = panelOf(item);
+    rt::Element* panel = panelElement(item);
+    if (!def || !panel || openPanel_ != item) return;
+    if (rt::Element* cover = host_->ophide()) cover->setVisible(false);
+    rt::Point parked = def->parked.value_or(tables_.panelParked);
+    stage().tweens().to(panel->shared_from_this(), {{rt::Property::X, parked.x}, {rt::Property::Y, parked.y}}, kPanelTweenMs);
+    inventory_->clearSelection();
+    showPanelBlocker(false);
+    panelvar1_ = false;
+    openPanel_ = 0;
+
+    rt::Element* icon = inventory_->iconElement(item);
+    rt::Element* inner = def->inner.empty() ? nullptr : inside(*panel, def->inner);
+    for (const PanelLook& look : def->looks) {
+        if (!flags_.allOf(look.allOf)) continue;
+        if (inner) inner->gotoAndStop(look.elementState);
+        if (icon) icon->gotoAndStop(look.iconState);
+    }
+    if (def->onClose) def->onClose(*this, *panel);
+
+    bool allTaken = !def->pickUps.empty();
+    for (int n : def->pickUps) allTaken = allTaken && flags_.has(flag::th(n));
+    if (!allTaken) {
+        if (icon) icon->setVisible(true);
+    } else if (!flags_.has(def->consumedFlag)) {
+        flags_.set(def->consumedFlag);
+        consumeItem(item);
+    }
+    inventory_->fillnull();
+}
+
+}  // namespace engine

@@ -7,6 +7,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 repo="$(cd "$here/../.." && pwd)"
 out_dir="$repo/assets/sound"
+max_bytes=$((700 * 1024))
 
 missing=()
 command -v oggenc >/dev/null 2>&1 || missing+=(vorbis-tools)
@@ -20,24 +21,20 @@ fi
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-wav="$work/bgSound.wav"
 
-python3 "$here/make_music.py" "$wav"
+python3 "$here/make_music.py" "$work/bgSound.wav"
+loop_frames=$(soxi -s "$work/bgSound.wav")
+python3 "$here/encode_loop.py" "$work/bgSound.wav" "$work/encoded"
+python3 "$here/check_loop.py" --frames "$loop_frames" \
+    "$work/encoded/bgSound.ogg" "$work/encoded/bgSound.m4a"
+
 mkdir -p "$out_dir"
-
-oggenc --quiet -q 3 -o "$work/bgSound.ogg" "$wav"
-# No cover art, no metadata from the WAV, and the moov atom up front so the
-# file can start playing before it is fully read.
-ffmpeg -nostdin -loglevel error -y -i "$wav" -map_metadata -1 \
-    -c:a aac -b:a 96k -movflags +faststart "$work/bgSound.m4a"
-
-mv "$work/bgSound.ogg" "$work/bgSound.m4a" "$out_dir/"
-
-for file in "$out_dir/bgSound.ogg" "$out_dir/bgSound.m4a"; do
-    size=$(stat -c %s "$file")
-    echo "$(basename "$file"): $((size / 1024)) KiB"
-    if ((size > 700 * 1024)); then
-        echo "error: $file is larger than 700 KiB" >&2
+for name in bgSound.ogg bgSound.m4a; do
+    size=$(stat -c %s "$work/encoded/$name")
+    echo "$name: $((size / 1024)) KiB"
+    if ((size > max_bytes)); then
+        echo "error: $name is larger than $((max_bytes / 1024)) KiB" >&2
         exit 1
     fi
+    mv "$work/encoded/$name" "$out_dir/$name"
 done

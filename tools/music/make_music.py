@@ -29,7 +29,10 @@ BARS = 16
 PEAK_DBFS = -3.0
 SEED = 20240611
 
-SAMPLES_PER_BEAT = SAMPLE_RATE * 60 // BEATS_PER_MINUTE
+# Rounded down to a multiple of 16 samples, so that the loop (64 beats) is a
+# whole number of 1024-sample AAC frames and the encoder adds no padding at
+# the end; the tempo moves by less than 0.01 BPM.
+SAMPLES_PER_BEAT = SAMPLE_RATE * 60 // BEATS_PER_MINUTE // 16 * 16
 LOOP_SAMPLES = SAMPLES_PER_BEAT * BEATS_PER_BAR * BARS
 
 # The progression: (bars, bass note, pad notes, arpeggio tones), MIDI numbers.

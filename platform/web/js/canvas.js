@@ -1,0 +1,219 @@
+// Painting the game on the page's canvas. The stage (1200 x 700 units) is stretched over
+// the whole canvas exactly, width and height independently, and the canvas has one pixel
+// per device pixel, so pictures and text stay sharp on high-density screens.
+var EscapeCanvasLibrary = {
+  $EscapeCanvas__deps: ['$EscapeFonts'],
+  $EscapeCanvas: {
+    stageWidth: 1200,
+    stageHeight: 700,
+    canvas: null,
+    ctx: null,
+    pictures: [],
+    stale: true,
+    frames: 0,
+    firstFrameMs: 0,
+    font: null,
+    // Decoded pictures are kept as bitmaps of the size they are drawn at, up to this many
+    // pixels in all; beyond it the least recently drawn go first.
+    cachePixelBudget: 16e6,
+    cachePixels: 0,
+    cache: null,  // Map: picture id -> bitmap (made at start: library objects hold no live values)
+
+    context: function() {
+      if (EscapeCanvas.ctx) return EscapeCanvas.ctx;
+      var canvas = document.getElementById('game');
+      EscapeCanvas.canvas = canvas;
+      EscapeCanvas.ctx = canvas.getContext('2d');
+      EscapeCanvas.cache = new Map();
+      EscapeCanvas.fit();
+      window.addEventListener('resize', EscapeCanvas.fit);
+      return EscapeCanvas.ctx;
+    },
+
+    // One canvas pixel per device pixel of the canvas's box on the page.
+    fit: function() {
+      var canvas = EscapeCanvas.canvas;
+      var ratio = window.devicePixelRatio || 1;
+      var width = Math.max(1, Math.round(canvas.clientWidth * ratio));
+      var height = Math.max(1, Math.round(canvas.clientHeight * ratio));
+      if (canvas.width !== width || canvas.height !== height) {
+        canvas.width = width;
+        canvas.height = height;
+        EscapeCanvas.dropBitmaps();
+      }
+      EscapeCanvas.stale = true;
+    },
+
+    pixelsPerUnitX: function() { return EscapeCanvas.canvas.width / EscapeCanvas.stageWidth; },
+    pixelsPerUnitY: function() { return EscapeCanvas.canvas.height / EscapeCanvas.stageHeight; },
+
+    colour: function(rgb, alpha) {
+      return 'rgba(' + ((rgb >>> 16) & 255) + ',' + ((rgb >>> 8) & 255) + ',' + (rgb & 255) + ',' + alpha + ')';
+    },
+
+    dropBitmaps: function() {
+      EscapeCanvas.cache.clear();
+      EscapeCanvas.cachePixels = 0;
+    },
+
+    // What to draw for a picture at a size in device pixels: a bitmap made once for that
+    // size (drawing an SVG is slow), or the SVG itself when the size keeps changing.
+    source: function(id, picture, width, height) {
+      var cache = EscapeCanvas.cache;
+      var entry = cache.get(id);
+      if (entry && Math.abs(entry.width - width) <= 1 && Math.abs(entry.height - height) <= 1) {
+        cache.delete(id);
+        cache.set(id, entry);  // most recently drawn last
+        return entry.bitmap;
+      }
+      var pixels = Math.ceil(width) * Math.ceil(height);
+      var resizing = entry && performance.now() - entry.made < 500;
+      if (resizing || pixels < 1 || pixels > EscapeCanvas.cachePixelBudget / 4) return picture.image;
+      if (entry) {
+        cache.delete(id);
+        EscapeCanvas.cachePixels -= entry.pixels;
+      }
+      while (EscapeCanvas.cachePixels + pixels > EscapeCanvas.cachePixelBudget && cache.size) {
+        var oldest = cache.keys().next().value;
+        EscapeCanvas.cachePixels -= cache.get(oldest).pixels;
+        cache.delete(oldest);
+      }
+      var bitmap = document.createElement('canvas');
+      bitmap.width = Math.ceil(width);
+      bitmap.height = Math.ceil(height);
+      bitmap.getContext('2d').drawImage(picture.image, 0, 0, bitmap.width, bitmap.height);
+      cache.set(id, {bitmap: bitmap, width: width, height: height, pixels: pixels, made: performance.now()});
+      EscapeCanvas.cachePixels += pixels;
+      return bitmap;
+    },
+
+    // Glow: the shape's blurred shadow in the glow colour, drawn `strength` times for a
+    // stronger glow. The shape itself is drawn far off the canvas and only its shadow,
+    // which is offset in device pixels, lands in place.
+    glow: function(ctx, draw, colour, alpha, blurX, blurY, strength) {
+      var away = 20000;
+      ctx.save();
+      ctx.shadowColor = EscapeCanvas.colour(colour, Math.min(1, alpha));
+      ctx.shadowBlur = (blurX * EscapeCanvas.pixelsPerUnitX() + blurY * EscapeCanvas.pixelsPerUnitY()) / 2;
+      ctx.shadowOffsetX = -away * ctx.getTransform().a;
+      ctx.shadowOffsetY = 0;
+      var passes = Math.max(1, Math.min(6, Math.round(strength)));
+      for (var i = 0; i < passes; ++i) draw(away);
+      ctx.restore();
+    },
+
+    // Breaks text into lines that fit the box: at spaces, or anywhere in scripts without them.
+    lines: function(ctx, text, width) {
+      var out = [];
+      text.split('\n').forEach(function(paragraph) {
+        if (ctx.measureText(paragraph).width <= width) {
+          out.push(paragraph);
+          return;
+        }
+        var pieces = /\s/.test(paragraph.trim()) ? paragraph.split(/(\s+)/) : Array.from(paragraph);
+        var line = '';
+        pieces.forEach(function(piece) {
+          var longer = line + piece;
+          if (line.trim() && ctx.measureText(longer).width > width) {
+            out.push(line.replace(/\s+$/, ''));
+            line = piece.replace(/^\s+/, '');
+          } else {
+            line = longer;
+          }
+        });
+        out.push(line);
+      });
+      return out;
+    },
+  },
+
+  js_art_add__deps: ['$EscapeCanvas'],
+  js_art_add: function(id, svg, length) {
+    var blob = new Blob([HEAPU8.slice(svg, svg + length)], {type: 'image/svg+xml'});
+    var picture = {image: new Image(), ready: false};
+    picture.image.onload = function() {
+      picture.ready = true;
+      EscapeCanvas.stale = true;
+    };
+    picture.image.onerror = function() {
+      console.warn('picture ' + id + ' could not be decoded');
+    };
+    picture.image.src = URL.createObjectURL(blob);
+    EscapeCanvas.pictures[id] = picture;
+  },
+
+  js_frame_begin__deps: ['$EscapeCanvas'],
+  js_frame_begin: function(language) {
+    var ctx = EscapeCanvas.context();
+    EscapeCanvas.font = EscapeFonts.forLanguage(UTF8ToString(language));
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.clearRect(0, 0, EscapeCanvas.canvas.width, EscapeCanvas.canvas.height);
+    ctx.setTransform(EscapeCanvas.pixelsPerUnitX(), 0, 0, EscapeCanvas.pixelsPerUnitY(), 0, 0);
+    ctx.imageSmoothingEnabled = true;
+    ctx.imageSmoothingQuality = 'high';
+  },
+
+  js_draw_art__deps: ['$EscapeCanvas'],
+  js_draw_art: function(id, x, y, w, h, alpha, hasGlow, glowColour, glowAlpha, blurX, blurY, strength) {
+    var picture = EscapeCanvas.pictures[id];
+    if (!picture || !picture.ready || w <= 0 || h <= 0) return;
+    var ctx = EscapeCanvas.ctx;
+    var source = EscapeCanvas.source(id, picture, w * EscapeCanvas.pixelsPerUnitX(), h * EscapeCanvas.pixelsPerUnitY());
+    ctx.globalAlpha = alpha;
+    if (hasGlow) {
+      EscapeCanvas.glow(ctx, function(away) { ctx.drawImage(source, x + away, y, w, h); },
+                        glowColour, glowAlpha, blurX, blurY, strength);
+    }
+    ctx.drawImage(source, x, y, w, h);
+  },
+
+  js_draw_text__deps: ['$EscapeCanvas'],
+  js_draw_text: function(textPtr, x, y, w, h, size, widthScale, colour, alpha, align, bold, hasGlow, glowColour,
+                         glowAlpha, blurX, blurY, strength) {
+    var ctx = EscapeCanvas.ctx;
+    var font = EscapeCanvas.font;
+    var text = UTF8ToString(textPtr);
+    ctx.save();
+    if (widthScale > 0 && Math.abs(widthScale - 1) > 1e-3) {
+      ctx.translate(x, 0);
+      ctx.scale(widthScale, 1);
+      x = 0;
+      w /= widthScale;
+    }
+    ctx.globalAlpha = alpha;
+    ctx.fillStyle = EscapeCanvas.colour(colour, 1);
+    ctx.font = (bold ? 'bold ' : '') + size + 'px ' + font.family;
+    ctx.direction = font.rtl ? 'rtl' : 'ltr';
+    ctx.textBaseline = 'middle';
+    // Left and right mean the start and the end of a line, so right-to-left text keeps to
+    // the side it reads from.
+    ctx.textAlign = align === 0 ? 'start' : align === 2 ? 'end' : 'center';
+    var left = (align === 0) !== font.rtl;
+    var anchor = align === 1 ? x + w / 2 : (left ? x : x + w);
+    var lines = EscapeCanvas.lines(ctx, text, w);
+    var lineHeight = size * 1.2;
+    var top = y + (h - lines.length * lineHeight) / 2;
+    var paint = function(away) {
+      for (var i = 0; i < lines.length; ++i) ctx.fillText(lines[i], anchor + away, top + lineHeight * (i + 0.5));
+    };
+    if (hasGlow) EscapeCanvas.glow(ctx, paint, glowColour, glowAlpha, blurX, blurY, strength);
+    paint(0);
+    ctx.restore();
+  },
+
+  js_frame_end__deps: ['$EscapeCanvas'],
+  js_frame_end: function() {
+    EscapeCanvas.frames += 1;
+    if (EscapeCanvas.frames === 1) EscapeCanvas.firstFrameMs = performance.now();
+  },
+
+  js_repaint_wanted__deps: ['$EscapeCanvas'],
+  js_repaint_wanted: function() {
+    var stale = EscapeCanvas.stale;
+    EscapeCanvas.stale = false;
+    return stale ? 1 : 0;
+  },
+};
+
+mergeInto(LibraryManager.library, EscapeCanvasLibrary);

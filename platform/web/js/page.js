@@ -1,0 +1,148 @@
+// The page around the game: the frame loop, the player's input, the back gesture, the
+// page being hidden and shown, the closing screen, and the test hook.
+var EscapePageLibrary = {
+  $EscapePage__deps: ['$EscapeCanvas', '$EscapeSound', '$EscapeAwake', '$EscapeDisplay', 'escape_frame',
+                      'escape_pointer', 'escape_back', 'escape_visibility', 'escape_command', 'malloc', 'free'],
+  $EscapePage: {
+    running: false,
+    historyKept: false,
+
+    start: function() {
+      var canvas = EscapeCanvas.context().canvas;
+      EscapePage.listenToPointer(canvas);
+      EscapePage.listenToKeys();
+      window.addEventListener('popstate', EscapePage.onBack);
+      document.addEventListener('visibilitychange', function() {
+        var visible = document.visibilityState === 'visible';
+        _escape_visibility(visible ? 1 : 0, performance.now());
+        if (visible) EscapeAwake.request();
+      });
+      if (document.visibilityState !== 'visible') _escape_visibility(0, performance.now());
+      EscapePage.running = true;
+      var frame = function(now) {
+        if (!EscapePage.running) return;
+        _escape_frame(now);
+        window.requestAnimationFrame(frame);
+      };
+      window.requestAnimationFrame(frame);
+      window.escapeTest.state = 'running';
+    },
+
+    // Stage units for a pointer event: the canvas covers the stage exactly.
+    toStage: function(canvas, event) {
+      var box = canvas.getBoundingClientRect();
+      return [(event.clientX - box.left) * EscapeCanvas.stageWidth / box.width,
+              (event.clientY - box.top) * EscapeCanvas.stageHeight / box.height];
+    },
+
+    // One finger (or the mouse) at a time plays; a second finger is ignored.
+    listenToPointer: function(canvas) {
+      var held = null;
+      var send = function(kind, event) {
+        var at = EscapePage.toStage(canvas, event);
+        _escape_pointer(kind, at[0], at[1]);
+      };
+      canvas.addEventListener('pointerdown', function(event) {
+        if (held !== null || !event.isPrimary || (event.pointerType === 'mouse' && event.button !== 0)) return;
+        event.preventDefault();
+        held = event.pointerId;
+        try {
+          canvas.setPointerCapture(event.pointerId);
+        } catch (e) {
+          // capture is a nicety: without it a release outside the page is missed
+        }
+        EscapeSound.unblock();
+        send(2, event);  // a finger lands where it lands: over and out first
+        send(0, event);
+      });
+      canvas.addEventListener('pointermove', function(event) {
+        if (event.pointerId === held || (held === null && event.pointerType === 'mouse')) send(2, event);
+      });
+      var release = function(event) {
+        if (event.pointerId !== held) return;
+        held = null;
+        send(1, event);
+        EscapePage.afterTap();
+      };
+      canvas.addEventListener('pointerup', release);
+      canvas.addEventListener('pointercancel', release);
+      canvas.addEventListener('contextmenu', function(event) { event.preventDefault(); });
+    },
+
+    // What only a tap may start: sound, full screen, and the history entry that lets the
+    // browser's back show the exit dialog (browsers skip entries made without a tap).
+    afterTap: function() {
+      EscapeSound.unblock();
+      EscapeDisplay.onTap();
+      if (!EscapePage.historyKept) {
+        EscapePage.historyKept = true;
+        window.history.pushState({escapeGame: true}, '');
+      }
+    },
+
+    listenToKeys: function() {
+      window.addEventListener('keydown', function(event) {
+        EscapeSound.unblock();
+        if (event.key === 'Escape' || event.key === 'GoBack' || event.key === 'BrowserBack') {
+          event.preventDefault();
+          _escape_back();
+        }
+      });
+      window.addEventListener('keyup', function() { EscapePage.afterTap(); });
+    },
+
+    // The browser's back (the phone's back gesture): the game's back key. While the game
+    // keeps it, the page stays and its history entry is put back.
+    onBack: function() {
+      if (!EscapePage.running) return;
+      if (_escape_back()) {
+        window.history.pushState({escapeGame: true}, '');
+      } else {
+        EscapePage.running = false;
+        window.history.back();
+      }
+    },
+
+    // The game asked to exit: the picture fades out and the page rests; a tap starts anew.
+    close: function() {
+      EscapePage.running = false;
+      window.escapeTest.state = 'closed';
+      var closing = document.getElementById('closing');
+      closing.hidden = false;
+      window.requestAnimationFrame(function() { closing.classList.add('shown'); });
+      closing.addEventListener('click', function() { window.location.reload(); });
+    },
+
+    failed: function(message) {
+      window.escapeTest.state = 'failed';
+      window.escapeTest.error = message;
+      var failure = document.getElementById('failure');
+      failure.textContent = 'The game cannot start.\n\n' + message;
+      failure.hidden = false;
+      console.error(message);
+    },
+
+    // window.escapeTest.command("screen"): a driver command on the live game, as JSON.
+    command: function(line) {
+      var size = lengthBytesUTF8(line) + 1;
+      var at = _malloc(size);
+      stringToUTF8(line, at, size);
+      var answer = UTF8ToString(_escape_command(at));
+      _free(at);
+      return JSON.parse(answer);
+    },
+  },
+
+  js_game_started__deps: ['$EscapePage'],
+  js_game_started: function() {
+    window.escapeTest.command = EscapePage.command;
+    window.escapeTest.frames = function() { return EscapeCanvas.frames; };
+    window.escapeTest.firstFrameMs = function() { return EscapeCanvas.firstFrameMs; };
+    EscapePage.start();
+  },
+
+  js_game_failed__deps: ['$EscapePage'],
+  js_game_failed: function(message) { EscapePage.failed(UTF8ToString(message)); },
+};
+
+mergeInto(LibraryManager.library, EscapePageLibrary);

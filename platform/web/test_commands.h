@@ -1,0 +1,35 @@
+#pragma once
+// The page's test hook (window.escapeTest.command): the headless driver's commands, run on
+// the live game, plus a few that only make sense in the browser. Real time drives the
+// game here, so "wait" and "ticks" move the game's clock ahead of the wall clock.
+//
+//   where PATH               the centre and the rectangle of an element's hit area
+//   pointer                  where the last pointer event was, in stage units
+//   frames                   how many frames were painted, and the last one's commands
+//   store-open NAME          opens a store (as the game would)
+//   store-set NAME KEY VALUE sets a value (a number when it reads as one), not flushed
+//   store-flush NAME         flushes; {"ok": bool}
+//   store-aside NAME         where a damaged item of that store was moved ("" if it was not)
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "platform/headless/driver.h"
+#include "platform/web/web_game.h"
+
+namespace platform {
+
+class TestCommands {
+public:
+    explicit TestCommands(WebGame& game) : game_(game), driver_(game) {}
+    nlohmann::json run(const std::string& line);
+
+private:
+    nlohmann::json where(const std::string& path);
+    nlohmann::json storeCommand(const std::string& command, std::istringstream& in);
+
+    WebGame& game_;
+    Driver driver_;
+};
+
+}  // namespace platform

@@ -69,6 +69,18 @@ json TestCommands::run(const std::string& line) {
     if (command == "frames")
         return {{"frames", game_.painter().paintedFrames()}, {"commands", game_.painter().lastCommandCount()}};
     if (command.rfind("store-", 0) == 0) return storeCommand(command, in);
+    if (command == "play") {
+        std::string name;
+        int loops = 1;
+        if (!(in >> name)) return error("missing sound name");
+        in >> loops;
+        return {{"channel", game_.services().sound->play(name, loops)}};
+    }
+    if (command == "link") {
+        std::string url;
+        if (!(in >> url)) return error("missing address");
+        return {{"opened", game_.services().links->open(url)}};
+    }
     return driver_.run(line);
 }
 

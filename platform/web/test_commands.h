@@ -10,6 +10,8 @@
 //   store-set NAME KEY VALUE sets a value (a number when it reads as one), not flushed
 //   store-flush NAME         flushes; {"ok": bool}
 //   store-aside NAME         where a damaged item of that store was moved ("" if it was not)
+//   play NAME LOOPS          plays a sound as the game would; {"channel": n}
+//   link URL                 opens a link as the game would; {"opened": bool}
 #include <nlohmann/json.hpp>
 
 #include <string>

@@ -41,6 +41,7 @@ public:
     void advertHidden() override { fullScreenAdverts_.notifyHidden(); }
     void setRated() override { rating_.setRated(true); }
     rt::Store* openStore(const std::string& name);
+    rt::Services& services() { return services_; }
     const CanvasPainter& painter() const { return painter_; }
 
 private:

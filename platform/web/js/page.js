@@ -138,6 +138,11 @@ var EscapePageLibrary = {
     window.escapeTest.command = EscapePage.command;
     window.escapeTest.frames = function() { return EscapeCanvas.frames; };
     window.escapeTest.firstFrameMs = function() { return EscapeCanvas.firstFrameMs; };
+    window.escapeTest.sounds = function() {
+      return EscapeSound.playing.map(function(audio) {
+        return {src: audio.src, loop: audio.loop, paused: audio.paused, channel: Number(audio.dataset.channel)};
+      });
+    };
     EscapePage.start();
   },
 

@@ -1,0 +1,94 @@
+// Opening the browser game in the machine's Chromium, as a phone would show it: a touch
+// screen, two device pixels per CSS pixel. Every console error and uncaught exception on
+// a page is collected, so a test can insist there were none.
+import { chromium } from 'playwright-core';
+
+export const baseUrl = process.env.ESCAPE_URL ?? 'http://127.0.0.1:8000/';
+export const wholeGame = process.env.ESCAPE_GAME === '1';
+export const viewport = { width: 960, height: 540 };
+const stage = { width: 1200, height: 700 };
+
+export async function launch() {
+  return chromium.launch({ executablePath: process.env.ESCAPE_CHROMIUM ?? 'chromium' });
+}
+
+// A fresh profile (its own localStorage) with touch emulation.
+export async function phone(browser) {
+  return browser.newContext({ viewport, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+}
+
+export class GamePage {
+  constructor(page) {
+    this.page = page;
+    this.errors = [];
+    page.on('console', (m) => { if (m.type() === 'error') this.errors.push(m.text()); });
+    page.on('pageerror', (e) => this.errors.push(String(e)));
+  }
+
+  static async open(context, query = '') {
+    const game = new GamePage(await context.newPage());
+    await game.goto(query);
+    return game;
+  }
+
+  async goto(query = '') {
+    await this.page.goto(baseUrl + query);
+    await this.started();
+  }
+
+  async reload() {
+    await this.page.reload();
+    await this.started();
+  }
+
+  async started() {
+    await this.page.waitForFunction(() => window.escapeTest && window.escapeTest.state !== 'loading');
+    const state = await this.page.evaluate(() => [window.escapeTest.state, window.escapeTest.error]);
+    if (state[0] !== 'running') throw new Error(`the game did not start: ${state[0]} ${state[1] ?? ''}`);
+    await this.page.waitForFunction(() => window.escapeTest.frames() > 0);
+  }
+
+  command(line) {
+    return this.page.evaluate((l) => window.escapeTest.command(l), line);
+  }
+
+  // Waits until a command's answer satisfies `ok`, and returns it.
+  async until(line, ok, timeout = 15000) {
+    const end = Date.now() + timeout;
+    for (;;) {
+      const answer = await this.command(line);
+      if (ok(answer)) return answer;
+      if (Date.now() > end) throw new Error(`'${line}' never became what was expected; last: ${JSON.stringify(answer)}`);
+      await this.page.waitForTimeout(50);
+    }
+  }
+
+  // A finger on the screen at a point of the stage.
+  async tapStage(x, y) {
+    await this.page.touchscreen.tap((x * viewport.width) / stage.width, (y * viewport.height) / stage.height);
+  }
+
+  async tapElement(path) {
+    const at = await this.command(`where ${path}`);
+    if (at.error) throw new Error(at.error);
+    await this.tapStage(at.x, at.y);
+  }
+
+  // How much of the canvas shows something: the share of sampled pixels that are not the
+  // clear background, and how many distinct colours they have.
+  paintedShare() {
+    return this.page.evaluate(() => {
+      const canvas = document.getElementById('game');
+      const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      let painted = 0, samples = 0;
+      const colours = new Set();
+      for (let i = 0; i < pixels.length; i += 4 * 97) {
+        ++samples;
+        if (pixels[i + 3] === 0) continue;
+        ++painted;
+        colours.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+      }
+      return { share: painted / samples, colours: colours.size, width: canvas.width, height: canvas.height };
+    });
+  }
+}

@@ -1,0 +1,222 @@
+#include "platform/sdl/native_game.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+
+#include "platform/common/asset_loading.h"
+#include "platform/common/game_factory.h"
+#include "platform/sdl/input_mapping.h"
+
+namespace native {
+
+namespace {
+std::string storeFolder(const platform::GameOptions& o) {
+    if (!o.storeDir.empty()) return o.storeDir;
+    std::string folder = userDataFolder();
+    if (folder.empty()) throw std::runtime_error(std::string("no folder for the game's records: ") + SDL_GetError());
+    return folder;
+}
+
+// The stage's size, or smaller with the same shape when the screen is smaller.
+void defaultWindowSize(int& w, int& h) {
+    w = static_cast<int>(rt::Stage::kWidth);
+    h = static_cast<int>(rt::Stage::kHeight);
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    double fit = std::min({1.0, usable.w * 0.95 / w, usable.h * 0.95 / h});
+    w = static_cast<int>(w * fit);
+    h = static_cast<int>(h * fit);
+}
+}  // namespace
+
+NativeGame::NativeGame(NativeOptions options)
+    : options_(std::move(options)),
+      start_(std::chrono::steady_clock::now()),
+      appLife_([this] { quit("game"); }),
+      stores_(storeFolder(options_.game)) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("cannot start the display: ") + SDL_GetError());
+    SDL_DisableScreenSaver();
+
+    // The game first: a broken asset set stops start-up before any window opens.
+    sound_ = std::make_unique<SdlSound>(options_.game.assetsDir + "/sound");
+    services_.openStore = [this](const std::string& name) { return stores_.open(name); };
+    services_.sound = sound_.get();
+    services_.links = &links_;
+    services_.app = &appLife_;
+    services_.adverts = &adverts_;
+    services_.fullScreenAdverts = &fullScreenAdverts_;
+    services_.rating = &rating_;
+    stage_ = std::make_unique<rt::Stage>(platform::loadAssets(options_.game.assetsDir));
+    if (options_.game.seed) stage_->random().seed(*options_.game.seed);
+
+    int w = options_.width, h = options_.height;
+    if (w <= 0 || h <= 0) defaultWindowSize(w, h);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow("Escape", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+    drawer_ = std::make_unique<DrawListRenderer>(renderer_, options_.game.assetsDir);
+
+    app_ = options_.game.rootSymbol.empty() ? platform::makeGame(*stage_, services_, options_.game)
+                                            : platform::makeSymbolApp(*stage_, options_.game.rootSymbol);
+    app_->start();
+    if (!options_.language.empty()) stage_->setLanguage(options_.language);
+    stage_->clock().runDue();
+}
+
+NativeGame::~NativeGame() {
+    // The game goes before the stage, the stage before the services it may call.
+    app_.reset();
+    stage_.reset();
+    drawer_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    sound_.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+rt::Micros NativeGame::elapsed() const {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start_).count();
+}
+
+void NativeGame::quit(const char* why) {
+    if (quitting_) return;
+    quitting_ = true;
+    endedBy_ = why;
+}
+
+void NativeGame::run() {
+    while (!quitting_) {
+        catchUp();
+        if (app_->exited()) quit("game");
+        if (options_.exitAfterMs && elapsed() >= static_cast<rt::Micros>(*options_.exitAfterMs * 1000)) quit("timer");
+        if (quitting_) break;
+        if (repaint_ || stage_->revision() != drawnRevision_) render();
+
+        rt::Micros now = elapsed();
+        rt::Micros next = stage_->clock().nextDue();
+        rt::Micros wait = next < 0 ? 1000000 : std::max<rt::Micros>(0, next - now);
+        if (options_.exitAfterMs)
+            wait = std::min(wait, std::max<rt::Micros>(0, static_cast<rt::Micros>(*options_.exitAfterMs * 1000) - now));
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, static_cast<int>(std::min<rt::Micros>((wait + 999) / 1000, 1000)))) {
+            handle(e);
+            while (!quitting_ && SDL_PollEvent(&e)) handle(e);
+        }
+    }
+    sound_->stopAll();
+    writeReport();
+}
+
+void NativeGame::render() {
+    rt::buildDrawList(*stage_, list_);
+    drawer_->draw(list_, stage_->language());
+    SDL_RenderPresent(renderer_);
+    presentTimes_.push_back(static_cast<double>(elapsed()) / 1000.0);
+    drawnRevision_ = list_.revision;
+    repaint_ = false;
+}
+
+void NativeGame::setActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    if (active) stage_->activate();
+    else stage_->deactivate();
+}
+
+void NativeGame::toggleFullscreen() {
+    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    repaint_ = true;
+}
+
+void NativeGame::pointer(Uint32 type, rt::Point at) {
+    if (type == SDL_MOUSEBUTTONDOWN || type == SDL_FINGERDOWN) stage_->pointerDown(at.x, at.y);
+    else if (type == SDL_MOUSEBUTTONUP || type == SDL_FINGERUP) stage_->pointerUp(at.x, at.y);
+    else stage_->pointerMove(at.x, at.y);
+}
+
+void NativeGame::handleWindow(const SDL_WindowEvent& e) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: setActive(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: setActive(true); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN: repaint_ = true; break;
+        default: break;
+    }
+}
+
+void NativeGame::handle(const SDL_Event& e) {
+    catchUp();  // the event happens now, after everything that was due before it
+    switch (e.type) {
+        case SDL_QUIT: quit("window"); break;
+        case SDL_WINDOWEVENT: handleWindow(e.window); break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND: setActive(false); break;
+        case SDL_APP_DIDENTERFOREGROUND: setActive(true); break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (e.key.keysym.scancode == SDL_SCANCODE_F11) toggleFullscreen();
+            else if (auto key = stageKey(e.key.keysym.scancode); key && !stage_->keyDown(*key)) quit("back key");
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            [[fallthrough]];
+        case SDL_MOUSEMOTION: {
+            if (e.type == SDL_MOUSEMOTION && e.motion.which == SDL_TOUCH_MOUSEID) break;
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window_, &w, &h);
+            int x = e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x, y = e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y;
+            pointer(e.type, windowToStage(x, y, w, h));
+            break;
+        }
+        case SDL_FINGERDOWN:
+            if (finger_) break;  // one pointer: the first finger down
+            finger_ = e.tfinger.fingerId;
+            pointer(e.type, touchToStage(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            if (!finger_ || *finger_ != e.tfinger.fingerId) break;
+            pointer(e.type, touchToStage(e.tfinger.x, e.tfinger.y));
+            if (e.type == SDL_FINGERUP) finger_.reset();
+            break;
+        default: break;
+    }
+    if (app_->exited()) quit("game");
+}
+
+void NativeGame::writeReport() const {
+    if (options_.reportFile.empty()) return;
+    nlohmann::json report;
+    report["endedBy"] = endedBy_;
+    report["presents"] = presentTimes_.size();
+    report["presentTimesMs"] = presentTimes_;
+    report["revision"] = stage_->revision();
+    auto screen = app_->inspect("screen");
+    report["screen"] = screen ? *screen : nlohmann::json();
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    report["window"] = {w, h};
+    report["output"] = {pw, ph};
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) report["renderer"] = info.name;
+    report["sound"] = sound_->available();
+    std::ofstream(options_.reportFile) << report.dump(2) << "\n";
+}
+
+}  // namespace native

@@ -1,0 +1,79 @@
+#pragma once
+// The desktop game: one window, the stage stretched over it, wall-clock time fed into the
+// stage's clock, SDL input turned into the stage's events, a frame presented only when
+// the display changed (or the window needs repainting).
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/headless/recording_services.h"
+#include "platform/sdl/draw_list_renderer.h"
+#include "platform/sdl/native_options.h"
+#include "platform/sdl/native_stores.h"
+#include "platform/sdl/sdl_app_life.h"
+#include "platform/sdl/sdl_links.h"
+#include "platform/sdl/sdl_sound.h"
+#include "runtime/app.h"
+#include "runtime/draw_list.h"
+#include "runtime/stage.h"
+
+namespace native {
+
+class NativeGame {
+public:
+    // Opens the window and starts the game; throws std::runtime_error when it cannot.
+    explicit NativeGame(NativeOptions options);
+    ~NativeGame();
+    NativeGame(const NativeGame&) = delete;
+    NativeGame& operator=(const NativeGame&) = delete;
+
+    // Runs until the game exits, the window is closed or the back key is not taken.
+    void run();
+    std::size_t presents() const { return presentTimes_.size(); }
+
+private:
+    rt::Micros elapsed() const;
+    void catchUp() { stage_->advanceTo(elapsed()); }
+    void handle(const SDL_Event& e);
+    void handleWindow(const SDL_WindowEvent& e);
+    void pointer(Uint32 type, rt::Point at);
+    void setActive(bool active);
+    void toggleFullscreen();
+    void render();
+    void quit(const char* why);
+    void writeReport() const;
+
+    NativeOptions options_;
+    std::chrono::steady_clock::time_point start_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+
+    platform::CallLog calls_;
+    std::unique_ptr<SdlSound> sound_;
+    SdlLinks links_;
+    SdlAppLife appLife_;
+    platform::RecordingAdverts adverts_{calls_};
+    platform::RecordingFullScreenAdverts fullScreenAdverts_{calls_};
+    platform::RecordingRatingPrompt rating_{calls_};
+    NativeStores stores_;
+    rt::Services services_;
+
+    std::unique_ptr<rt::Stage> stage_;
+    std::unique_ptr<rt::App> app_;
+    std::unique_ptr<DrawListRenderer> drawer_;
+    rt::DrawList list_;
+
+    uint64_t drawnRevision_ = 0;
+    bool repaint_ = true;
+    bool active_ = true;
+    bool quitting_ = false;
+    std::string endedBy_;
+    std::optional<SDL_FingerID> finger_;
+    std::vector<double> presentTimes_;  // ms since start
+};
+
+}  // namespace native

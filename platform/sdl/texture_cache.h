@@ -1,0 +1,49 @@
+#pragma once
+// Textures by key, the least recently drawn ones let go when the total passes a budget.
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <list>
+#include <string>
+#include <unordered_map>
+
+namespace native {
+
+class TextureCache {
+public:
+    explicit TextureCache(std::size_t budgetBytes = std::size_t{512} << 20) : budget_(budgetBytes) {}
+    ~TextureCache() { clear(); }
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The texture under `key`, marked as used in this frame; nullptr if absent.
+    SDL_Texture* find(const std::string& key);
+    bool contains(const std::string& key) const { return entries_.count(key) != 0; }
+    // Takes ownership; `texture` may be nullptr to remember that nothing is drawn.
+    SDL_Texture* put(const std::string& key, SDL_Texture* texture);
+    // Starts a frame: textures used in the last frame are never let go during this one.
+    void beginFrame() { ++frame_; }
+    // Lets go of every key that starts with `prefix`.
+    void dropPrefix(const std::string& prefix);
+    void clear();
+    std::size_t bytes() const { return bytes_; }
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        SDL_Texture* texture;
+        std::size_t bytes;
+        uint64_t frame;
+        std::list<std::string>::iterator order;
+    };
+    void release(std::unordered_map<std::string, Entry>::iterator it);
+    void trim();
+
+    std::size_t budget_;
+    std::size_t bytes_ = 0;
+    uint64_t frame_ = 0;
+    std::unordered_map<std::string, Entry> entries_;
+    std::list<std::string> order_;  // most recent first
+};
+
+}  // namespace native

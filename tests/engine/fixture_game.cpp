@@ -1,0 +1,167 @@
+#include "tests/engine/fixture_game.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/room_registry.h"
+#include "runtime/asset_source.h"
+#include "runtime/library.h"
+#include "tests/engine/fixture_room.h"
+
+namespace enginetest {
+
+namespace {
+
+// The engine's shared bar assets (assets/*/engine/) with the fixture room's own.
+class FixtureSource : public rt::AssetSource {
+public:
+    FixtureSource() : game_(ESCAPE_SOURCE_DIR "/assets"), fixture_(ESCAPE_SOURCE_DIR "/tests/fixtures/engine_room") {}
+    std::vector<std::string> list(const std::string& dir, const std::string& extension) const override {
+        std::vector<std::string> out = fixture_.list(dir, extension);
+        for (auto& path : game_.list(dir, extension))
+            if (path.rfind(dir + "/engine/", 0) == 0) out.push_back(path);
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    std::optional<std::string> read(const std::string& path) const override {
+        if (auto text = fixture_.read(path)) return text;
+        return game_.read(path);
+    }
+
+private:
+    rt::DirectorySource game_, fixture_;
+};
+
+std::shared_ptr<const rt::Library> fixtureLibrary() {
+    static std::shared_ptr<const rt::Library> library = [] {
+        std::vector<rt::AssetProblem> problems;
+        auto lib = rt::Library::load(FixtureSource{}, problems);
+        for (auto& p : lib->validate()) problems.push_back(p);
+        std::string all;
+        for (auto& p : problems) all += p.text() + "\n";
+        if (!problems.empty()) throw std::runtime_error("fixture assets are broken:\n" + all);
+        return lib;
+    }();
+    return library;
+}
+
+// Where each fixture item is picked up.
+std::string viewOfItem(int item) {
+    if (item >= 1 && item <= 3) return "zoom1";
+    if (item >= 4 && item <= 7) return "zoom2";
+    if (item >= 9 && item <= 34) return "zoom3";
+    throw std::invalid_argument("item " + std::to_string(item) + " is not lying in a view");
+}
+
+}  // namespace
+
+RecordingHost::RecordingHost(rt::Stage& stage, int room) : stage_(stage), room_(room) {
+    options_ = stage.create("FixtureCover", "options");
+    options_->setPosition(1162, 42);
+    ophide_ = stage.create("FixtureCover", "ophide");
+    ophide_->setPosition(1162, 42);
+}
+
+std::vector<std::string> RecordingHost::callNames() const {
+    std::vector<std::string> out;
+    for (auto& c : calls) out.push_back(c.call);
+    return out;
+}
+
+int RecordingHost::count(const std::string& call) const {
+    return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const Call& c) { return c.call == call; }));
+}
+
+FixtureGame::FixtureGame(int room, uint64_t seed) {
+    stage_ = std::make_unique<rt::Stage>(fixtureLibrary());
+    stage_->random().seed(seed);
+    host_ = std::make_unique<RecordingHost>(*stage_, room);
+    driver_ = std::make_unique<platform::Driver>(*this);
+    engine::registerRoomClass<FixtureRoom>("engine_room");
+    room_ = std::static_pointer_cast<engine::Room>(shell::createRoom("engine_room", *stage_, *host_));
+    stage_->root().addChild(room_);
+    stage_->root().addChild(host_->options()->shared_from_this());
+    stage_->root().addChild(host_->ophide()->shared_from_this());
+    wait(engine::Room::kStartDelayMs);
+}
+
+FixtureGame::~FixtureGame() {
+    // The stage goes first: it drops pending callbacks, which may hold the room.
+    room_.reset();
+    stage_.reset();
+}
+
+void FixtureGame::dropRoom() {
+    stage_->root().removeChild(*room_);
+    room_.reset();
+}
+
+std::optional<nlohmann::json> FixtureGame::inspect(const std::string& what) const {
+    if (what == "view") return room_ ? nlohmann::json(room_->shownView()) : nlohmann::json(nullptr);
+    if (what == "flags") return room_ ? nlohmann::json(room_->setFlags()) : nlohmann::json::array();
+    return std::nullopt;
+}
+
+nlohmann::json FixtureGame::run(const std::string& command) {
+    nlohmann::json answer = driver_->run(command);
+    if (answer.contains("error")) ADD_FAILURE() << command << ": " << answer.dump();
+    return answer;
+}
+
+std::string FixtureGame::tap(const std::string& path) {
+    auto answer = run("tap " + path);
+    return answer["hit"].is_null() ? "" : answer["hit"].get<std::string>();
+}
+
+void FixtureGame::tapOn(const std::string& path) {
+    // What will receive the press, found before the tap: a press that changes the view
+    // takes its own element away, so the driver's answer cannot name it afterwards.
+    auto found = run("get " + path);
+    ASSERT_FALSE(found.contains("error"));
+    rt::Element* target = nullptr;
+    std::vector<rt::Element*> all;
+    stage_->root().findAll(path.substr(path.rfind('.') == std::string::npos ? 0 : path.rfind('.') + 1), all);
+    for (auto* e : all)
+        if (e->path() == found["path"].get<std::string>()) target = e;
+    ASSERT_NE(target, nullptr);
+    rt::Point p = target->stageHitArea().centre();
+    rt::Element* receiver = rt::InputRouter::hitTest(stage_->root(), p);
+    EXPECT_EQ(receiver, target) << "tap " << path << " would land on '" << (receiver ? receiver->path() : "") << "'";
+    tap(path);
+}
+
+void FixtureGame::wait(double ms) { run("wait " + std::to_string(ms)); }
+
+std::string FixtureGame::view() { return run("view")["view"].get<std::string>(); }
+
+std::vector<std::string> FixtureGame::flags() { return run("flags")["flags"].get<std::vector<std::string>>(); }
+
+nlohmann::json FixtureGame::get(const std::string& path) { return run("get " + path); }
+
+void FixtureGame::goTo(const std::string& label) {
+    if (view() == label) return;
+    for (int i = 0; i < 4 && view() != "bg1"; ++i) tapOn("back_btn");
+    ASSERT_EQ(view(), "bg1");
+    if (label == "bg1") return;
+    if (label == "zoom1" || label == "zoom2") tapOn("hit1");
+    if (label == "zoom2") tapOn("lnk");
+    if (label == "zoom3") tapOn("hit2");
+    if (label == "zoom4") tapOn("hit3");
+    if (label == "zoom6") tapOn("hit4");
+    ASSERT_EQ(view(), label);
+}
+
+void FixtureGame::pickUp(const std::vector<int>& items) {
+    for (int item : items) {
+        goTo(viewOfItem(item));
+        tapOn("thing" + std::to_string(item));
+    }
+}
+
+int slotOf(const engine::Inventory& bar, int item) {
+    for (int i = 1; i <= engine::Inventory::kSlots; ++i)
+        if (bar.slot(i).free == 1 && bar.slot(i).objectId == item) return i;
+    return 0;
+}
+
+}  // namespace enginetest

@@ -23,18 +23,31 @@ rt::StoreValue parseValue(const std::string& text) {
 }
 }  // namespace
 
-json TestCommands::where(const std::string& path) {
-    // The same lookup as the driver's: the first name anywhere in the tree, then children.
+// The same lookup as the driver's: the first name anywhere in the tree, then children.
+rt::Element* TestCommands::find(const std::string& path) const {
     auto parts = rt::splitPath(path);
-    if (parts.empty()) return error("missing path");
+    if (parts.empty()) return nullptr;
     rt::Element& root = game_.stage().root();
     rt::Element* at = root.child(parts[0]);
     if (!at) at = root.findDeep(parts[0]);
     for (std::size_t i = 1; at && i < parts.size(); ++i) at = at->child(parts[i]);
+    return at;
+}
+
+json TestCommands::where(const std::string& path) {
+    rt::Element* at = find(path);
     if (!at) return error("no element '" + path + "'");
     rt::Rect r = at->stageHitArea();
     rt::Point c = r.centre();
     return {{"x", c.x}, {"y", c.y}, {"rect", {r.x, r.y, r.w, r.h}}};
+}
+
+json TestCommands::glow(const std::string& path, const std::string& how) {
+    rt::Element* at = find(path);
+    if (!at) return error("no element '" + path + "'");
+    if (how == "off") at->setGlow(std::nullopt);
+    else at->setGlow(rt::Glow{0xFFFF00, 1, 12, 12, 2, 2});
+    return {{"ok", true}};
 }
 
 json TestCommands::storeCommand(const std::string& command, std::istringstream& in) {
@@ -75,6 +88,17 @@ json TestCommands::run(const std::string& line) {
         if (!(in >> name)) return error("missing sound name");
         in >> loops;
         return {{"channel", game_.services().sound->play(name, loops)}};
+    }
+    if (command == "language") {
+        std::string code;
+        if (!(in >> code)) return error("missing language code");
+        game_.stage().setLanguage(code);
+        return {{"ok", true}};
+    }
+    if (command == "glow") {
+        std::string path, how;
+        in >> path >> how;
+        return glow(path, how);
     }
     if (command == "link") {
         std::string url;

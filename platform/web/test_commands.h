@@ -12,6 +12,8 @@
 //   store-aside NAME         where a damaged item of that store was moved ("" if it was not)
 //   play NAME LOOPS          plays a sound as the game would; {"channel": n}
 //   link URL                 opens a link as the game would; {"opened": bool}
+//   language CODE            text in that language's font and direction, as the game sets it
+//   glow PATH                gives an element a strong yellow glow (or "glow PATH off")
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -27,7 +29,9 @@ public:
     nlohmann::json run(const std::string& line);
 
 private:
+    rt::Element* find(const std::string& path) const;
     nlohmann::json where(const std::string& path);
+    nlohmann::json glow(const std::string& path, const std::string& how);
     nlohmann::json storeCommand(const std::string& command, std::istringstream& in);
 
     WebGame& game_;

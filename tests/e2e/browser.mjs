@@ -9,7 +9,7 @@ export const viewport = { width: 960, height: 540 };
 const stage = { width: 1200, height: 700 };
 
 export async function launch() {
-  return chromium.launch({ executablePath: process.env.ESCAPE_CHROMIUM ?? 'chromium' });
+  return chromium.launch({ executablePath: process.env.ESCAPE_CHROMIUM ?? '/usr/bin/chromium' });
 }
 
 // A fresh profile (its own localStorage) with touch emulation.

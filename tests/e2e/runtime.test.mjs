@@ -17,6 +17,29 @@ function pixelAt(game, x, y) {
   }, [x, y]);
 }
 
+// Where something is painted inside a stage rectangle: the bounds of the pixels at least
+// `opacity` opaque (0..255), in stage units, and how many there are.
+function inkIn(game, [x, y, w, h], opacity = 128) {
+  return game.page.evaluate(([x, y, w, h, opacity]) => {
+    const canvas = document.getElementById('game');
+    const sx = canvas.width / 1200, sy = canvas.height / 700;
+    const px = Math.round(x * sx), py = Math.round(y * sy), pw = Math.round(w * sx), ph = Math.round(h * sy);
+    const data = canvas.getContext('2d').getImageData(px, py, pw, ph).data;
+    const ink = { count: 0, left: Infinity, right: -Infinity, top: Infinity, bottom: -Infinity };
+    for (let j = 0; j < ph; ++j) {
+      for (let i = 0; i < pw; ++i) {
+        if (data[(j * pw + i) * 4 + 3] < opacity) continue;
+        ++ink.count;
+        ink.left = Math.min(ink.left, x + i / sx);
+        ink.right = Math.max(ink.right, x + i / sx);
+        ink.top = Math.min(ink.top, y + j / sy);
+        ink.bottom = Math.max(ink.bottom, y + j / sy);
+      }
+    }
+    return ink;
+  }, [x, y, w, h, opacity]);
+}
+
 describe('the browser page (runtime fixture)', () => {
   let browser;
   before(async () => { browser = await launch(); });
@@ -41,6 +64,50 @@ describe('the browser page (runtime fixture)', () => {
     assert.deepEqual((await pixelAt(game, 150, 150)).slice(0, 3), boxColour);
     assert.deepEqual((await pixelAt(game, 112, 188)).slice(0, 3), boxColour);
     assert.equal((await pixelAt(game, 215, 150))[3], 0);
+    assert.deepEqual(game.errors, []);
+    await context.close();
+  });
+
+  test('text keeps to its box: aligned, wrapped, and from the right in right-to-left languages', async () => {
+    const context = await phone(browser);
+    const game = await GamePage.open(context, '?root=Page&assets=fixtures/page');
+    const left = [100, 60, 500, 80], right = [100, 200, 500, 80], long = [780, 20, 340, 240];
+    const sides = async () => {
+      const [l, r] = [await inkIn(game, left), await inkIn(game, right)];
+      return [l.left < 130 && l.right < 400, r.right > 570 && r.left > 300];
+    };
+    assert.deepEqual(await sides(), [true, true], 'left and right aligned');
+    const wrapped = await inkIn(game, long);
+    assert.ok(wrapped.left >= 790 && wrapped.right <= 1110, `wider than its box: ${JSON.stringify(wrapped)}`);
+    assert.ok(wrapped.bottom - wrapped.top > 100, `not wrapped: ${JSON.stringify(wrapped)}`);
+
+    await game.command('language AR');  // the box's left is where a line starts: the right
+    await game.page.waitForTimeout(50);
+    assert.deepEqual(await sides(), [false, false]);
+    const [l, r] = [await inkIn(game, left), await inkIn(game, right)];
+    assert.ok(l.right > 570 && r.left < 130, `right to left: ${JSON.stringify([l, r])}`);
+    await game.command('language EN');
+    await game.page.waitForTimeout(50);
+    assert.deepEqual(await sides(), [true, true]);
+    assert.deepEqual(game.errors, []);
+    await context.close();
+  });
+
+  test('a glow shows around a picture and goes with it', async () => {
+    const context = await phone(browser);
+    const game = await GamePage.open(context, '?root=Page&assets=fixtures/page');
+    const around = [284, 434, 152, 152];  // the tile is at 300..420
+    await game.page.waitForFunction(() => window.escapeTest.frames() > 1);  // the picture decoded
+    const plain = await inkIn(game, around, 32);
+    assert.ok(plain.left >= 299 && plain.right <= 421, JSON.stringify(plain));
+    await game.command('glow tile');
+    await game.page.waitForTimeout(50);
+    const glowing = await inkIn(game, around, 32);
+    assert.ok(glowing.left < 296 && glowing.right > 424 && glowing.top < 446, JSON.stringify(glowing));
+    assert.deepEqual((await pixelAt(game, 360, 450)).slice(0, 3), [0x1f, 0x3a, 0x5f], 'the picture stays on top');
+    await game.command('glow tile off');
+    await game.page.waitForTimeout(50);
+    assert.deepEqual(await inkIn(game, around, 32), plain);
     assert.deepEqual(game.errors, []);
     await context.close();
   });
@@ -133,10 +200,21 @@ describe('the browser page (runtime fixture)', () => {
   test('music plays the format this browser takes, for ever, from the first touch on', async () => {
     const context = await phone(browser);
     const game = await GamePage.open(context, fixture);
+    // The browser refuses to play until the page is touched (as phones do).
+    await game.page.evaluate(() => {
+      const play = HTMLMediaElement.prototype.play;
+      window.touched = false;
+      window.addEventListener('pointerup', () => { window.touched = true; }, { capture: true });
+      HTMLMediaElement.prototype.play = function () {
+        if (window.touched) return play.call(this);
+        return Promise.reject(new DOMException('play() needs a user gesture', 'NotAllowedError'));
+      };
+    });
     await game.command('play bgSound 2147483647');
     const [sound] = await game.page.evaluate(() => window.escapeTest.sounds());
     assert.match(sound.src, /\/sound\/bgSound\.ogg$/);
     assert.equal(sound.loop, true);
+    assert.equal(sound.paused, true);
     await game.tapStage(600, 350);
     await game.page.waitForFunction(() => window.escapeTest.sounds().every((s) => !s.paused));
     const calls = (await game.command('calls')).calls;

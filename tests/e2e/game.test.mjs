@@ -1,0 +1,80 @@
+// The whole game in the browser: from the loading view to the title screen, a tap into the
+// level select, the back gesture and the Escape key showing the exit dialog, the page
+// going to the background and back, and leaving through the dialog.
+import { test, describe, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+
+import { launch, phone, GamePage, wholeGame } from './browser.mjs';
+
+const exitDialogY = 332.35;
+
+function callsOf(answer, service, call) {
+  return answer.calls.filter((c) => c.service === service && c.call === call);
+}
+
+describe('the whole game in the browser', { skip: !wholeGame && 'the game shell is not there yet' }, () => {
+  let browser;
+  before(async () => { browser = await launch(); });
+  after(async () => { await browser?.close(); });
+
+  test('loads, shows the title, takes a tap, and answers the back gesture with the exit dialog', async (t) => {
+    const context = await phone(browser);
+    const game = await GamePage.open(context);
+    const firstFrame = await game.page.evaluate(() => window.escapeTest.firstFrameMs());
+    t.diagnostic(`first frame painted ${firstFrame.toFixed(0)} ms after navigation`);
+
+    // The loading view first, then the title screen (at least 100 ticks and a second later).
+    assert.notEqual((await game.command('screen')).screen, 'playPage');
+    await game.until('screen', (a) => a.screen === 'playPage', 20000);
+    const painted = await game.paintedShare();
+    assert.ok(painted.share > 0.5 && painted.colours > 4, `title screen looks blank: ${JSON.stringify(painted)}`);
+    const calls = await game.command('calls');
+    assert.ok(callsOf(calls, 'app', 'keepAwake').length > 0, 'keeps the screen awake');
+    assert.ok(callsOf(calls, 'app', 'setUpDisplay').length > 0, 'sets up the display');
+    assert.deepEqual(callsOf(calls, 'sound', 'play').at(-1)?.args, ['bgSound', 2147483647]);
+
+    // A tap on the play button reaches the game: the level select.
+    await game.tapElement('play_btn');
+    await game.until('screen', (a) => a.screen === 'levelpage');
+    await game.page.waitForFunction(() => window.escapeTest.sounds().some((s) => !s.paused));
+
+    // The browser's back (a phone's back gesture) is the device back key: the page stays.
+    const url = game.page.url();
+    await game.page.evaluate(() => window.history.back());
+    await game.until('get gamesClose_mc', (a) => a.visible && Math.abs(a.y - exitDialogY) < 1e-6);
+    assert.equal(game.page.url(), url);
+    assert.equal(await game.page.evaluate(() => window.escapeTest.state), 'running');
+
+    // "No" fades the dialog out and parks it; the back gesture brings it again.
+    await game.tapElement('gamesClose_mc.no_btn');
+    await game.until('get gamesClose_mc', (a) => !a.visible && a.y === 1500);
+    await game.page.evaluate(() => window.history.back());
+    await game.until('get gamesClose_mc', (a) => a.visible && Math.abs(a.y - exitDialogY) < 1e-6);
+    await game.tapElement('gamesClose_mc.no_btn');
+    await game.until('get gamesClose_mc', (a) => !a.visible);
+
+    // So does the Escape key.
+    await game.page.keyboard.press('Escape');
+    await game.until('get gamesClose_mc', (a) => a.visible && Math.abs(a.y - exitDialogY) < 1e-6);
+
+    // The page hidden is the game deactivated: the music stops; shown again, it plays again.
+    await game.command('calls');
+    const setVisibility = (state) => game.page.evaluate((s) => {
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => s });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, state);
+    await setVisibility('hidden');
+    assert.equal(callsOf(await game.command('calls'), 'sound', 'stopAll').length, 1);
+    assert.deepEqual(await game.page.evaluate(() => window.escapeTest.sounds()), []);
+    await setVisibility('visible');
+    assert.deepEqual(callsOf(await game.command('calls'), 'sound', 'play').at(-1)?.args, ['bgSound', 2147483647]);
+
+    // "Yes" leaves: the music stops and the page shows its closing screen.
+    await game.tapElement('gamesClose_mc.yes_btn');
+    await game.page.waitForFunction(() => window.escapeTest.state === 'closed');
+    assert.deepEqual(await game.page.evaluate(() => window.escapeTest.sounds()), []);
+    assert.equal(await game.page.isVisible('#closing'), true);
+    assert.deepEqual(game.errors, []);
+    await context.close();
+  });
+});

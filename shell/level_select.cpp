@@ -1,0 +1,107 @@
+// The level select screen "levelpage": the carousel of 22 tiles on 11 pages, the room tiles
+// up to the unlock count, and the other games' tiles.
+#include "runtime/names.h"
+#include "shell/main.h"
+#include "shell/shell_elements.h"
+
+namespace shell {
+
+void Main::levelpageEntry() {
+    referstring();
+    hideStopPanel();
+    if (auto* more = screenElement("more_btn")) more->onClick([this](rt::Element&) { decorefun(); });
+    outerArray_ = settings_.otherGameLinks;
+    if (auto* escape = screenElement("moreEscape_mc.escape_btn"))
+        escape->onClick([this](rt::Element&) {
+            if (services_.links) services_.links->open(settings_.makerStoreSearch);
+        });
+    if (auto* strip = screenElement("coml.comlevel")) strip->setX(aa_);
+    if (cc_ == 0)
+        if (auto* arrow = screenElement("nextlevel")) arrow->setVisible(false);
+    if (cc_ == kLastPage)
+        if (auto* arrow = screenElement("prevlevel")) arrow->setVisible(false);
+    bigf();
+    for (int n = 1; n <= records_.selectCnt && n <= kTiles; ++n) {
+        auto* tile = screenElement("coml.comlevel.levl" + std::to_string(n));
+        if (!tile) continue;
+        tile->gotoAndStop(2);
+        tile->setEnabled(true);
+        tile->onPress([this](rt::Element& t) { levelSelected(t); });
+    }
+    for (int n = Settings::kFirstOtherGameTile; n <= kTiles; ++n)
+        if (auto* tile = screenElement("coml.comlevel.levl" + std::to_string(n)))
+            tile->onClick([this](rt::Element& t) { outerLinkFun(t); });
+}
+
+void Main::bigf() {
+    if (auto* arrow = screenElement("nextlevel")) {
+        arrow->setEnabled(true);
+        arrow->onPress([this](rt::Element&) { nextfunction(); });
+    }
+    if (auto* arrow = screenElement("prevlevel")) {
+        arrow->setEnabled(true);
+        arrow->onPress([this](rt::Element&) { prevlevelfun(); });
+    }
+}
+
+void Main::disarmArrows() {
+    for (const char* name : {"nextlevel", "prevlevel"})
+        if (auto* arrow = screenElement(name)) {
+            arrow->setEnabled(false);
+            arrow->onPress({});
+        }
+}
+
+void Main::prevlevelfun() {
+    disarmArrows();
+    auto* strip = screenElement("coml.comlevel");
+    if (strip && cc_ >= 0 && cc_ <= 12) {
+        ++cc_;
+        aa_ = strip->x() - kPageWidth;
+        stage_.tweens().to(strip->shared_from_this(), {{rt::Property::X, aa_}}, kPageMoveMs, [this, alive = std::weak_ptr<int>(alive_)] {
+            if (!alive.expired()) bigf();
+        });
+    }
+    if (cc_ == kLastPage) {
+        if (auto* arrow = screenElement("prevlevel")) arrow->setVisible(false);
+    } else if (auto* arrow = screenElement("nextlevel")) {
+        arrow->setVisible(true);
+    }
+}
+
+void Main::nextfunction() {
+    disarmArrows();
+    auto* strip = screenElement("coml.comlevel");
+    if (strip && cc_ > 0 && cc_ <= 12) {
+        --cc_;
+        aa_ = strip->x() + kPageWidth;
+        stage_.tweens().to(strip->shared_from_this(), {{rt::Property::X, aa_}}, kPageMoveMs, [this, alive = std::weak_ptr<int>(alive_)] {
+            if (!alive.expired()) bigf();
+        });
+    }
+    if (cc_ == 0) {
+        if (auto* arrow = screenElement("nextlevel")) arrow->setVisible(false);
+    } else if (auto* arrow = screenElement("prevlevel")) {
+        arrow->setVisible(true);
+    }
+}
+
+void Main::levelSelected(rt::Element& tile) {
+    auto n = rt::numberAfterPrefix(tile.name(), 4);
+    if (!n) return;
+    lev_ = *n;
+    showScreen("addlevel");
+}
+
+void Main::outerLinkFun(rt::Element& tile) {
+    int n = trailingNumber(tile.name());
+    if (n < Settings::kFirstOtherGameTile || n > kTiles || !services_.links) return;
+    services_.links->open(outerArray_[static_cast<std::size_t>(n)]);
+}
+
+void Main::decorefun() {
+    if (auto* panel = screenElement("gamesPanel_mc"))
+        stage_.tweens().to(panel->shared_from_this(), {{rt::Property::Y, kPanelInY}}, kPanelMoveMs);
+}
+
+}  // namespace shell

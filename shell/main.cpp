@@ -1,0 +1,159 @@
+#include "shell/main.h"
+
+#include "shell/languages.h"
+#include "shell/shell_elements.h"
+
+namespace shell {
+
+Main::Main(rt::Stage& stage, rt::Services& services, Settings settings, StringTables tables)
+    : stage_(stage), services_(services), settings_(std::move(settings)), tables_(std::move(tables)) {}
+
+Main::~Main() {
+    alive_.reset();
+    for (rt::TimerId id : tIds_) stage_.stopTimer(id);
+    stopIdleTick();
+    stopObservingActivation();
+    stage_.removeAppListener(keyListener_);
+    stage_.removeAppListener(launchListener_);
+    rating_.reset();
+    if (main_ && main_->parent()) main_->parent()->removeChild(*main_);
+}
+
+void Main::later(double ms, std::function<void(Main&)> step) {
+    std::weak_ptr<int> alive = alive_;
+    stage_.after(ms, [this, alive, step = std::move(step)] {
+        if (!alive.expired()) step(*this);
+    });
+}
+
+rt::Element* Main::screenElement(std::string_view path) const { return main_ ? main_->find(path) : nullptr; }
+
+// --- start-up ---------------------------------------------------------------------------
+
+void Main::start() {
+    defineClasses();
+    main_ = stage_.create("Main", "Main");
+    registerEntrySteps();
+    if (services_.adverts) services_.adverts->start(settings_.advertPublisherId);
+    stage_.root().addChild(main_);
+    if (services_.app) {  // once on the display: keep awake, exact fit, full screen
+        services_.app->keepAwake();
+        services_.app->setUpDisplay();
+        services_.app->keepAwake();
+    }
+    keyListener_ = stage_.onKeyDown([this](rt::KeyEvent& event) { handleKeys(event); });
+    hideStopPanel();
+    store_ = services_.openStore("Vuvad");
+    records_.useStore(*store_);
+    readLanguageKeys();
+    records_.readAtStartUp();
+    applyLanguage();
+    rating_ = std::make_unique<RatingDialog>(stage_, *services_.openStore(RatingDialog::kStoreName), services_.links,
+                                             settings_.ownStorePage(), services_.rating);
+    // View 1, the loading view, is shown: its preloader takes over.
+}
+
+void Main::defineClasses() {
+    std::weak_ptr<int> alive = alive_;
+    ShellLink link{this, alive};
+    defineShellElements(stage_, link);
+}
+
+void Main::registerEntrySteps() {
+    auto entry = [this](const char* label, void (Main::*steps)()) {
+        main_->onState(label, [this, steps](rt::Element& view) {
+            view.stop();  // a screen is shown and held
+            (this->*steps)();
+        });
+    };
+    entry("playPage", &Main::playPageEntry);
+    entry("levelpage", &Main::levelpageEntry);
+    entry("addlevel", &Main::addlevelEntry);
+    entry("escapepage", &Main::escapepageEntry);
+    entry("scorepage", &Main::scorepageEntry);
+    entry("compage", &Main::compageEntry);
+}
+
+void Main::readLanguageKeys() {
+    if (auto v = store_->number("strloc"); v && validLanguage(static_cast<int>(*v))) strloc_ = static_cast<int>(*v);
+    if (auto v = store_->text("loc1")) loc1_ = *v;
+    if (auto v = store_->number("loc2")) loc2_ = *v;
+}
+
+void Main::showScreen(const std::string& label) { main_->gotoAndStop(label); }
+
+void Main::loadCompleteFun() { main_->gotoAndPlay(2); }
+
+void Main::hideStopPanel() {
+    if (auto* panel = screenElement("stopPanel")) panel->setVisible(false);
+}
+
+// --- sound and the app's life -------------------------------------------------------------
+
+void Main::startMusic() {
+    if (services_.sound) bgSoundChannel_ = services_.sound->play("bgSound", rt::kLoopForever);
+}
+
+void Main::stopAllSounds() {
+    if (services_.sound) services_.sound->stopAll();
+    bgSoundChannel_.reset();
+}
+
+void Main::observeActivation() {
+    stopObservingActivation();
+    activateListener_ = stage_.onActivate([this] { onActivate(); });
+    deactivateListener_ = stage_.onDeactivate([this] { onDeactivate(); });
+}
+
+void Main::stopObservingActivation() {
+    stage_.removeAppListener(activateListener_);
+    stage_.removeAppListener(deactivateListener_);
+    activateListener_ = deactivateListener_ = 0;
+}
+
+void Main::onDeactivate() {
+    stopAllSounds();
+    gamePauseVar_ = true;
+    adTimer_ = true;
+}
+
+void Main::onActivate() {
+    if (!pauseSoundVar_) startMusic();
+    gamePauseVar_ = false;
+    adTimer_ = false;
+}
+
+void Main::setRatePicture() {
+    if (auto* picture = screenElement("Rate_mc.Rate")) picture->gotoAndStop(strloc_);
+}
+
+// --- the room interface -------------------------------------------------------------------
+
+rt::TimerId& Main::tId(int room) { return tIds_.at(static_cast<std::size_t>(room)); }
+
+void Main::timerFunc(int room) {
+    if (gamePauseVar_ || optionsVar_) return;
+    records_.countSecond(room);
+}
+
+void Main::stopLevelTimer(int room) {
+    if (room >= 1 && room <= Records::kRooms) stage_.stopTimer(tId(room));
+}
+
+void Main::incFunc() { records_.incFunc(lev_); }
+
+void Main::scoreFunc(int room) {
+    stopLevelTimer(room);
+    if (room == Records::kRooms) {
+        // The last room runs no completion hook; its record must still reach the store:
+        // the hook's record steps (not its unlock step) around the score, so that the score
+        // comes from the first stored time and is stored at once.
+        records_.recordSteps();
+        records_.computeScore(room);
+        records_.recordSteps();
+        return;
+    }
+    records_.computeScore(room);
+}
+
+}  // namespace shell

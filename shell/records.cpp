@@ -1,0 +1,72 @@
+#include "shell/records.h"
+
+#include <cmath>
+#include <limits>
+
+namespace shell {
+
+int Records::storedOr(const std::string& key, int current) const {
+    auto v = store_->number(key);
+    if (!v || !std::isfinite(*v) || std::abs(*v) > std::numeric_limits<int>::max()) return current;
+    return static_cast<int>(*v);
+}
+
+void Records::readAtStartUp() {
+    selectCnt = storedOr("selectCnt", selectCnt);
+    for (int n = 1; n <= kRooms; ++n) gameScore(n) = storedOr(scoreKey(n), gameScore(n));
+    for (int n = 1; n <= kRooms; ++n) timeCount(n) = storedOr(timeKey(n), timeCount(n));
+}
+
+void Records::incFunc(int lev) {
+    if (selectCnt < kUnlockCap) {
+        selectCnt = storedOr("selectCnt", selectCnt);
+        if (selectCnt < lev + 1) selectCnt = lev + 1;
+        store_->set("selectCnt", static_cast<double>(selectCnt));
+    }
+    recordSteps();
+}
+
+void Records::recordStep(const std::string& key, int& field) {
+    if (field <= 0) return;
+    field = storedOr(key, field);
+    store_->set(key, static_cast<double>(field));
+}
+
+void Records::recordSteps() {
+    for (int n = 1; n <= kRooms; ++n) recordStep(scoreKey(n), gameScore(n));
+    for (int n = 1; n <= kRooms; ++n) recordStep(timeKey(n), timeCount(n));
+    store_->flush();
+}
+
+int Records::scoreOf(int seconds) {
+    double score = 50000.0 / static_cast<double>(seconds) * 100.0;
+    // An infinite or out-of-range quotient (a time of 0) reaches the int field as 0.
+    if (!std::isfinite(score) || score > std::numeric_limits<int>::max()) return 0;
+    return static_cast<int>(score);
+}
+
+void Records::computeScore(int room) { gameScore(room) = scoreOf(timeCount(room)); }
+
+void Records::totalScrCalculation() {
+    overallScore = 0;
+    overallTime = 0;
+    for (int n = 1; n <= kRooms; ++n) {
+        overallScore += gameScore(n);
+        overallTime += timeCount(n);
+    }
+}
+
+void Records::finalRefresh() {
+    for (int n = 1; n <= kRooms; ++n) gameScore(n) = storedOr(scoreKey(n), gameScore(n));
+    for (int n = 1; n <= kRooms; ++n) timeCount(n) = storedOr(timeKey(n), timeCount(n));
+}
+
+std::string Records::minutesAndSeconds(int seconds) {
+    auto twoDigits = [](int v) {
+        std::string s = std::to_string(v);
+        return s.size() < 2 ? "0" + s : s;
+    };
+    return twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60);
+}
+
+}  // namespace shell

@@ -142,6 +142,7 @@ void FixtureGame::goTo(const std::string& label) {
     if (view() == label) return;
     for (int i = 0; i < 4 && view() != "bg1"; ++i) tapOn("back_btn");
     ASSERT_EQ(view(), "bg1");
+    wait(engine::Room::kStartDelayMs);  // a player is never quicker than the main view's start
     if (label == "bg1") return;
     if (label == "zoom1" || label == "zoom2") tapOn("hit1");
     if (label == "zoom2") tapOn("lnk");

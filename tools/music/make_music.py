@@ -288,8 +288,8 @@ def render():
             mix_into(pad_left, start, left, 0.085)
             mix_into(pad_right, start, right, 0.085)
         bass = instruments.bass(bass_note, length + seconds_to_samples(1.6))
-        mix_into(pad_left, start, bass, 0.3 * bass_gain_left)
-        mix_into(pad_right, start, bass, 0.3 * bass_gain_right)
+        mix_into(pad_left, start, bass, 0.24 * bass_gain_left)
+        mix_into(pad_right, start, bass, 0.24 * bass_gain_right)
 
         for bar_in_chord in range(bars):
             figure = ARPEGGIO_FIGURES[(bar + bar_in_chord) % 2]
@@ -304,8 +304,8 @@ def render():
                 pan = 0.45 * math.sin(TWO_PI * (onset / samples_per_bar) / 4.0)
                 gain_left, gain_right = pan_gains(pan)
                 tone = instruments.pluck(tones[index])
-                mix_into(dry_left, onset, tone, 0.075 * velocity * gain_left)
-                mix_into(dry_right, onset, tone, 0.075 * velocity * gain_right)
+                mix_into(dry_left, onset, tone, 0.11 * velocity * gain_left)
+                mix_into(dry_right, onset, tone, 0.11 * velocity * gain_right)
         bar += bars
 
     for beat, note in MELODY:
@@ -313,8 +313,8 @@ def render():
         gain_left, gain_right = pan_gains(0.25)
         velocity = rng.uniform(0.85, 1.0)
         tone = instruments.bell(note)
-        mix_into(dry_left, onset, tone, 0.09 * velocity * gain_left)
-        mix_into(dry_right, onset, tone, 0.09 * velocity * gain_right)
+        mix_into(dry_left, onset, tone, 0.14 * velocity * gain_left)
+        mix_into(dry_right, onset, tone, 0.14 * velocity * gain_right)
 
     wet_left, wet_right = with_ping_pong_echo(dry_left, dry_right)
     mix_into(pad_left, 0, wet_left)

@@ -199,11 +199,18 @@ def packet_ends(pages):
 def trim_end(data, samples):
     """Returns data cut so that the stream ends after samples."""
     pages = split_pages(data)
+    first_audio_page = None
     for position, page_index, segment in packet_ends(pages):
+        if first_audio_page is None:
+            first_audio_page = page_index
         if position >= samples:
             break
     else:
         raise ValueError('the stream holds fewer than %d samples' % samples)
+    if page_index == first_audio_page:
+        # Some decoders take a first audio page whose granule position is
+        # short of its packets for a trimmed start, not a trimmed end.
+        raise ValueError('cannot cut within the first audio page')
     last = pages[page_index]
     last.lacing = last.lacing[:segment + 1]
     last.body = last.body[:sum(last.lacing)]

@@ -187,12 +187,12 @@ def packet_ends(pages):
         previous_block = block
         if last_page is not None and page_index != last_page:
             granule = pages[last_page].granule
-            if granule not in (NO_POSITION, position_before):
+            if granule not in (NO_POSITION, last_page_position):
                 raise ValueError('computed position %d disagrees with the '
                                  'page granule position %d'
-                                 % (position_before, granule))
+                                 % (last_page_position, granule))
         last_page = page_index
-        position_before = position
+        last_page_position = position
         yield position, page_index, segment
 
 

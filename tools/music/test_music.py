@@ -8,6 +8,7 @@ full render takes about half a minute.
 import math
 import os
 import shutil
+import struct
 import subprocess
 import tempfile
 import unittest
@@ -289,7 +290,7 @@ class Mp4SetEditTest(unittest.TestCase):
             data, [b'moov', b'trak', b'edts', b'elst']), 'elst')
         version = data[elst]
         layout = '>Qq' if version == 1 else '>Ii'
-        self.assertEqual(mp4_set_edit.struct.unpack_from(layout, data, elst + 8),
+        self.assertEqual(struct.unpack_from(layout, data, elst + 8),
                          (RATE, 5000))
         probe = subprocess.run(
             ['ffprobe', '-v', 'error', '-show_entries',

@@ -115,6 +115,13 @@ void Room::installSteps(rt::Element& base, const std::vector<StateStep>& steps, 
             e->onState(state, [handlers](rt::Element& el) {
                 for (const auto& h : handlers) h(el);
             });
+        // The element has already arrived at the state it shows (it was just made, or it
+        // is a panel part at the room's start): that state's step runs now.
+        auto current = all.find(e->state());
+        if (current != all.end()) {
+            auto keep = e->shared_from_this();
+            for (const auto& h : current->second) h(*e);
+        }
     }
 }
 

@@ -15,19 +15,22 @@ CompletionCheck groupCheck() { return {.allOf = {"use2", "use3", "use4"}, .check
 
 // Panel 1's and panel 2's button: works the enlarged item (its gap flag; the inner element
 // and the item's icon show their worked look).
-void armPanelButton(rt::Element& panel, const std::string& inner, const std::string& button, const std::string& gap,
-                    int item) {
-    rt::Element* obj = Room::inside(panel, inner);
-    if (!obj) return;
-    std::string path = panel.name() + "." + inner;
-    if (rt::Element* b = Room::inside(*obj, button))
-        b->onClick([path, gap, item](rt::Element& e) {
+void armPanelButton(rt::Element& obj, const std::string& button, const std::string& gap, int item) {
+    if (rt::Element* b = Room::inside(obj, button))
+        b->onClick([gap, item](rt::Element& e) {
             Room* r = Room::of(e);
             if (!r) return;
             r->setFlag(gap);
             if (rt::Element* icon = r->inventory().iconElement(item)) icon->gotoAndStop(2);
-            if (rt::Element* o = r->element(path)) o->gotoAndStop(2);
+            if (rt::Element* o = e.parent()) o->gotoAndStop(2);
         });
+}
+
+// The wheel of zoom5 plays its run on a click.
+void armWheel(rt::Element& wheel) {
+    wheel.onClick([](rt::Element& e) {
+        if (e.state() == 1) e.gotoAndPlay(2);
+    });
 }
 
 }  // namespace
@@ -62,6 +65,7 @@ RoomTables FixtureRoom::tables(int number) {
     };
     t.views["zoom5"] = {
         .backTarget = "bg1",
+        .steps = {{.element = "wheel", .state = 1, .run = [](Room&, rt::Element& wheel) { armWheel(wheel); }}},
         .continuousRuns = {{.element = "wheel", .first = 2, .last = 8, .blocker = true,
                             .atLast = [](Room& r, rt::Element&) { r.setFlag("gap5"); }}},
         .restore = {{{"use2", "use3", "use4"}, "chest", toState(2)}, {{"gap5"}, "wheel", toState(8)}},
@@ -75,10 +79,10 @@ RoomTables FixtureRoom::tables(int number) {
 
     t.panels = {
         {.item = 1, .inner = "obj1", .looks = {{{"gap1"}, 2, 2}}, .useTargets = {"hitstobj6"},
-         .prepare = [](Room&, rt::Element& p) { armPanelButton(p, "obj1", "pep", "gap1", 1); }},
+         .steps = {{.element = "obj1", .state = 1, .run = [](Room&, rt::Element& obj) { armPanelButton(obj, "pep", "gap1", 1); }}}},
         {.item = 2, .inner = "obj2", .looks = {{{"gap2"}, 2, 2}}, .pickUps = {8}, .parked = rt::Point{-1589.4, 353.5},
          .steps = {{.element = "obj2", .state = 2, .pickUps = {"thing8"}}},
-         .prepare = [](Room&, rt::Element& p) { armPanelButton(p, "obj2", "sps", "gap2", 2); }},
+         .prepare = [](Room&, rt::Element& p) { armPanelButton(*Room::inside(p, "obj2"), "sps", "gap2", 2); }},
     };
 
     t.useRules = {
@@ -95,16 +99,7 @@ RoomTables FixtureRoom::tables(int number) {
 
 FixtureRoom::FixtureRoom(rt::Stage& stage, const rt::SymbolDef& symbol, std::string name, shell::RoomHost& host)
     : Room(stage, symbol, std::move(name), host, tables(host.lev())) {
-    view("zoom5").setUp = member(&FixtureRoom::setUpZoom5);
     view("zoom6").setUp = member(&FixtureRoom::setUpZoom6);
-}
-
-void FixtureRoom::setUpZoom5() {
-    if (rt::Element* wheel = element("wheel"))
-        wheel->onClick([](rt::Element& e) {
-            Room* r = Room::of(e);
-            if (r && !r->flag("gap5") && e.state() == 1) e.gotoAndPlay(2);
-        });
 }
 
 // The dial stands in for a mini-puzzle: solved by a click once its clue (gap1) was seen.

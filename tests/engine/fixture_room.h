@@ -27,7 +27,6 @@ public:
     static engine::RoomTables tables(int number);
 
 private:
-    void setUpZoom5();
     void setUpZoom6();
 };
 

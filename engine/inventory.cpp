@@ -24,18 +24,18 @@ rt::ElementPtr require(const rt::Element& parent, const std::string& name, std::
 
 }  // namespace
 
-Inventory::Inventory(rt::Element& room, int iconCount) {
+Inventory::Inventory(rt::Element& room, int iconCount, BarNames names) : names_(std::move(names)) {
     std::string missing;
-    device_ = require(room, "storagedevice", missing);
-    next_ = require(room, "next_inv", missing);
-    prev_ = require(room, "prev_inv", missing);
-    nhit_ = require(room, "nhit", missing);
-    phit_ = require(room, "phit", missing);
+    device_ = require(room, names_.device, missing);
+    next_ = require(room, names_.next, missing);
+    prev_ = require(room, names_.prev, missing);
+    nhit_ = require(room, names_.nextBlocker, missing);
+    phit_ = require(room, names_.prevBlocker, missing);
     if (device_) {
         for (int i = 1; i <= kSlots; ++i) slotEls_[static_cast<std::size_t>(i)] = require(*device_, "pos" + std::to_string(i), missing);
         icons_.resize(static_cast<std::size_t>(iconCount) + 1);
         for (int n = 1; n <= iconCount; ++n)
-            icons_[static_cast<std::size_t>(n)] = require(*device_, "stobj" + std::to_string(n), missing);
+            icons_[static_cast<std::size_t>(n)] = require(*device_, names_.iconPrefix + std::to_string(n), missing);
     }
     if (!missing.empty())
         throw std::runtime_error("room '" + room.name() + "' lacks the inventory elements: " + missing);
@@ -179,7 +179,7 @@ void Inventory::select(int item) {
     if (!icon) return;
     icon->setGlow(glow);
     int r = iconData_[static_cast<std::size_t>(item)].refid;
-    if (r >= 1 && r <= kSlots) slotEls_[static_cast<std::size_t>(r)]->setGlow(glow1);
+    if (r >= 1 && r <= kSlots) slotEls_[static_cast<std::size_t>(r)]->setGlow(names_.slotGlowIsIconGlow ? glow : glow1);
     num_ = item;
     dummy_ = item;
     iconData_[static_cast<std::size_t>(item)].id = item;

@@ -8,6 +8,7 @@
 // device's origin unscaled: an icon moves to its slot's x and y.
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "runtime/element.h"
@@ -26,6 +27,18 @@ struct IconData {
     int refid = 0;  // the slot it occupies
 };
 
+// The names the bar's elements go by. Rooms 2 to 5 use the defaults; room 1's older bar
+// ("inventory", "obj", "nextInv", "prevInv", one glow for icon and slot) reuses the same code.
+struct BarNames {
+    std::string device = "storagedevice";
+    std::string iconPrefix = "stobj";
+    std::string next = "next_inv";
+    std::string prev = "prev_inv";
+    std::string nextBlocker = "nhit";
+    std::string prevBlocker = "phit";
+    bool slotGlowIsIconGlow = false;  // room 1 marks the slot with `glow` too
+};
+
 class Inventory {
 public:
     static constexpr int kSlots = 30;
@@ -40,7 +53,7 @@ public:
 
     // Finds the bar's elements among the room's persistent children (throws
     // std::runtime_error naming what is missing).
-    Inventory(rt::Element& room, int iconCount);
+    Inventory(rt::Element& room, int iconCount, BarNames names = {});
 
     // The one-time part of the room's start: arrow blockers shown, arrows dimmed to 0.58, no
     // selection, home positions recorded, every slot free. (The room arms the icons.)
@@ -91,6 +104,7 @@ private:
     void setNextArrow(bool enabled);
     void moveSlotTo(int i, rt::Point p);
 
+    BarNames names_;
     rt::ElementPtr device_, next_, prev_, nhit_, phit_;
     std::array<rt::ElementPtr, kSlots + 1> slotEls_{};
     std::vector<rt::ElementPtr> icons_;  // [0] unused

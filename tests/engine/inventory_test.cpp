@@ -22,6 +22,14 @@ bool atHome(FixtureGame& game, int item, int home) {
     return icon["x"].get<double>() == h.x && icon["y"].get<double>() == h.y;
 }
 
+// Consumes an item the way play does: selected on the bar, used on its target in zoom4.
+void useInZoom4(FixtureGame& game, int item, const std::string& target) {
+    game.goTo("zoom4");
+    game.tapOn("stobj" + std::to_string(item));
+    game.tapOn(target);
+    ASSERT_FALSE(game.get("stobj" + std::to_string(item))["visible"]) << "item " << item << " consumed";
+}
+
 TEST(Inventory, StartsEmptyWithBothArrowsDimmedTo058) {
     FixtureGame game;
     EXPECT_EQ(game.bar().held(), 0);
@@ -52,13 +60,12 @@ TEST(Inventory, APickUpHidesItsElementSetsItsFlagAndLandsInTheFirstFreeSlot) {
 
 TEST(Inventory, SixPickUpsEnableTheNextArrowAndConsumingOneDisablesItAgain) {
     FixtureGame game;
-    game.pickUp({9, 10, 11, 12, 13});
+    game.pickUp({6, 9, 10, 11, 12});
     EXPECT_FALSE(nextEnabled(game)) << "five items fit the first page";
-    game.pickUp({14});
+    game.pickUp({13});
     EXPECT_TRUE(nextEnabled(game)) << "slot 6 is taken";
-    game.room().consumeItem(12);
-    EXPECT_EQ(game.bar().items(), (std::vector<int>{9, 10, 11, 13, 14}));
-    EXPECT_FALSE(game.get("stobj12")["visible"]);
+    useInZoom4(game, 6, "hitstobj4");
+    EXPECT_EQ(game.bar().items(), (std::vector<int>{9, 10, 11, 12, 13}));
     EXPECT_FALSE(nextEnabled(game));
     EXPECT_DOUBLE_EQ(alphaOf(game, "next_inv"), Inventory::kDim);
     EXPECT_EQ(game.tap("next_inv"), "engine_room.nhit") << "the blocker swallows the press";
@@ -67,8 +74,8 @@ TEST(Inventory, SixPickUpsEnableTheNextArrowAndConsumingOneDisablesItAgain) {
 
 TEST(Inventory, RemovingSlotTwoOfFiveMovesTheRestDownInOrder) {
     FixtureGame game;
-    game.pickUp({9, 10, 11, 12, 13});
-    game.room().consumeItem(10);
+    game.pickUp({9, 4, 11, 12, 13});
+    useInZoom4(game, 4, "hitstobj2");
     EXPECT_EQ(slotOf(game.bar(), 9), 1);
     EXPECT_EQ(slotOf(game.bar(), 11), 2);
     EXPECT_EQ(slotOf(game.bar(), 12), 3);
@@ -111,18 +118,19 @@ TEST(Inventory, PagingShowsFiveSlotsAPageAndParksTheOnesBefore) {
 
 TEST(Inventory, OnPageOneWithSixItemsConsumingOneLeavesPageOneShownAndEmpty) {
     FixtureGame game;
-    game.pickUp({9, 10, 11, 12, 13, 14});
+    game.pickUp({9, 10, 11, 12, 13, 4});
+    game.goTo("zoom4");
     game.tapOn("next_inv");
-    ASSERT_TRUE(atHome(game, 14, 1));
-    game.room().consumeItem(11);
+    ASSERT_TRUE(atHome(game, 4, 1)) << "page 1 shows slot 6";
+    useInZoom4(game, 4, "hitstobj2");
     EXPECT_EQ(game.bar().scount1(), 1) << "a removal does not turn the page back";
     EXPECT_TRUE(prevEnabled(game));
     EXPECT_FALSE(nextEnabled(game));
-    for (int item : {9, 10, 12, 13, 14})
+    for (int item : {9, 10, 11, 12, 13})
         for (int home = 1; home <= 5; ++home) EXPECT_FALSE(atHome(game, item, home)) << item << " in the strip";
-    EXPECT_EQ(slotOf(game.bar(), 14), 5);
     game.tapOn("prev_inv");
-    EXPECT_TRUE(atHome(game, 14, 5));
+    EXPECT_TRUE(atHome(game, 13, 5));
+    EXPECT_FALSE(prevEnabled(game));
 }
 
 TEST(Inventory, APickUpOnAnotherPageLandsInItsSlotOffTheStrip) {

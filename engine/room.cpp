@@ -33,6 +33,8 @@ void Room::init() {
         panel->setVisible(false);
         for (const auto& path : p.useTargets)
             if (rt::Element* t = inside(*panel, path)) armUseTarget(*t);
+        for (const auto& path : p.lastingUseTargets)
+            if (rt::Element* t = inside(*panel, path)) armUseTarget(*t, true);
         installSteps(*panel, p.steps, p.steppedRuns, p.continuousRuns);
         if (p.prepare) p.prepare(*this, *panel);
     }

@@ -62,6 +62,7 @@ struct StateStep {
     int state = 1;
     std::vector<std::string> pickUps = {};  // armed with addstoragefunction, hidden if taken
     std::vector<std::string> useTargets = {};  // armed with hitobject, hidden if used
+    std::vector<std::string> lastingUseTargets = {};  // armed, staying shown after use
     std::vector<Link> links = {};
     std::vector<std::string> setFlags = {};  // flags set on arrival
     bool hideBlocker = false;  // hide stop_mc on arrival
@@ -129,6 +130,7 @@ struct PanelDef {
     std::string consumedFlag = {};  // default "a" + item (room 5: "frN")
     std::optional<rt::Point> parked = {};  // overrides the room's parked position
     std::vector<std::string> useTargets = {};  // inside the panel, armed at the room's start
+    std::vector<std::string> lastingUseTargets = {};  // the same, staying shown after use
     std::vector<StateStep> steps = {};  // steps of the panel's parts, installed at start
     std::vector<SteppedRun> steppedRuns = {};
     std::vector<ContinuousRun> continuousRuns = {};

@@ -98,6 +98,8 @@ void Room::installSteps(rt::Element& base, const std::vector<StateStep>& steps, 
                 if (rt::Element* t = inside(el, path)) room->armPickUp(*t);
             for (const auto& path : step.useTargets)
                 if (rt::Element* t = inside(el, path)) room->armUseTarget(*t);
+            for (const auto& path : step.lastingUseTargets)
+                if (rt::Element* t = inside(el, path)) room->armUseTarget(*t, true);
             for (const auto& link : step.links)
                 if (rt::Element* t = inside(el, link.element)) room->armLink(*t, link.view, link.hiddenWhen);
             for (const auto& f : step.setFlags) room->setFlag(f);

@@ -13,6 +13,11 @@ std::vector<std::string> things(int first, int last) { return flag::range("thing
 // The group of zoom4: three uses, then zoom5 300 ms after the last of them.
 CompletionCheck groupCheck() { return {.allOf = {"use2", "use3", "use4"}, .checkAfterMs = 300, .effect = showViewOf("zoom5")}; }
 
+CompletionCheck pairCheck() {
+    return {.allOf = {"use8", "use9"}, .checkAfterMs = 0, .effectAfterMs = 300, .advert = true,
+            .effect = [](Room& r) { r.setFlag("gap8"); }};
+}
+
 // Panel 1's and panel 2's button: works the enlarged item (its gap flag; the inner element
 // and the item's icon show their worked look).
 void armPanelButton(rt::Element& obj, const std::string& button, const std::string& gap, int item) {
@@ -61,6 +66,7 @@ RoomTables FixtureRoom::tables(int number) {
     t.views["zoom4"] = {
         .backTarget = "bg1",
         .useTargets = {"hitstobj2", "hitstobj3", "hitstobj4"},
+        .lastingUseTargets = {"hitstobj7", "hitstobj8", "hitstobj9"},
         .restore = {{{"use2"}, "m2", atAlpha(1)}, {{"use3"}, "m3", atAlpha(1)}, {{"use4"}, "m4", atAlpha(1)}},
     };
     t.views["zoom5"] = {
@@ -92,6 +98,14 @@ RoomTables FixtureRoom::tables(int number) {
         {.items = {6}, .targets = {4}, .effect = showAtAlpha("m4"), .check = groupCheck()},
         {.items = {7}, .targets = {5}, .effect = gotoState("door", 2), .advert = true},
         {.items = {9}, .targets = {6}, .effect = gotoState("panel1.obj1", 2)},
+        // a slot that takes one piece of two, and stays shown
+        {.items = {10, 11}, .targets = {7}, .hideTarget = false, .onlyOnce = true},
+        // one item for two targets, consumed with the second use; the pair is checked at once
+        // and acts 300 ms later
+        {.items = {12}, .targets = {8}, .hideTarget = false, .consume = Consume::WhenAllSet,
+         .consumeWhenAllSet = {"use8", "use9"}, .check = pairCheck()},
+        {.items = {12}, .targets = {9}, .hideTarget = false, .consume = Consume::WhenAllSet,
+         .consumeWhenAllSet = {"use8", "use9"}, .check = pairCheck()},
     };
     t.freefuns = {{.n = 2, .openFlag = "open2", .frFlag = "fr2", .item = 1}};
     return t;

@@ -8,7 +8,9 @@
 //   zoom2  thing4..thing6; box with hitstobj1 (item 3: box steps 2..5, thing7 at 5)
 //   zoom3  thing9..thing34 (a shelf of plain items)
 //   zoom4  hitstobj2, hitstobj3 (item 4 or 5), hitstobj4 (item 6); marks m2..m4;
-//          all three used -> zoom5 300 ms after the last use
+//          all three used -> zoom5 300 ms after the last use; hitstobj7 (item 10 or 11,
+//          one piece only), hitstobj8 and hitstobj9 (item 12 on both, consumed with the
+//          second use; the pair is checked at once: advert, gap8 300 ms later)
 //   zoom5  chest (state 2 once the group is done); wheel: click plays 2..8 under stop_mc
 //   zoom6  dial (click: open2 once gap1, then freefun2 consumes item 1); door with
 //          hitstobj5 (item 7: door state 2 is the exit)

@@ -153,3 +153,46 @@ TEST(ItemUse, FreefunConsumesThePuzzlesItemOnceAndOnlyWhenSolved) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+TEST(ItemUse, AFilledSlotTakesNoFurtherPieceAndStaysShown) {
+    FixtureGame game;
+    game.pickUp({10, 11});
+    game.goTo("zoom4");
+    game.tapOn("stobj10");
+    game.tapOn("hitstobj7");
+    EXPECT_TRUE(game.room().flag("use7"));
+    EXPECT_TRUE(game.get("hitstobj7")["visible"]);
+    EXPECT_EQ(game.bar().items(), (std::vector<int>{11}));
+    game.tapOn("stobj11");
+    game.tapOn("hitstobj7");
+    EXPECT_EQ(game.bar().items(), (std::vector<int>{11})) << "the piece stays in the bar";
+    EXPECT_EQ(game.bar().dummy(), 0);
+    game.goTo("bg1");
+    game.goTo("zoom4");
+    EXPECT_TRUE(game.get("hitstobj7")["visible"]) << "a lasting target stays shown after its use";
+}
+
+TEST(ItemUse, AnItemWithTwoUsesGoesWithTheSecondAndAnImmediateCheckActsLater) {
+    FixtureGame game;
+    game.pickUp({12});
+    game.goTo("zoom4");
+    game.tapOn("stobj12");
+    game.tapOn("hitstobj9");
+    EXPECT_EQ(game.bar().items(), (std::vector<int>{12}));
+    EXPECT_EQ(game.host().count("interAdFun"), 0);
+    game.tapOn("stobj12");
+    game.tapOn("hitstobj8");
+    EXPECT_TRUE(game.bar().items().empty());
+    EXPECT_EQ(game.host().count("interAdFun"), 1) << "the check ran at once";
+    EXPECT_FALSE(game.room().flag("gap8"));
+    game.wait(299);
+    EXPECT_FALSE(game.room().flag("gap8"));
+    game.wait(1);
+    EXPECT_TRUE(game.room().flag("gap8"));
+}
+
+}  // namespace
+}  // namespace enginetest

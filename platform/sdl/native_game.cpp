@@ -125,6 +125,8 @@ void NativeGame::render() {
     presentTimes_.push_back(static_cast<double>(elapsed()) / 1000.0);
     drawnRevision_ = list_.revision;
     repaint_ = false;
+    auto screen = app_->inspect("screen");
+    if (screen && (screens_.empty() || screens_.back() != *screen)) screens_.push_back(*screen);
 }
 
 void NativeGame::setActive(bool active) {
@@ -208,6 +210,9 @@ void NativeGame::writeReport() const {
     report["revision"] = stage_->revision();
     auto screen = app_->inspect("screen");
     report["screen"] = screen ? *screen : nlohmann::json();
+    report["screens"] = screens_;
+    rt::Point pointer = stage_->input().pointer();
+    report["pointer"] = {pointer.x, pointer.y};
     int w = 0, h = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(window_, &w, &h);
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);

@@ -3,6 +3,7 @@
 // stage's clock, SDL input turned into the stage's events, a frame presented only when
 // the display changed (or the window needs repainting).
 #include <SDL2/SDL.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <memory>
@@ -34,6 +35,8 @@ public:
     // Runs until the game exits, the window is closed or the back key is not taken.
     void run();
     std::size_t presents() const { return presentTimes_.size(); }
+    const std::string& endedBy() const { return endedBy_; }
+    rt::Stage& stage() { return *stage_; }
 
 private:
     rt::Micros elapsed() const;
@@ -74,6 +77,7 @@ private:
     std::string endedBy_;
     std::optional<SDL_FingerID> finger_;
     std::vector<double> presentTimes_;  // ms since start
+    std::vector<nlohmann::json> screens_;  // the game's screens as presented, each once in a row
 };
 
 }  // namespace native

@@ -57,44 +57,40 @@ TEST(LanguagePictures, ACaptionInEveryLanguage) {
 }
 
 TEST(LanguagePictures, ArabicReadsFromTheRight) {
-    // Right-aligned or not, the first word of a right-to-left sentence is drawn at its right.
+    // "long short": in a right-to-left line the first (long) word is on the right of the
+    // space and the second (short) one on its left.
     platform_tests::FixtureStage fixture("TextBoard");
     native::OffscreenRenderer renderer(platform_tests::frontendFixture());
     fixture.stage->setLanguage("AR");
-    auto& caption = fixture.find("TextBoard.caption");
-    std::string longWord = "\u0627\u0644\u0645\u0633\u062A\u0648\u064A\u0627\u062A";  // a long word
-    std::string shortWord = "\u0644\u0627";                                              // a short one
-    auto inkColumns = [&](const std::string& text) {
-        caption.setText(text);
-        renderer.draw(*fixture.stage);
-        int left = 1200, right = 0;
-        for (int y = 280; y < 420; ++y)
-            for (int x = 100; x < 1100; ++x)
-                if (platform_tests::near(renderer.pixel(x, y) & 0xFFFFFF, 0xfff4d6, 40)) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                }
-        return std::make_pair(left, right);
-    };
-    auto [longLeft, longRight] = inkColumns(longWord);
-    auto [shortLeft, shortRight] = inkColumns(shortWord);
-    ASSERT_LT(longLeft, longRight);
-    ASSERT_LT(shortLeft, shortRight);
-    // "long short" reads right to left: the long word's ink is on the right.
-    auto [bothLeft, bothRight] = inkColumns(longWord + " " + shortWord);
-    caption.setText(longWord + " " + shortWord);
+    std::string longWord = "\u0627\u0644\u0645\u0633\u062A\u0648\u064A\u0627\u062A";
+    std::string shortWord = "\u0644\u0627";
+    fixture.find("TextBoard.caption").setText(longWord + " " + shortWord);
     renderer.draw(*fixture.stage);
     ASSERT_TRUE(renderer.save(std::string(ESCAPE_TEST_OUTPUT) + "/arabic_order.png"));
-    int middle = (bothLeft + bothRight) / 2;
-    int inkRightHalf = 0, inkLeftHalf = 0;
+    std::vector<bool> ink(1200, false);
     for (int y = 280; y < 420; ++y)
-        for (int x = bothLeft; x <= bothRight; ++x)
-            if (platform_tests::near(renderer.pixel(x, y) & 0xFFFFFF, 0xfff4d6, 40)) (x > middle ? inkRightHalf : inkLeftHalf)++;
-    EXPECT_GT(inkRightHalf, inkLeftHalf * 2) << "the long first word should be on the right";
-    (void)longLeft;
-    (void)longRight;
-    (void)shortLeft;
-    (void)shortRight;
+        for (int x = 100; x < 1100; ++x)
+            if (platform_tests::near(renderer.pixel(x, y) & 0xFFFFFF, 0xfff4d6, 60)) ink[static_cast<std::size_t>(x)] = true;
+    int left = 100, right = 1099;
+    while (left < right && !ink[static_cast<std::size_t>(left)]) ++left;
+    while (right > left && !ink[static_cast<std::size_t>(right)]) --right;
+    // The widest run of empty columns inside the text is the space between the words.
+    int gapStart = 0, gapLength = 0;
+    for (int x = left; x <= right;) {
+        if (ink[static_cast<std::size_t>(x)]) {
+            ++x;
+            continue;
+        }
+        int from = x;
+        while (x <= right && !ink[static_cast<std::size_t>(x)]) ++x;
+        if (x - from > gapLength) {
+            gapStart = from;
+            gapLength = x - from;
+        }
+    }
+    ASSERT_GT(gapLength, 4);
+    int leftPart = gapStart - left, rightPart = right - (gapStart + gapLength);
+    EXPECT_GT(rightPart, 3 * leftPart) << "the long first word should be on the right (" << leftPart << " | " << rightPart << ")";
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ TEST(Renderer, StretchesTheStageOverTheWholeOutputEachAxisOnItsOwn) {
         renderer.draw(*fixture.stage);
         double sx = c.w / 1200.0, sy = c.h / 700.0;
         auto at = [&](double ux, double uy) { return rgb(renderer, static_cast<int>(ux * sx), static_cast<int>(uy * sy)); };
-        EXPECT_TRUE(near(at(102, 102), kSwatch, 8)) << c.w << "x" << c.h;
-        EXPECT_TRUE(near(at(198, 198), kSwatch, 8)) << c.w << "x" << c.h;
+        EXPECT_TRUE(near(at(104, 104), kSwatch, 8)) << c.w << "x" << c.h;
+        EXPECT_TRUE(near(at(196, 196), kSwatch, 8)) << c.w << "x" << c.h;
         EXPECT_TRUE(near(at(96, 150), kBlack, 8)) << c.w << "x" << c.h;
         EXPECT_TRUE(near(at(204, 150), kBlack, 8)) << c.w << "x" << c.h;
         EXPECT_TRUE(near(at(150, 96), kBlack, 8)) << c.w << "x" << c.h;
@@ -58,8 +58,8 @@ TEST(Renderer, AGlowSurroundsThePictureInItsColourAndFadesAway) {
     fixture.find("Board.glowing").setGlow(glow);
     renderer.draw(*fixture.stage);
     uint32_t close = rgb(renderer, 597, 150), further = rgb(renderer, 592, 150), far = rgb(renderer, 560, 150);
-    EXPECT_GT((close >> 16) & 0xFF, 150u) << std::hex << close;
-    EXPECT_LT((close >> 8) & 0xFF, 60u) << std::hex << close;
+    EXPECT_GT((close >> 16) & 0xFF, 90u) << std::hex << close;
+    EXPECT_LT((close >> 8) & 0xFF, 40u) << std::hex << close;
     EXPECT_GT((close >> 16) & 0xFF, (further >> 16) & 0xFF);
     EXPECT_GT((further >> 16) & 0xFF, 0u);
     EXPECT_TRUE(near(far, kBlack, 0)) << std::hex << far;

@@ -113,8 +113,8 @@ void Room::installSteps(rt::Element& base, const std::vector<StateStep>& steps, 
         for (auto* part : {&s.first, &s.middle, &s.last})
             for (auto& [state, handlers] : *part)
                 for (auto& h : handlers) all[state].push_back(h);
-        for (auto& [state, handlers] : all)
-            e->onState(state, [handlers](rt::Element& el) {
+        for (auto& entry : all)
+            e->onState(entry.first, [handlers = entry.second](rt::Element& el) {
                 for (const auto& h : handlers) h(el);
             });
         // The element has already arrived at the state it shows (it was just made, or it

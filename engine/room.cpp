@@ -24,7 +24,7 @@ Room::~Room() = default;
 
 void Room::init() {
     for (auto& p : tables_.panels) fillPanelDefaults(p);  // panels a constructor added
-    inventory_ = std::make_unique<Inventory>(*this, tables_.itemIcons);
+    inventory_ = std::make_unique<Inventory>(*this, tables_.itemIcons, tables_.bar);
     for (const PanelDef& p : tables_.panels) {
         rt::Element* panel = element(p.element);
         if (!panel) continue;

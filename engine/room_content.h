@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/inventory.h"
 #include "runtime/geometry.h"
 
 namespace rt {
@@ -192,6 +193,7 @@ struct RoomTables {
     rt::Point panelParked{-1789.4, 353.7};
     std::vector<UseRule> useRules = {};
     std::vector<FreeFun> freefuns = {};
+    BarNames bar = {};  // the bar's element names (rooms 2 to 5: the defaults)
 };
 
 }  // namespace engine

@@ -154,3 +154,22 @@ TEST(Flags, AreOnlyEverSet) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+// The way room 2 switches the halves of its main view.
+TEST(Views, HotspotsCanBeSwitchedOffAndOnInRanges) {
+    FixtureGame game;
+    game.room().activateHotspots(3, 4, false);
+    EXPECT_FALSE(game.get("hit3")["visible"]);
+    EXPECT_FALSE(game.get("hit4")["armed"]);
+    EXPECT_EQ(game.tap("hit3"), "");
+    EXPECT_EQ(game.view(), "bg1");
+    game.room().activateHotspots(3, 4, true);
+    game.tapOn("hit4");
+    EXPECT_EQ(game.view(), "zoom6");
+}
+
+}  // namespace
+}  // namespace enginetest

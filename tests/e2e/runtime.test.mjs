@@ -68,10 +68,10 @@ describe('the browser page (runtime fixture)', () => {
     await context.close();
   });
 
-  test('text keeps to its box: aligned, wrapped, and from the right in right-to-left languages', async () => {
+  test('text keeps to its box: aligned as authored, wrapped, made smaller when a word is too wide', async () => {
     const context = await phone(browser);
     const game = await GamePage.open(context, '?root=Page&assets=fixtures/page');
-    const left = [100, 60, 500, 80], right = [100, 200, 500, 80], long = [780, 20, 340, 240];
+    const left = [100, 60, 500, 80], right = [100, 200, 500, 80], long = [780, 20, 340, 240], tight = [760, 290, 280, 80];
     const sides = async () => {
       const [l, r] = [await inkIn(game, left), await inkIn(game, right)];
       return [l.left < 130 && l.right < 400, r.right > 570 && r.left > 300];
@@ -80,13 +80,11 @@ describe('the browser page (runtime fixture)', () => {
     const wrapped = await inkIn(game, long);
     assert.ok(wrapped.left >= 790 && wrapped.right <= 1110, `wider than its box: ${JSON.stringify(wrapped)}`);
     assert.ok(wrapped.bottom - wrapped.top > 100, `not wrapped: ${JSON.stringify(wrapped)}`);
+    const shrunk = await inkIn(game, tight);
+    assert.ok(shrunk.count > 0 && shrunk.left >= 799 && shrunk.right <= 1001, `not inside its box: ${JSON.stringify(shrunk)}`);
 
-    await game.command('language AR');  // the box's left is where a line starts: the right
-    await game.page.waitForTimeout(50);
-    assert.deepEqual(await sides(), [false, false]);
-    const [l, r] = [await inkIn(game, left), await inkIn(game, right)];
-    assert.ok(l.right > 570 && r.left < 130, `right to left: ${JSON.stringify([l, r])}`);
-    await game.command('language EN');
+    // Right-to-left languages keep the authored sides.
+    await game.command('language AR');
     await game.page.waitForTimeout(50);
     assert.deepEqual(await sides(), [true, true]);
     assert.deepEqual(game.errors, []);

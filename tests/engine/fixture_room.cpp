@@ -87,6 +87,7 @@ RoomTables FixtureRoom::tables(int number) {
         {.item = 1, .inner = "obj1", .looks = {{{"gap1"}, 2, 2}}, .useTargets = {"hitstobj6"},
          .steps = {{.element = "obj1", .state = 1, .run = [](Room&, rt::Element& obj) { armPanelButton(obj, "pep", "gap1", 1); }}}},
         {.item = 2, .inner = "obj2", .looks = {{{"gap2"}, 2, 2}}, .pickUps = {8}, .parked = rt::Point{-1589.4, 353.5},
+         .useTargets = {"hitstobj10"},
          .steps = {{.element = "obj2", .state = 2, .pickUps = {"thing8"}}},
          .prepare = [](Room&, rt::Element& p) { armPanelButton(*Room::inside(p, "obj2"), "sps", "gap2", 2); }},
     };
@@ -106,6 +107,8 @@ RoomTables FixtureRoom::tables(int number) {
          .consumeWhenAllSet = {"use8", "use9"}, .check = pairCheck()},
         {.items = {12}, .targets = {9}, .hideTarget = false, .consume = Consume::WhenAllSet,
          .consumeWhenAllSet = {"use8", "use9"}, .check = pairCheck()},
+        // a target in a panel that takes its item only over one view
+        {.items = {13}, .targets = {10}, .view = "zoom1"},
     };
     t.freefuns = {{.n = 2, .openFlag = "open2", .frFlag = "fr2", .item = 1}};
     return t;

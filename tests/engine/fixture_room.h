@@ -15,7 +15,8 @@
 //   zoom6  dial (click: open2 once gap1, then freefun2 consumes item 1); door with
 //          hitstobj5 (item 7: door state 2 is the exit)
 //   panel1 item 1: obj1 with pep (gap1; obj1 and icon to state 2); hitstobj6 (item 9)
-//   panel2 item 2: obj2 with sps (gap2, state 2 offers thing8); consumed once th8 (a2)
+//   panel2 item 2: obj2 with sps (gap2, state 2 offers thing8); consumed once th8 (a2);
+//          hitstobj10 takes item 13 only while zoom1 is shown
 #include <string>
 
 #include "engine/room.h"

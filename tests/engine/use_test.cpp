@@ -196,3 +196,35 @@ TEST(ItemUse, AnItemWithTwoUsesGoesWithTheSecondAndAnImmediateCheckActsLater) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+TEST(ItemUse, ARuleThatNamesAViewMatchesWhileThatViewIsShown) {
+    FixtureGame game;
+    game.pickUp({2, 13});
+    game.goTo("zoom1");
+    game.tapOn("stobj2");
+    game.wait(engine::Room::kPanelTweenMs);
+    game.tapOn("stobj13");
+    game.tapOn("hitstobj10");
+    EXPECT_TRUE(game.room().flag("use10"));
+    EXPECT_FALSE(game.get("hitstobj10")["visible"]);
+    EXPECT_EQ(game.bar().items(), (std::vector<int>{2}));
+}
+
+TEST(ItemUse, TheSameRuleOverTheWrongViewOnlyClearsTheSelection) {
+    FixtureGame game;
+    game.pickUp({2, 13});
+    game.tapOn("stobj2");
+    game.wait(engine::Room::kPanelTweenMs);
+    game.tapOn("stobj13");
+    game.tapOn("hitstobj10");
+    EXPECT_FALSE(game.room().flag("use10"));
+    EXPECT_EQ(game.bar().dummy(), 0);
+    EXPECT_EQ(game.bar().items(), (std::vector<int>{2, 13}));
+    EXPECT_TRUE(game.get("hitstobj10")["visible"]);
+}
+
+}  // namespace
+}  // namespace enginetest

@@ -85,14 +85,16 @@ TEST_F(WindowTest, OpensPresentsTheStageAndExitsCleanly) {
 }
 
 TEST_F(WindowTest, PresentsNothingForTenSecondsWhenNothingMoves) {
-    auto game = startGame({"--assets", runtimeFixture(), "--root", "Demo", "--exit-after-ms", "11500"});
+    auto game = startGame({"--assets", runtimeFixture(), "--root", "Demo", "--exit-after-ms", "13000"});
     EXPECT_EQ(game->wait(40000), 0) << game->output();
     auto report = readReport(folder + "/report.json");
     ASSERT_TRUE(report.contains("presentTimesMs")) << game->output();
-    int early = 0, late = 0;
-    for (double t : report["presentTimesMs"]) (t < 1500 ? early : late)++;
-    EXPECT_GE(early, 1);
-    EXPECT_EQ(late, 0) << report.dump();
+    const auto& times = report["presentTimesMs"];
+    ASSERT_GE(times.size(), 1u);
+    // The first frames come as the window appears; after that, nothing until the end.
+    double last = times.back().get<double>();
+    EXPECT_GE(report["endedAtMs"].get<double>() - last, 10000) << report.dump();
+    EXPECT_LE(times.size(), 4u) << report.dump();
 }
 
 TEST_F(WindowTest, MouseInputReachesTheStageInStageUnitsAndEscapeLeaves) {

@@ -91,7 +91,9 @@ def encode_vorbis(work, params, frames, shift):
     encoded = os.path.join(work, 'vorbis-run-on.ogg')
     output = os.path.join(work, 'vorbis-%d.ogg' % shift)
     write_around(wav, params, shifted(params, frames, shift), 0, VORBIS_RUN_ON)
-    run(['oggenc', '--quiet', '-q', VORBIS_QUALITY, '-o', encoded, wav])
+    # A fixed stream serial number keeps the file the same from build to build.
+    run(['oggenc', '--quiet', '--serial', '1', '-q', VORBIS_QUALITY,
+         '-o', encoded, wav])
     with open(encoded, 'rb') as source:
         trimmed = ogg_trim_end.trim_end(source.read(), loop)
     with open(output, 'wb') as target:

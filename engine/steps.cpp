@@ -127,10 +127,9 @@ void Room::installSteps(rt::Element& base, const std::vector<StateStep>& steps, 
     }
 }
 
+// Both install through the element's parent, naming the element from there.
 void Room::installSteppedRun(rt::Element& e, const SteppedRun& run) {
     SteppedRun r = run;
-    r.element = e.path();
-    // Resolve against the element itself: install with a path that names it from its parent.
     if (rt::Element* parent = e.parent()) {
         r.element = e.name();
         installSteps(*parent, {}, {r}, {});

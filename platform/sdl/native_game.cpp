@@ -205,6 +205,7 @@ void NativeGame::writeReport() const {
     if (options_.reportFile.empty()) return;
     nlohmann::json report;
     report["endedBy"] = endedBy_;
+    report["endedAtMs"] = static_cast<double>(elapsed()) / 1000.0;
     report["presents"] = presentTimes_.size();
     report["presentTimesMs"] = presentTimes_;
     report["revision"] = stage_->revision();

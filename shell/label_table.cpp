@@ -16,7 +16,7 @@ const std::vector<LabelDef>& labelTable() {
             {"MenuButton", "IDS_TR_MENU="},
             {"WalkthroughButton", "IDS_TR_WALKTHROUGH="},
             {"LevelSelectButton", "IDS_TR_LEVEL_SELECT="},
-            {"LevelSelectWideButton", "IDS_TR_LEVEL_SELECT="},
+            {"LevelSelectHeading", "IDS_TR_LEVEL_SELECT="},
             {"NextButton", "IDS_TR_NEXT="},
             {"MoreGamesButton", "IDS_TR_MORE_GAMES="},
             {"MoreEscapeGames", "IDS_TR_MORE_ESCAPE_GAMES="},

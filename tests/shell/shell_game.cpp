@@ -4,6 +4,8 @@
 #include <random>
 
 #include "platform/common/json_file_store.h"
+#include "runtime/input.h"
+#include "runtime/names.h"
 
 namespace testing_support {
 
@@ -49,13 +51,24 @@ json ShellGame::run(const std::string& command) {
     return answer;
 }
 
+rt::Element* ShellGame::resolve(const std::string& path) {
+    auto parts = rt::splitPath(path);
+    if (parts.empty()) return nullptr;
+    rt::Element& root = game_->stage().root();
+    rt::Element* at = root.child(parts[0]);
+    if (!at) at = root.findDeep(parts[0]);
+    for (std::size_t i = 1; at && i < parts.size(); ++i) at = at->child(parts[i]);
+    return at;
+}
+
 void ShellGame::tap(const std::string& path) {
-    json answer = run("tap " + path);
-    std::string last = path.substr(path.rfind('.') == std::string::npos ? 0 : path.rfind('.') + 1);
-    ASSERT_TRUE(answer["hit"].is_string()) << "nothing took the tap on " << path;
-    std::string hit = answer["hit"].get<std::string>();
-    EXPECT_TRUE(hit.size() >= last.size() && hit.compare(hit.size() - last.size(), last.size(), last) == 0)
-        << "the tap on " << path << " reached " << hit;
+    // What takes the press is checked before the tap: the press may well remove it.
+    rt::Element* target = resolve(path);
+    ASSERT_NE(target, nullptr) << "no element " << path;
+    rt::Point centre = target->stageHitArea().centre();
+    rt::Element* hit = rt::InputRouter::hitTest(game_->stage().root(), centre);
+    ASSERT_EQ(hit, target) << "the tap on " << path << " would reach " << (hit ? hit->path() : std::string("nothing"));
+    run("tap " + path);
 }
 
 int ShellGame::count(const json& calls, const std::string& service, const std::string& call) {

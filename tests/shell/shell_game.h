@@ -58,6 +58,8 @@ public:
     void playAndFinish(int seconds);
 
     platform::HeadlessGame& game() { return *game_; }
+    // An element by a driver path (first name searched in depth), or nullptr.
+    rt::Element* resolve(const std::string& path);
 
 private:
     std::unique_ptr<platform::HeadlessGame> game_;

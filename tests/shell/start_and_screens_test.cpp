@@ -55,16 +55,9 @@ void reach(ShellGame& g, const std::string& screen) {
     if (screen == "playPage") return;
     g.tap("play_btn");
     if (screen == "levelpage") return;
-    if (screen == "compage" || screen == "scorepage") {
-        g.game().services().openStore("Vuvad")->set("selectCnt", 5.0);
-        g.tap("more_btn");  // any press; the panel stays off the room tiles
-        g.run("wait 800");
-        g.tap("close_mc");
-        g.wait(800);
-    }
     int room = screen == "compage" || screen == "scorepage" ? 5 : 1;
     if (room == 5) {
-        // Room 5 sits on page 2; unlock it the way the game does, by finishing room 4.
+        // Room 5 opens when room 4 is finished; their tiles are on pages 1 and 2.
         g.tap("prevlevel");
         g.wait(1000);
         g.startRoom(4);
@@ -72,12 +65,11 @@ void reach(ShellGame& g, const std::string& screen) {
         g.tap("nextbtnn");
         g.tap("prevlevel");
         g.wait(1000);
-        g.tap("prevlevel");
-        g.wait(1000);
     }
     g.startRoom(room);
     if (screen == "addlevel") return;
     g.playAndFinish(2);
+    if (room == 5) g.tap("later");  // the rating prompt that the game's end brings up
     if (screen == "escapepage" || screen == "scorepage") return;
     g.tap("nextbtnn1");
 }
@@ -133,8 +125,8 @@ TEST_P(EveryScreen, YesSilencesEverythingAndExits) {
 
 INSTANTIATE_TEST_SUITE_P(Shell, EveryScreen,
                          testing::Values("", "playPage", "levelpage", "addlevel", "escapepage", "scorepage", "compage"),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             return info.param.empty() ? std::string("loading") : info.param;
+                         [](const testing::TestParamInfo<std::string>& p) {
+                             return p.param.empty() ? std::string("loading") : p.param;
                          });
 
 TEST(BackKey, AgainDuringTheFadeBringsTheDialogBackForGood) {

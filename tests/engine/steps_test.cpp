@@ -159,3 +159,23 @@ TEST(HandOff, AnExitThatClearsTheBlockersLeavesInputOpen) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+TEST(SteppedAnimation, ARunInstalledOnAnElementAlreadyAtItsFirstStateStartsAtOnce) {
+    FixtureGame game;
+    game.room().showView("zoom5");
+    rt::Element* chest = game.room().element("chest");
+    ASSERT_EQ(chest->state(), 1);
+    bool ended = false;
+    game.room().installSteppedRun(*chest, {.first = 1, .last = 2, .atLast = [&ended](engine::Room&, rt::Element&) { ended = true; }});
+    EXPECT_TRUE(game.get("stop_mc")["visible"]);
+    game.wait(300);
+    EXPECT_EQ(game.get("chest")["state"], 2);
+    EXPECT_FALSE(game.get("stop_mc")["visible"]);
+    EXPECT_TRUE(ended);
+}
+
+}  // namespace
+}  // namespace enginetest

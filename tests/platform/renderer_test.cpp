@@ -89,4 +89,30 @@ TEST(Renderer, TextIsDrawnInsideItsBoxInItsColour) {
     EXPECT_EQ(shot.countDifferent(kBlack, 0, 220, 1200, 450, 0), 0);
 }
 
+TEST(Renderer, AGlowingTextFieldHasAHaloAroundItsGlyphs) {
+    FixtureStage fixture("Board");
+    native::OffscreenRenderer renderer(platform_tests::frontendFixture());
+    auto& caption = fixture.find("Board.caption");
+    caption.setText("I");  // one upright stroke in the middle of the box
+    auto redAround = [&] {
+        renderer.draw(*fixture.stage);
+        int red = 0;
+        for (int y = 450; y < 590; ++y)
+            for (int x = 540; x < 660; ++x) {
+                uint32_t c = rgb(renderer, x, y);
+                if (((c >> 16) & 0xFF) > 80 && ((c >> 8) & 0xFF) < 40) ++red;
+            }
+        return red;
+    };
+    EXPECT_EQ(redAround(), 0);
+    rt::Glow glow;
+    glow.colour = 0xFF0000;
+    glow.blurX = glow.blurY = 6;
+    glow.strength = 3;
+    glow.passes = 2;
+    caption.setGlow(glow);
+    EXPECT_GT(redAround(), 200);
+    EXPECT_GT(renderer.drawer().textures().size(), 0u);
+}
+
 }  // namespace

@@ -9,6 +9,10 @@ extern "C" {
 // Pictures: the SVG text of art `id`, to be decoded into an image.
 void js_art_add(int id, const char* svg, int length);
 
+// The font of a language (a CSS font-family list), its direction and its locale. The first
+// language given is the one for codes that were not given.
+void js_font_add(const char* language, const char* families, int rightToLeft, const char* locale);
+
 // Painting one frame onto the canvas, in stage units (1200 x 700 stretched to the canvas).
 void js_frame_begin(const char* language);
 void js_draw_art(int id, double x, double y, double w, double h, double alpha, int hasGlow, uint32_t glowColour,

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/web/js_bridge.h"
+#include "platform/web/page_fonts.h"
 #include "platform/web/test_commands.h"
 #include "platform/web/web_game.h"
 
@@ -49,6 +50,7 @@ platform::GameOptions optionsFrom(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     try {
+        platform::sendPageFonts(platform::readPageFonts(kFiles + "/fonts.json"));
         game = std::make_unique<platform::WebGame>(optionsFrom(argc, argv), emscripten_get_now());
         commands = std::make_unique<platform::TestCommands>(*game);
     } catch (const std::exception& e) {

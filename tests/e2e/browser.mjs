@@ -23,6 +23,7 @@ export class GamePage {
     this.errors = [];
     page.on('console', (m) => { if (m.type() === 'error') this.errors.push(m.text()); });
     page.on('pageerror', (e) => this.errors.push(String(e)));
+    page.setDefaultTimeout(15000);
   }
 
   static async open(context, query = '') {
@@ -42,7 +43,11 @@ export class GamePage {
   }
 
   async started() {
-    await this.page.waitForFunction(() => window.escapeTest && window.escapeTest.state !== 'loading');
+    try {
+      await this.page.waitForFunction(() => window.escapeTest && window.escapeTest.state !== 'loading');
+    } catch (e) {
+      throw new Error(`the page did not start the game: ${e.message}; page errors: ${JSON.stringify(this.errors)}`);
+    }
     const state = await this.page.evaluate(() => [window.escapeTest.state, window.escapeTest.error]);
     if (state[0] !== 'running') throw new Error(`the game did not start: ${state[0]} ${state[1] ?? ''}`);
     await this.page.waitForFunction(() => window.escapeTest.frames() > 0);

@@ -13,11 +13,13 @@ var EscapeCanvasLibrary = {
     frames: 0,
     firstFrameMs: 0,
     font: null,
+    watchedRatio: 0,
     // Decoded pictures are kept as bitmaps of the size they are drawn at, up to this many
     // pixels in all; beyond it the least recently drawn go first.
     cachePixelBudget: 16e6,
     cachePixels: 0,
     cache: null,  // Map: picture id -> bitmap (made at start: library objects hold no live values)
+    layouts: null,  // Map: text, box, size and font -> the text's lines
 
     context: function() {
       if (EscapeCanvas.ctx) return EscapeCanvas.ctx;
@@ -25,6 +27,7 @@ var EscapeCanvasLibrary = {
       EscapeCanvas.canvas = canvas;
       EscapeCanvas.ctx = canvas.getContext('2d');
       EscapeCanvas.cache = new Map();
+      EscapeCanvas.layouts = new Map();
       EscapeCanvas.fit();
       window.addEventListener('resize', EscapeCanvas.fit);
       return EscapeCanvas.ctx;
@@ -42,6 +45,12 @@ var EscapeCanvasLibrary = {
         EscapeCanvas.dropBitmaps();
       }
       EscapeCanvas.stale = true;
+      // Moving to a screen of another density changes the ratio without resizing the window.
+      if (window.matchMedia && EscapeCanvas.watchedRatio !== ratio) {
+        EscapeCanvas.watchedRatio = ratio;
+        var query = window.matchMedia('(resolution: ' + ratio + 'dppx)');
+        if (query.addEventListener) query.addEventListener('change', EscapeCanvas.fit, {once: true});
+      }
     },
 
     pixelsPerUnitX: function() { return EscapeCanvas.canvas.width / EscapeCanvas.stageWidth; },
@@ -102,28 +111,42 @@ var EscapeCanvasLibrary = {
       ctx.restore();
     },
 
-    // Breaks text into lines that fit the box: at spaces, or anywhere in scripts without them.
-    lines: function(ctx, text, width) {
-      var out = [];
-      text.split('\n').forEach(function(paragraph) {
-        if (ctx.measureText(paragraph).width <= width) {
-          out.push(paragraph);
-          return;
-        }
-        var pieces = /\s/.test(paragraph.trim()) ? paragraph.split(/(\s+)/) : Array.from(paragraph);
-        var line = '';
-        pieces.forEach(function(piece) {
-          var longer = line + piece;
-          if (line.trim() && ctx.measureText(longer).width > width) {
-            out.push(line.replace(/\s+$/, ''));
-            line = piece.replace(/^\s+/, '');
-          } else {
-            line = longer;
-          }
+    // Lays a text out in its box, by the rules the desktop build follows too: lines break
+    // at the box width where the language allows; a text that still does not fit (a piece
+    // wider than the box, or more lines than the box holds) is made smaller, down to half
+    // its size. Answers the lines and the size, line height and ascent used.
+    layOut: function(ctx, font, text, width, height, size, bold) {
+      var paragraphs = text.split(/\r\n|[\n\r\u2028\u2029]/);
+      var attempt = function(pixels) {
+        ctx.font = (bold ? 'bold ' : '') + pixels + 'px ' + font.family;
+        var probe = ctx.measureText('Hg');
+        var ascent = probe.fontBoundingBoxAscent || pixels * 1.07;
+        var descent = probe.fontBoundingBoxDescent || pixels * 0.29;
+        var layout = {lines: [], size: pixels, lineHeight: ascent + descent, ascent: ascent, fits: true};
+        paragraphs.forEach(function(paragraph) {
+          var line = '';
+          EscapeFonts.pieces(font, paragraph).forEach(function(piece) {
+            var longer = line + piece;
+            if (!line.trim() || ctx.measureText(longer.replace(/\s+$/, '')).width <= width) {
+              line = longer;
+              return;
+            }
+            layout.lines.push(line.replace(/\s+$/, ''));
+            line = piece;
+          });
+          line = line.replace(/\s+$/, '');
+          layout.lines.push(line);
         });
-        out.push(line);
-      });
-      return out;
+        layout.lines.forEach(function(l) { if (ctx.measureText(l).width > width + 0.5) layout.fits = false; });
+        if (layout.lines.length > 1 && layout.lines.length * layout.lineHeight > height * 1.15) layout.fits = false;
+        return layout;
+      };
+      var layout = attempt(size);
+      for (var pixels = size; !layout.fits && pixels > size / 2;) {
+        pixels = Math.max(size / 2, pixels * 0.9);
+        layout = attempt(pixels);
+      }
+      return layout;
     },
   },
 
@@ -183,19 +206,24 @@ var EscapeCanvasLibrary = {
     }
     ctx.globalAlpha = alpha;
     ctx.fillStyle = EscapeCanvas.colour(colour, 1);
-    ctx.font = (bold ? 'bold ' : '') + size + 'px ' + font.family;
     ctx.direction = font.rtl ? 'rtl' : 'ltr';
-    ctx.textBaseline = 'middle';
-    // Left and right mean the start and the end of a line, so right-to-left text keeps to
-    // the side it reads from.
-    ctx.textAlign = align === 0 ? 'start' : align === 2 ? 'end' : 'center';
-    var left = (align === 0) !== font.rtl;
-    var anchor = align === 1 ? x + w / 2 : (left ? x : x + w);
-    var lines = EscapeCanvas.lines(ctx, text, w);
-    var lineHeight = size * 1.2;
-    var top = y + (h - lines.length * lineHeight) / 2;
+    ctx.textBaseline = 'alphabetic';
+    // Each line keeps to the side its field was authored with, in every language.
+    ctx.textAlign = align === 0 ? 'left' : align === 2 ? 'right' : 'center';
+    var anchor = align === 0 ? x : align === 2 ? x + w : x + w / 2;
+    var key = font.family + '|' + (bold ? 'b' : '') + size + '|' + w + 'x' + h + '|' + text;
+    var layout = EscapeCanvas.layouts.get(key);
+    if (!layout) {
+      if (EscapeCanvas.layouts.size > 400) EscapeCanvas.layouts.clear();
+      layout = EscapeCanvas.layOut(ctx, font, text, w, h, size, bold);
+      EscapeCanvas.layouts.set(key, layout);
+    }
+    ctx.font = (bold ? 'bold ' : '') + layout.size + 'px ' + font.family;
+    var top = y + (h - layout.lines.length * layout.lineHeight) / 2;
     var paint = function(away) {
-      for (var i = 0; i < lines.length; ++i) ctx.fillText(lines[i], anchor + away, top + lineHeight * (i + 0.5));
+      for (var i = 0; i < layout.lines.length; ++i) {
+        ctx.fillText(layout.lines[i], anchor + away, top + layout.lineHeight * i + layout.ascent);
+      }
     };
     if (hasGlow) EscapeCanvas.glow(ctx, paint, glowColour, glowAlpha, blurX, blurY, strength);
     paint(0);

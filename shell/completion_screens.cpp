@@ -14,9 +14,9 @@ struct CheckBoxLayout {
     const char* caption;
 };
 constexpr std::array<CheckBoxLayout, 3> kCheckBoxes{{
-    {"box1", 2, "\u2605"},
-    {"box2", 2, "\u2605\u2605"},
-    {"box3", 1, "\u2605\u2605\u2605"},
+    {"box1", 2, "1"},
+    {"box2", 2, "2"},
+    {"box3", 1, "3"},
 }};
 constexpr double kCaptionSize = 35;
 constexpr uint32_t kCaptionColour = 0xFFFFFF;

@@ -44,14 +44,20 @@ class Svg:
         self.body = []
         self.ids = 0
 
-    def grad(self, c1, c2, x1=0, y1=0, x2=0, y2=1):
+    def grad(self, c1, c2, x1=0, y1=0, x2=0, y2=1, o1=1, o2=1):
         self.ids += 1
         gid = "g%d" % self.ids
         self.defs.append(
             '<linearGradient id="%s" x1="%g" y1="%g" x2="%g" y2="%g">'
-            '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>'
-            % (gid, x1, y1, x2, y2, c1, c2))
+            '<stop offset="0" stop-color="%s" stop-opacity="%g"/><stop offset="1" stop-color="%s" stop-opacity="%g"/>'
+            '</linearGradient>' % (gid, x1, y1, x2, y2, c1, o1, c2, o2))
         return "url(#%s)" % gid
+
+    def glow(self, cx, cy, r, colour, strength=0.5, rings=12):
+        """A soft round light: rings of falling opacity."""
+        for i in range(rings, 0, -1):
+            self.circle(cx, cy, r * i / rings, colour, opacity=strength / rings)
+        return self
 
     def add(self, s):
         self.body.append(s)
@@ -135,18 +141,22 @@ def wall(s, w, h, top=NIGHT_LIGHT, bottom=NIGHT):
 def background_title():
     s = Svg(1200, 700)
     wall(s, 1200, 700)
-    # a tall door with a keyhole, light leaking around it
-    s.rect(470, 170, 260, 400, s.grad(GOLD_LIGHT, GOLD, 0, 0, 1, 1), opacity=0.25)
+    # light from the doorway onto the floor
+    s.poly([(490, 562), (710, 562), (860, 700), (340, 700)], s.grad(GOLD_LIGHT, GOLD, 0, 0, 0, 1, 0.45, 0))
+    # a tall door with a keyhole
+    s.rect(478, 178, 244, 392, s.grad("#8a6443", "#5a3d24"), stroke=INK, sw=3, rx=10)
     s.rect(490, 190, 220, 372, s.grad("#6b4a2e", "#3e2a1a", 0, 0, 1, 1), stroke=INK, sw=3, rx=8)
     s.rect(510, 215, 180, 150, "none", stroke="#8a6443", sw=4, rx=6)
     s.rect(510, 385, 180, 150, "none", stroke="#8a6443", sw=4, rx=6)
     s.circle(680, 400, 10, GOLD, stroke=GOLD_DARK)
-    s.circle(600, 140, 34, s.grad(GOLD_LIGHT, GOLD_DARK), stroke=INK, sw=2)
-    # hanging lamps
+    s.circle(680, 430, 7, INK)
+    s.poly([(676, 432), (684, 432), (687, 450), (673, 450)], INK)
+    # hanging lamps with their cones of light
     for x in (180, 1020):
+        s.poly([(x - 40, 170), (x + 40, 170), (x + 150, 560), (x - 150, 560)], s.grad("#ffd27a", GOLD, 0, 0, 0, 1, 0.3, 0))
         s.rect(x - 2, 0, 4, 120, GOLD_DARK)
         s.path("M%g 120 L%g 120 L%g 170 L%g 170 Z" % (x - 30, x + 30, x + 45, x - 45), s.grad(GOLD_LIGHT, GOLD), stroke=INK)
-        s.ellipse(x, 210, 110, 60, GOLD_LIGHT, opacity=0.12)
+        s.ellipse(x, 172, 40, 6, GOLD_LIGHT)
     # floor rug
     s.ellipse(600, 640, 330, 40, s.grad(CORAL, CORAL_DARK), stroke=INK, sw=2)
     s.ellipse(600, 640, 280, 28, "none", stroke=GOLD, sw=3, opacity=0.8)
@@ -337,8 +347,6 @@ def more_games_parts():
     inner = "M30 %g L%g %g L%g %g L30 %g Z" % (win_top, w - 30, win_top, w - 30, win_bottom, win_bottom)
     s.path(outer + " " + inner, s.grad("#33507a", "#1b2740"), stroke=INK, sw=3, extra=' fill-rule="evenodd"')
     s.rect(30, win_top, w - 60, win_bottom - win_top, "none", stroke=GOLD, sw=4, rx=4)
-    for x in range(70, w - 40, 120):
-        s.poly(star_points(x, 70, 9, 4), GOLD_LIGHT, opacity=0.55)
     save("more_games_frame", s)
     s = Svg(380, 140)
     s.rect(4, 6, 372, 130, INK, rx=18, opacity=0.35)
@@ -376,7 +384,7 @@ def plates():
 # --- pictures of the completion screens ------------------------------------------------------
 def completion_pictures():
     s = Svg(280, 280)
-    s.ellipse(140, 150, 130, 120, GOLD_LIGHT, opacity=0.25)
+    s.glow(140, 150, 135, GOLD_LIGHT, 0.5)
     s.rect(70, 40, 140, 220, s.grad("#3d2a18", "#23170c"), stroke=INK, sw=3, rx=6)
     s.rect(82, 52, 116, 208, s.grad(GOLD_LIGHT, GOLD))  # light through the doorway
     s.poly([(82, 52), (150, 72), (150, 268), (82, 260)], s.grad("#7a5434", "#4e331d", 0, 0, 1, 0), stroke=INK, sw=2.5)
@@ -1219,7 +1227,7 @@ def define_symbols():
     on("levelpage", "nextlevel", "ArrowLeft", 95, 330)
     on("levelpage", "prevlevel", "ArrowRight", 1105, 330)
     on("levelpage", "more_btn", "MoreGamesButton", 370, 632)
-    on("levelpage", "moreEscape_mc", "MoreEscapeGames", 810, 632)
+    on("levelpage", "moreEscape_mc", "MoreEscapeGames", 780, 632)
     # playing screen
     on("addlevel", "background", "BackgroundPlay")
     on("addlevel", "cont_mc", "Container", 0, 0)
@@ -1256,9 +1264,9 @@ def define_symbols():
     on("compage", "box3", "CheckBox", 760, 330)
     on("compage", "Again_btn", "ReplayButton", 600, 440)
     on("compage", "level_btn", "LevelSelectButton", 600, 540)
-    on("compage", "try_btn", "StoreButton", 130, 440)
-    on("compage", "try_btn2", "StoreButton", 1070, 440)
-    on("compage", "rate_btn", "RateStarButton", 1070, 300)
+    on("compage", "try_btn", "StoreButton", 300, 440)
+    on("compage", "try_btn2", "StoreButton", 900, 440)
+    on("compage", "rate_btn", "RateStarButton", 900, 540)
     on("compage", "more_btn", "MoreGamesButton", 200, 628)
     on("compage", "Rate_mc", "RateButton", 1110, 610)
     # the more-games panel on its four screens, parked below the stage

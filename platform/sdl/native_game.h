@@ -37,6 +37,7 @@ public:
     std::size_t presents() const { return presentTimes_.size(); }
     const std::string& endedBy() const { return endedBy_; }
     rt::Stage& stage() { return *stage_; }
+    bool fullscreen() const;
 
 private:
     rt::Micros elapsed() const;

@@ -129,6 +129,14 @@ TEST_F(NativeEventsTest, BackKeysReachTheGameWhichMayKeepItRunning) {
     EXPECT_EQ(game->endedBy(), "timer") << "every back key was taken by the game";
 }
 
+TEST_F(NativeEventsTest, F11SwitchesToFullScreen) {
+    EXPECT_FALSE(game->fullscreen());
+    key(SDL_SCANCODE_F11);
+    game->run();
+    EXPECT_TRUE(game->fullscreen());
+    EXPECT_EQ(seen.backKeys, 0);
+}
+
 TEST_F(NativeEventsTest, ClosingTheWindowEndsTheGame) {
     app(SDL_QUIT);
     game->run();

@@ -294,7 +294,6 @@ def room_symbol():
     children.append({"name": "panel_stop_mc", "symbol": "EnginePanelBlocker", "x": 0, "y": 0, "visible": False})
     for n, sym in panels.panel_symbols().items():
         children.append({"name": "panel%d" % n, "symbol": sym, "x": PANEL_PARKED[0], "y": PANEL_PARKED[1], "visible": False})
-    children.append({"name": "stop_mc", "symbol": "EngineStopBlocker", "x": 0, "y": 0, "visible": False})
     children.append({"name": "storagedevice", "symbol": panels.storage_symbol(), "x": 0, "y": 0})
     children += [
         {"name": "prev_inv", "symbol": "EnginePrevArrow", "x": 1162, "y": 118},
@@ -302,4 +301,7 @@ def room_symbol():
         {"name": "phit", "symbol": "EngineArrowBlocker", "x": 1162, "y": 118},
         {"name": "nhit", "symbol": "EngineArrowBlocker", "x": 1162, "y": 655},
     ]
+    # Room 2's stop_mc lies over everything of the room, the bar included: nothing of the
+    # room takes a tap while an element animates or after the exit.
+    children.append({"name": "stop_mc", "symbol": "EngineStopBlocker", "x": 0, "y": 0, "scaleX": 1200 / 1124.0, "visible": False})
     return symbol("level2", {"states": states, "children": children})

@@ -7,8 +7,6 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
-#include <utility>
 
 #include "platform/sdl/art_files.h"
 #include "platform/sdl/font_cache.h"
@@ -31,22 +29,22 @@ public:
     void draw(const rt::DrawList& list, const std::string& language);
     FontCache& fonts() { return fonts_; }
     const TextureCache& textures() const { return textures_; }
+    const TextureCache& texts() const { return texts_; }
 
 private:
-    SDL_Texture* picture(const rt::ArtDef& art);
-    SDL_Texture* pictureGlow(const rt::ArtDef& art, const rt::Glow& glow, SDL_FRect& reach);
-    SDL_Texture* text(const rt::DrawCommand& c, const std::string& language, double pixelScale, SDL_FRect& reach);
+    const CachedTexture* picture(const rt::ArtDef& art);
+    const CachedTexture* pictureGlow(const rt::ArtDef& art, const rt::Glow& glow);
+    const CachedTexture* text(const rt::DrawCommand& c, const std::string& language, double pixelScale);
     SDL_Texture* upload(SDL_Surface* surface);
-    SDL_Texture* uploadGlow(const Pixels& source, const rt::Glow& glow, double pixelsPerUnit, int& padX, int& padY);
-    void copy(SDL_Texture* texture, const SDL_FRect& to, double alpha);
+    // Draws `t` over `to` grown by its reach, scaled by (kx, ky) output pixels per unit.
+    void copy(const CachedTexture& t, const SDL_FRect& to, float kx, float ky, double alpha);
 
     SDL_Renderer* renderer_;
     ArtFiles art_;
     const FontTable& table_;
     FontCache fonts_;
-    TextureCache textures_;
-    // How far each glow texture reaches beyond what it surrounds, in stage units.
-    std::unordered_map<std::string, std::pair<double, double>> pads_;
+    TextureCache textures_;                      // pictures and their glows
+    TextureCache texts_{std::size_t{48} << 20};  // text fields: many and changing (clocks)
     float lastPixelScale_ = 0;
 };
 

@@ -85,8 +85,11 @@ NativeGame::~NativeGame() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-rt::Micros NativeGame::elapsed() const {
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start_).count();
+rt::Micros NativeGame::elapsed() {
+    rt::Micros wall = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start_).count();
+    if (wall - lastWall_ > kLongestStep) skipped_ += wall - lastWall_ - kLongestStep;
+    lastWall_ = wall;
+    return wall - skipped_;
 }
 
 void NativeGame::quit(const char* why) {
@@ -204,7 +207,7 @@ void NativeGame::handle(const SDL_Event& e) {
     if (app_->exited()) quit("game");
 }
 
-void NativeGame::writeReport() const {
+void NativeGame::writeReport() {
     if (options_.reportFile.empty()) return;
     nlohmann::json report;
     report["endedBy"] = endedBy_;

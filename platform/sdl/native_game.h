@@ -40,7 +40,11 @@ public:
     bool fullscreen() const;
 
 private:
-    rt::Micros elapsed() const;
+    // The game's time: wall-clock time since start, less the time the process stood still
+    // (a suspended machine, a debugger): the clock moves at most kLongestStep at once, so
+    // that waking up does not run hours of display ticks.
+    static constexpr rt::Micros kLongestStep = 2'000'000;
+    rt::Micros elapsed();
     void catchUp() { stage_->advanceTo(elapsed()); }
     void handle(const SDL_Event& e);
     void handleWindow(const SDL_WindowEvent& e);
@@ -49,10 +53,11 @@ private:
     void toggleFullscreen();
     void render();
     void quit(const char* why);
-    void writeReport() const;
+    void writeReport();
 
     NativeOptions options_;
     std::chrono::steady_clock::time_point start_;
+    rt::Micros lastWall_ = 0, skipped_ = 0;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
 

@@ -2,31 +2,32 @@
 
 namespace native {
 
-SDL_Texture* TextureCache::find(const std::string& key) {
+const CachedTexture* TextureCache::find(const std::string& key) {
     auto it = entries_.find(key);
     if (it == entries_.end()) return nullptr;
     it->second.frame = frame_;
     order_.splice(order_.begin(), order_, it->second.order);
-    return it->second.texture;
+    return &it->second.cached;
 }
 
-SDL_Texture* TextureCache::put(const std::string& key, SDL_Texture* texture) {
+const CachedTexture* TextureCache::put(const std::string& key, CachedTexture texture) {
     if (auto it = entries_.find(key); it != entries_.end()) release(it);
     std::size_t bytes = 0;
-    if (texture) {
+    if (texture.texture) {
         int w = 0, h = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        SDL_QueryTexture(texture.texture, nullptr, nullptr, &w, &h);
         bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
     }
     order_.push_front(key);
-    entries_[key] = Entry{texture, bytes, frame_, order_.begin()};
+    auto& entry = entries_[key];
+    entry = Entry{texture, bytes, frame_, order_.begin()};
     bytes_ += bytes;
     trim();
-    return texture;
+    return &entry.cached;  // the entry just made is in use, so trimming kept it
 }
 
 void TextureCache::release(std::unordered_map<std::string, Entry>::iterator it) {
-    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    if (it->second.cached.texture) SDL_DestroyTexture(it->second.cached.texture);
     bytes_ -= it->second.bytes;
     order_.erase(it->second.order);
     entries_.erase(it);
@@ -50,7 +51,7 @@ void TextureCache::dropPrefix(const std::string& prefix) {
 
 void TextureCache::clear() {
     for (auto& [key, e] : entries_)
-        if (e.texture) SDL_DestroyTexture(e.texture);
+        if (e.cached.texture) SDL_DestroyTexture(e.cached.texture);
     entries_.clear();
     order_.clear();
     bytes_ = 0;

@@ -9,6 +9,13 @@
 
 namespace native {
 
+// A texture, and how far it reaches beyond what it stands for on each side, in stage units
+// (glows are larger than their pictures).
+struct CachedTexture {
+    SDL_Texture* texture = nullptr;
+    float reachX = 0, reachY = 0;
+};
+
 class TextureCache {
 public:
     explicit TextureCache(std::size_t budgetBytes = std::size_t{512} << 20) : budget_(budgetBytes) {}
@@ -16,11 +23,10 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // The texture under `key`, marked as used in this frame; nullptr if absent.
-    SDL_Texture* find(const std::string& key);
-    bool contains(const std::string& key) const { return entries_.count(key) != 0; }
-    // Takes ownership; `texture` may be nullptr to remember that nothing is drawn.
-    SDL_Texture* put(const std::string& key, SDL_Texture* texture);
+    // The entry under `key`, marked as used in this frame; nullptr if absent.
+    const CachedTexture* find(const std::string& key);
+    // Takes ownership; the texture may be nullptr to remember that nothing is drawn.
+    const CachedTexture* put(const std::string& key, CachedTexture texture);
     // Starts a frame: textures used in the last frame are never let go during this one.
     void beginFrame() { ++frame_; }
     // Lets go of every key that starts with `prefix`.
@@ -31,7 +37,7 @@ public:
 
 private:
     struct Entry {
-        SDL_Texture* texture;
+        CachedTexture cached;
         std::size_t bytes;
         uint64_t frame;
         std::list<std::string>::iterator order;

@@ -112,7 +112,7 @@ TEST(Renderer, AGlowingTextFieldHasAHaloAroundItsGlyphs) {
     glow.passes = 2;
     caption.setGlow(glow);
     EXPECT_GT(redAround(), 200);
-    EXPECT_GT(renderer.drawer().textures().size(), 0u);
+    EXPECT_EQ(renderer.drawer().texts().size(), 2u) << "the plain and the glowing text";
 }
 
 }  // namespace

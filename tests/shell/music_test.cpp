@@ -1,0 +1,96 @@
+// When the background music starts and stops.
+#include "shell_game.h"
+
+using testing_support::json;
+using testing_support::ShellGame;
+
+namespace {
+
+// The sound calls since the last look, as "stopAll" / "play bgSound 2147483647".
+std::vector<std::string> soundCalls(ShellGame& g) {
+    std::vector<std::string> out;
+    for (const auto& c : g.calls()) {
+        if (c["service"] != "sound") continue;
+        std::string s = c["call"];
+        for (const auto& a : c["args"]) s += " " + (a.is_string() ? a.get<std::string>() : a.dump());
+        out.push_back(s);
+    }
+    return out;
+}
+
+const std::vector<std::string> kRestart = {"stopAll", "play bgSound 2147483647"};
+
+TEST(Music, StartsFromTheBeginningOnTheTitleScreen) {
+    ShellGame g;
+    g.toTitle();
+    EXPECT_EQ(soundCalls(g), kRestart);
+}
+
+TEST(Music, StopsWhenTheAppGoesAwayAndComesBackWithIt) {
+    ShellGame g;
+    g.toLevelSelect();
+    soundCalls(g);
+    g.run("deactivate");
+    EXPECT_EQ(soundCalls(g), std::vector<std::string>{"stopAll"});
+    g.run("activate");
+    EXPECT_EQ(soundCalls(g), std::vector<std::string>{"play bgSound 2147483647"});
+}
+
+TEST(Music, TheMenuButtonRestartsItFromTheBeginning) {
+    ShellGame g;
+    g.toLevelSelect();
+    g.startRoom(1);
+    g.tap("options");
+    g.wait(600);
+    soundCalls(g);
+    g.tap("menuBtn");
+    EXPECT_EQ(g.screen(), "playPage");
+    EXPECT_EQ(soundCalls(g), (std::vector<std::string>{"stopAll", "stopAll", "play bgSound 2147483647"}));
+}
+
+TEST(Music, SwitchedOffItStaysOffUntilSwitchedOn) {
+    ShellGame g;
+    g.toLevelSelect();
+    g.startRoom(1);
+    g.tap("options");
+    g.wait(600);
+    EXPECT_EQ(g.get("sound")["state"], 1);
+    soundCalls(g);
+    g.tap("sound");
+    EXPECT_EQ(soundCalls(g), std::vector<std::string>{"stopAll"});
+    json s = g.shell();
+    EXPECT_TRUE(s["pauseSoundVar"]);
+    EXPECT_TRUE(s["soundVar"]);
+    EXPECT_EQ(g.get("sound")["state"], 2);
+    g.tap("menuBtn");
+    EXPECT_EQ(soundCalls(g), (std::vector<std::string>{"stopAll", "stopAll"})) << "the title does not start it";
+    g.run("deactivate");
+    g.run("activate");
+    EXPECT_EQ(soundCalls(g), std::vector<std::string>{"stopAll"}) << "neither does coming back";
+    g.tap("play_btn");
+    g.startRoom(2);
+    g.tap("options");
+    g.wait(600);
+    EXPECT_EQ(g.get("sound")["state"], 2) << "the switch remembers";
+    g.tap("sound");
+    EXPECT_EQ(soundCalls(g), std::vector<std::string>{"play bgSound 2147483647"});
+    EXPECT_FALSE(g.shell()["pauseSoundVar"]);
+    EXPECT_EQ(g.get("sound")["state"], 1);
+}
+
+TEST(Music, ARestartBringsTheSoundBack) {
+    testing_support::TempDir dir;
+    {
+        ShellGame g(dir.path());
+        g.toLevelSelect();
+        g.startRoom(1);
+        g.tap("options");
+        g.wait(600);
+        g.tap("sound");
+    }
+    ShellGame g(dir.path());
+    g.toTitle();
+    EXPECT_EQ(soundCalls(g), kRestart);
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// The options panel over the playing screen, and the final screen's buttons.
+#include "shell/settings.h"
+#include "shell_game.h"
+
+using testing_support::json;
+using testing_support::ShellGame;
+
+namespace {
+
+const shell::Settings& settings() {
+    static const shell::Settings s = shell::Settings::load(std::string(ESCAPE_SOURCE_DIR) + "/config/settings.json");
+    return s;
+}
+
+TEST(OptionsPanel, OpensOverHalfASecondAndBlocksTheRoom) {
+    ShellGame g;
+    g.toLevelSelect();
+    g.startRoom(1);
+    json closed = g.get("optionsPanel");
+    EXPECT_EQ(closed["x"], 600);
+    EXPECT_EQ(closed["y"], -350);
+    EXPECT_FALSE(g.get("stopPanel")["visible"]);
+    g.calls();
+    g.tap("options");
+    EXPECT_EQ(ShellGame::count(g.calls(), "adverts", "showInterstitial"), 1);
+    EXPECT_TRUE(g.shell()["optionsVar"]);
+    EXPECT_TRUE(g.get("stopPanel")["visible"]);
+    EXPECT_EQ(g.run("tap door")["hit"], "Main.stopPanel") << "nothing behind the panel takes input";
+    g.wait(250);
+    double y = g.get("optionsPanel")["y"].get<double>();
+    EXPECT_GT(y, -350);
+    EXPECT_LT(y, 350);
+    g.wait(250);
+    EXPECT_EQ(g.get("optionsPanel")["y"], 350);
+    for (const char* control : {"closeOp", "walk_mc", "menuBtn", "levelSelectBtn", "sound"})
+        EXPECT_TRUE(g.get(control)["armed"]) << control;
+    g.tap("closeOp");
+    EXPECT_FALSE(g.shell()["optionsVar"]);
+    EXPECT_FALSE(g.get("stopPanel")["visible"]);
+    g.wait(500);
+    EXPECT_EQ(g.get("optionsPanel")["y"], -350);
+    EXPECT_EQ(g.screen(), "addlevel");
+}
+
+TEST(OptionsPanel, TheWalkthroughIsTheCurrentRoomsAndThePanelStaysOpen) {
+    for (int room = 1; room <= 4; ++room) {
+        ShellGame g;
+        g.toLevelSelect();
+        if (room > 2) {
+            g.tap("prevlevel");
+            g.wait(1000);
+        }
+        g.startRoom(room);
+        g.tap("options");
+        g.wait(500);
+        g.calls();
+        g.tap("walk_mc");
+        json calls = g.calls();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0]["args"][0], settings().walkthroughLinks[static_cast<std::size_t>(room)]);
+        EXPECT_TRUE(g.shell()["optionsVar"]) << "the game stays paused";
+        EXPECT_EQ(g.get("optionsPanel")["y"], 350);
+    }
+}
+
+TEST(OptionsPanel, IsClosedAgainWhenThePlayingScreenComesBack) {
+    ShellGame g;
+    g.toLevelSelect();
+    g.startRoom(1);
+    g.tap("options");
+    g.wait(500);
+    g.tap("levelSelectBtn");
+    g.startRoom(2);
+    EXPECT_EQ(g.get("optionsPanel")["y"], -350);
+    EXPECT_FALSE(g.shell()["optionsVar"]);
+}
+
+TEST(OptionsPanel, TheCoverOverTheButtonKeepsItFromTheFinger) {
+    ShellGame g;
+    g.toLevelSelect();
+    g.startRoom(1);
+    rt::Element* cover = g.resolve("ophide");
+    ASSERT_NE(cover, nullptr);
+    cover->setVisible(true);  // as a room does while a close-up is open
+    EXPECT_EQ(g.run("tap options")["hit"], "Main.ophide");
+    EXPECT_FALSE(g.shell()["optionsVar"]);
+}
+
+TEST(FinalScreen, ButtonsGoWhereTheySay) {
+    testing_support::TempDir dir;
+    testing_support::presetStore(dir.path(), {{"selectCnt", 5}});
+    ShellGame g(dir.path());
+    g.run("rated");
+    g.toLevelSelect();
+    g.tap("prevlevel");
+    g.wait(1000);
+    g.tap("prevlevel");
+    g.wait(1000);
+    g.startRoom(5);
+    g.playAndFinish(3);
+    g.tap("nextbtnn1");
+    ASSERT_EQ(g.screen(), "compage");
+    for (const char* box : {"box1", "box2", "box3"}) {
+        rt::Element* caption = g.resolve(std::string(box) + ".label");
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->textSize(), 35.0);
+        EXPECT_EQ(caption->textColour(), 0xFFFFFFu);
+        EXPECT_FALSE(caption->text().empty());
+    }
+    int before = g.get("box3")["state"].get<int>();
+    g.tap("box3");
+    EXPECT_NE(g.get("box3")["state"], before) << "a check box toggles";
+    g.calls();
+    g.tap("try_btn");
+    g.tap("try_btn2");
+    json calls = g.calls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0]["args"][0], settings().makerStorePage);
+    EXPECT_EQ(calls[1]["args"][0], settings().makerStorePage);
+    g.tap("rate_btn");
+    EXPECT_EQ(ShellGame::count(g.calls(), "rating", "isRated"), 1);
+    g.tap("level_btn");
+    EXPECT_EQ(g.screen(), "levelpage");
+}
+
+}  // namespace

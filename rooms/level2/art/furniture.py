@@ -73,12 +73,20 @@ def draw_drawer_front(svg, w, h, plate=None, knob="knob"):
     if knob == "knob":
         S.round_knob(svg, 0, ky, min(w, h) * 0.09)
     elif knob == "holes":
-        S.screw_holes(svg, 0, ky, min(w, h) * 0.14)
+        S.knob_plate(svg, 0, ky, min(w, h) * 0.12)
+
+
+TRAY = 0.45   # how much of an open drawer's tray shows above its front, in front heights
+
+
+def tray_item_y(h):
+    """Where an item lies in an open drawer of front height h."""
+    return -h / 2 - h * TRAY * 0.55
 
 
 def draw_drawer_open(svg, w, h, plate=None, knob="knob", contents=()):
     """An open drawer seen from the front: the tray above, the front pulled towards us."""
-    tray_top = -h / 2 - h * 0.62
+    tray_top = -h / 2 - h * TRAY
     svg.poly([(-w * 0.42, tray_top), (w * 0.42, tray_top), (w * 0.5, -h / 2 + 6), (-w * 0.5, -h / 2 + 6)],
              svg.grad(lighten(S.WOOD_LIGHT, 0.35), S.WOOD_LIGHT, "down"), OUTLINE, 2)
     svg.poly([(-w * 0.42, tray_top), (w * 0.42, tray_top), (w * 0.45, tray_top + h * 0.12), (-w * 0.45, tray_top + h * 0.12)],
@@ -114,7 +122,7 @@ def table_drawer_symbol(kind, item, interactive, painted=None):
     else:
         states = [{"art": closed, "at": cat}, {"art": open_art, "at": oat}]
         open_state = 2
-    children = [pickup(item, 0, -122, 0.8, **{"in": open_state})] if interactive else []
+    children = [pickup(item, 0, tray_item_y(140), 0.8, **{"in": open_state})] if interactive else []
     return symbol(name, {"states": states, "children": children})
 
 
@@ -172,7 +180,8 @@ def chest_drawer_symbol(which, interactive):
     plate = "weather" if which == 1 else "dots"
     closed, cat = centred("chest_drawer%d" % which, w, h, draw_drawer_front, w, h, plate, "knob")
     empty, eat = centred("chest_drawer%d_open" % which, 560, 520, draw_drawer_open, w, h, plate, "knob")
-    contents = [(2, -90, -175, 0.8), (3, 90, -175, 0.8)] if which == 1 else [(16, 0, -175, 0.8)]
+    y = tray_item_y(h)
+    contents = [(2, -90, y, 0.8), (3, 90, y, 0.8)] if which == 1 else [(16, 0, y, 0.8)]
     full, fat = centred("chest_drawer%d_full" % which, 560, 520, draw_drawer_open, w, h, plate, "knob", contents)
     if interactive:
         children = [pickup(n, x, y, s * 1.1, **{"in": 2}) for n, x, y, s in contents]
@@ -304,11 +313,11 @@ def tv_symbol():
          "keys": [{"state": 5, "alpha": 0.0}, {"state": 10, "alpha": 1.0}]},
         {"name": "tape", "symbol": tape, "x": TV_SLOT[0], "y": TV_SLOT[1] - 8, "in": [2, 55]},
     ]
-    card_h = 100
+    card_h = 92
     for i, (dots, start) in enumerate(TV_CARDS):
         card_art, cat = centred("tv_card%d" % dots, 80, 110, lambda s, d=dots: glyphs.dot_card(s, d, 0, 0, card_h, 2.5))
         card = symbol("Level2TvCard%d" % dots, {"art": card_art, "at": cat})
-        children.append({"name": "card%d" % (i + 1), "symbol": card, "x": x + 40 + i * 74, "y": y + sh / 2, "in": [start, 55],
+        children.append({"name": "card%d" % (i + 1), "symbol": card, "x": x + 42 + i * 72, "y": y + sh / 2, "in": [start, 55],
                          "keys": [{"state": start, "alpha": 0.0, "scale": 0.6}, {"state": start + 4, "alpha": 1.0, "scale": 1.0}]})
     children.append({"name": "retm", "symbol": play, "x": TV_PLAY[0], "y": TV_PLAY[1], "in": [2, 4]})
     return symbol("Level2Tv", {"art": art, "at": at, "states": 55, "children": children})
@@ -449,8 +458,7 @@ def draw_tallcab_door(svg, side):
     x0 = 0 if side < 0 else -210
     S.door_leaf(svg, x0, -280, 210, 560, S.WOOD_LIGHT)
     if side > 0:
-        S.screw_holes(svg, x0 + LOK_X, -14, 0)
-        S.screw_holes(svg, x0 + LOK_X, 14, 0)
+        S.knob_plate(svg, x0 + LOK_X, 0, 22, vertical=True)
 
 
 def tallcab_symbol(interactive):

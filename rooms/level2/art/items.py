@@ -71,8 +71,9 @@ def notebook(svg, state=1):
         svg.rect(-50, -36, 100, 72, svg.grad(lighten(green, 0.2), darken(green, 0.3)), OUTLINE, 2, rx=4)
         svg.rect(-46, -32, 45, 64, svg.grad("#fffaf0", PAPER), OUTLINE, 1.5)
         svg.rect(1, -32, 45, 64, svg.grad("#fffaf0", PAPER), OUTLINE, 1.5)
-        for n, x in ((10, -31), (6, -11), (4, 13), (8, 32)):
-            glyphs.number(svg, n, x, 0, 17, sw=2.2)
+        for n, x in ((10, -34), (6, -13), (4, 13), (8, 34)):
+            svg.circle(x, 0, 10, None, "#3a5a8a", 1.4)
+            glyphs.number(svg, n, x, 0, 10 if n == 10 else 11, sw=1.6)
 
 
 def crank(svg):

@@ -109,6 +109,15 @@ def keyhole(svg, cx, cy, s=1.0, plate=True, colour=BRASS):
     svg.poly([(cx - 5 * s, cy), (cx + 5 * s, cy), (cx + 8 * s, cy + 20 * s), (cx - 8 * s, cy + 20 * s)], "#160b05", None)
 
 
+def knob_plate(svg, cx, cy, r, vertical=False):
+    """A small brass plate with two screw holes where a knob or handle belongs."""
+    w, h = (r * 1.4, r * 3.2) if vertical else (r * 3.2, r * 1.4)
+    svg.rect(cx - w / 2, cy - h / 2, w, h, svg.grad(lighten(BRASS, 0.35), darken(BRASS, 0.3)), darken(BRASS, 0.6), 2, rx=r * 0.4)
+    for k in (-1, 1):
+        dx, dy = (0, k * h * 0.27) if vertical else (k * w * 0.27, 0)
+        svg.circle(cx + dx, cy + dy, r * 0.26, "#1a0d05", None)
+
+
 def round_knob(svg, cx, cy, r=14):
     svg.circle(cx + 2, cy + 3, r, SHADOW, None, opacity=0.35)
     svg.circle(cx, cy, r, svg.radial(lighten(BRASS, 0.5), darken(BRASS, 0.3)), darken(BRASS, 0.6), 2)

@@ -131,7 +131,11 @@ def bg_shelf(svg, extra=None):
 
 
 def bg_books(svg):
-    bg_shelf(svg, lambda s: sc.books(s, 170, 520, 9, seed=2))
+    def tall_books(s):
+        s.begin("translate(170,520) scale(1.7) translate(-170,-520)")
+        sc.books(s, 170, 520, 8, seed=2)
+        s.end()
+    bg_shelf(svg, tall_books)
 
 
 def bg_plant(svg):
@@ -169,8 +173,13 @@ def bg_tv(svg):
 
 
 def bg_chest(svg):
-    sc.room_backdrop(svg, W, H, 650, panel_w=280)
-    sc.chest_carcase(svg, 562, -10, 600, 650)
+    sc.room_backdrop(svg, W, H, 660, panel_w=280)
+    sc.chest_carcase(svg, 562, CHEST_TOP, 600, 600)
+
+
+CHEST_TOP = 60   # zoom19: the chest's top; its drawers' centres follow from it
+DES1_Y = CHEST_TOP + 600 * 0.29
+DES2_Y = CHEST_TOP + 600 * 0.70
 
 
 def bg_door(svg):
@@ -253,9 +262,9 @@ def view_children():
                    hit("hitstobj10", 120, 120, 562, 340)]
     v["zoom18"] = [{"name": "tv", "symbol": tv, "x": 562, "y": 300},
                    hit("hitstobj11", 240, 80, 502, 422)]
-    v["zoom19"] = [{"name": "des1", "symbol": fu.chest_drawer_symbol(1, True), "x": 562, "y": 178.5},
-                   {"name": "des2", "symbol": fu.chest_drawer_symbol(2, True), "x": 562, "y": 445},
-                   hit("ccc7", 520, 210, 562, 178.5), hit("ccc8", 520, 210, 562, 445)]
+    v["zoom19"] = [{"name": "des1", "symbol": fu.chest_drawer_symbol(1, True), "x": 562, "y": DES1_Y, "scale": 0.92},
+                   {"name": "des2", "symbol": fu.chest_drawer_symbol(2, True), "x": 562, "y": DES2_Y, "scale": 0.92},
+                   hit("ccc7", 480, 190, 562, DES1_Y), hit("ccc8", 480, 190, 562, DES2_Y)]
     v["zoom21"] = [{"name": "dep", "symbol": fu.tallcab_symbol(True), "x": 562, "y": 360},
                    hit("hitstobj12", 100, 130, 562 + fu.LOK_X, 360)]
     v["zoom22"] = [{"name": "door", "symbol": fu.door_near_symbol(), "x": 562, "y": 370},

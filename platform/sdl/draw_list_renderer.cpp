@@ -39,7 +39,7 @@ Pixels pixelsOf(SDL_Surface* surface) {
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, std::string assetsDir, const FontTable& fonts)
-    : renderer_(renderer), art_(std::move(assetsDir)), table_(fonts) {
+    : renderer_(renderer), art_(std::move(assetsDir)), table_(fonts), atlas_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -62,7 +62,17 @@ const CachedTexture* DrawListRenderer::picture(const rt::ArtDef& art) {
     std::string key = "art:" + art.id;
     if (const CachedTexture* t = textures_.find(key)) return t;
     auto png = art_.png(art);
-    return textures_.put(key, {png ? upload(IMG_Load(png->c_str())) : nullptr});  // nullptr: known to be missing
+    SDL_Surface* surface = png ? IMG_Load(png->c_str()) : nullptr;
+    if (!surface) return textures_.put(key, CachedTexture::own(nullptr));  // known to be missing
+    if (auto slot = atlas_.add(surface)) {
+        SDL_FreeSurface(surface);
+        CachedTexture packed;
+        packed.texture = slot->page;
+        packed.source = slot->rect;
+        packed.shared = true;
+        return textures_.put(key, packed);
+    }
+    return textures_.put(key, CachedTexture::own(upload(surface)));
 }
 
 namespace {
@@ -88,7 +98,7 @@ const CachedTexture* DrawListRenderer::pictureGlow(const rt::ArtDef& art, const 
         Pixels source = pixelsOf(surface);
         SDL_FreeSurface(surface);
         GlowImage image = outerGlow(source, glow, ppu);
-        made = {upload(surfaceOf(image.pixels)), static_cast<float>(image.padX / ppu), static_cast<float>(image.padY / ppu)};
+        made = CachedTexture::own(upload(surfaceOf(image.pixels)), static_cast<float>(image.padX / ppu), static_cast<float>(image.padY / ppu));
     }
     return textures_.put(key, made);
 }
@@ -109,7 +119,7 @@ const CachedTexture* DrawListRenderer::text(const rt::DrawCommand& c, const std:
     TextRequest request{*c.text, language, pixels, style.bold, boxW, boxH};
     TextLayout layout = layoutText(fonts_, table_, request);
     SDL_Surface* glyphs = paintText(fonts_, layout, alignFrom(style.align), c.colour, boxW, boxH);
-    if (!glyphs || !c.glow) return texts_.put(key, {upload(glyphs)});
+    if (!glyphs || !c.glow) return texts_.put(key, CachedTexture::own(upload(glyphs)));
     // A glowing text field is one texture: the glow with the glyphs over it.
     double ppu = pixelScale;
     GlowImage glow = outerGlow(pixelsOf(glyphs), *c.glow, ppu);
@@ -120,14 +130,14 @@ const CachedTexture* DrawListRenderer::text(const rt::DrawCommand& c, const std:
         SDL_BlitSurface(glyphs, nullptr, both, &at);
     }
     SDL_FreeSurface(glyphs);
-    return texts_.put(key, {upload(both), static_cast<float>(glow.padX / ppu), static_cast<float>(glow.padY / ppu)});
+    return texts_.put(key, CachedTexture::own(upload(both), static_cast<float>(glow.padX / ppu), static_cast<float>(glow.padY / ppu)));
 }
 
 void DrawListRenderer::copy(const CachedTexture& t, const SDL_FRect& to, float kx, float ky, double alpha) {
     if (!t.texture) return;
     SDL_FRect grown{to.x - t.reachX * kx, to.y - t.reachY * ky, to.w + 2 * t.reachX * kx, to.h + 2 * t.reachY * ky};
     SDL_SetTextureAlphaMod(t.texture, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
-    SDL_RenderCopyF(renderer_, t.texture, nullptr, &grown);
+    SDL_RenderCopyF(renderer_, t.texture, t.source ? &*t.source : nullptr, &grown);
 }
 
 void DrawListRenderer::draw(const rt::DrawList& list, const std::string& language) {

@@ -11,6 +11,7 @@
 #include "platform/sdl/art_files.h"
 #include "platform/sdl/font_cache.h"
 #include "platform/sdl/font_table.h"
+#include "platform/sdl/texture_atlas.h"
 #include "platform/sdl/texture_cache.h"
 #include "runtime/draw_list.h"
 
@@ -30,6 +31,7 @@ public:
     FontCache& fonts() { return fonts_; }
     const TextureCache& textures() const { return textures_; }
     const TextureCache& texts() const { return texts_; }
+    const TextureAtlas& atlas() const { return atlas_; }
 
 private:
     const CachedTexture* picture(const rt::ArtDef& art);
@@ -43,6 +45,7 @@ private:
     ArtFiles art_;
     const FontTable& table_;
     FontCache fonts_;
+    TextureAtlas atlas_;                         // small pictures, kept for the run
     TextureCache textures_;                      // pictures and their glows
     TextureCache texts_{std::size_t{48} << 20};  // text fields: many and changing (clocks)
     float lastPixelScale_ = 0;

@@ -13,7 +13,7 @@ const CachedTexture* TextureCache::find(const std::string& key) {
 const CachedTexture* TextureCache::put(const std::string& key, CachedTexture texture) {
     if (auto it = entries_.find(key); it != entries_.end()) release(it);
     std::size_t bytes = 0;
-    if (texture.texture) {
+    if (texture.texture && !texture.shared) {
         int w = 0, h = 0;
         SDL_QueryTexture(texture.texture, nullptr, nullptr, &w, &h);
         bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
@@ -27,7 +27,7 @@ const CachedTexture* TextureCache::put(const std::string& key, CachedTexture tex
 }
 
 void TextureCache::release(std::unordered_map<std::string, Entry>::iterator it) {
-    if (it->second.cached.texture) SDL_DestroyTexture(it->second.cached.texture);
+    if (it->second.cached.texture && !it->second.cached.shared) SDL_DestroyTexture(it->second.cached.texture);
     bytes_ -= it->second.bytes;
     order_.erase(it->second.order);
     entries_.erase(it);
@@ -51,7 +51,7 @@ void TextureCache::dropPrefix(const std::string& prefix) {
 
 void TextureCache::clear() {
     for (auto& [key, e] : entries_)
-        if (e.cached.texture) SDL_DestroyTexture(e.cached.texture);
+        if (e.cached.texture && !e.cached.shared) SDL_DestroyTexture(e.cached.texture);
     entries_.clear();
     order_.clear();
     bytes_ = 0;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <list>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -14,6 +15,17 @@ namespace native {
 struct CachedTexture {
     SDL_Texture* texture = nullptr;
     float reachX = 0, reachY = 0;
+    std::optional<SDL_Rect> source;  // part of the texture to draw; nothing = all of it
+    bool shared = false;             // owned elsewhere (an atlas page): never destroyed here
+
+    // A whole texture of its own (or nothing, to remember that nothing is drawn).
+    static CachedTexture own(SDL_Texture* texture, float reachX = 0, float reachY = 0) {
+        CachedTexture c;
+        c.texture = texture;
+        c.reachX = reachX;
+        c.reachY = reachY;
+        return c;
+    }
 };
 
 class TextureCache {

@@ -18,7 +18,7 @@ protected:
     }
     // A 16 x 16 texture: 1 KiB.
     native::CachedTexture texture() {
-        return {SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 16, 16)};
+        return native::CachedTexture::own(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 16, 16));
     }
 
     SDL_Surface* surface = nullptr;
@@ -63,7 +63,7 @@ TEST_F(TextureCacheTest, KeepsEverythingTheFrameDrawsEvenOverBudget) {
 
 TEST_F(TextureCacheTest, RemembersWhatIsMissingAndReplacesByKey) {
     native::TextureCache cache;
-    cache.put("missing", {});
+    cache.put("missing", native::CachedTexture::own(nullptr));
     const native::CachedTexture* missing = cache.find("missing");
     ASSERT_NE(missing, nullptr);
     EXPECT_EQ(missing->texture, nullptr);

@@ -14,6 +14,8 @@ struct Lock {
     const char* viewShown;
 };
 
+void PrintTo(const Lock& lock, std::ostream* os) { *os << "the lock of " << lock.view; }
+
 const Lock kLocks[] = {
     {"zoom3", {3, 4, 1, 2}, 4, "gap", "open1", "zoom24"},
     {"zoom5", {2, 1, 3, 4}, 4, "gap1", "open2", "zoom19"},
@@ -30,6 +32,15 @@ protected:
     }
     Room2Game g;
 };
+
+TEST(DialLock, ItsDialsRespondFromTheNextTurnOfTheEventLoop) {
+    Room2Game g;
+    g.enterRoom2();
+    g.room().showView("zoom3");
+    EXPECT_FALSE(g.get("puz.s1")["armed"].get<bool>());
+    g.wait(1);
+    for (int dial = 1; dial <= 4; ++dial) EXPECT_TRUE(g.get("puz.s" + std::to_string(dial))["armed"].get<bool>());
+}
 
 TEST_P(DialLocks, EachDialGoesRoundItsPicturesAndBackToTheFirst) {
     const Lock& lock = GetParam();

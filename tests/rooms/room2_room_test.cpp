@@ -86,6 +86,8 @@ TEST_P(Recesses, TheCabinetShowsOpen300MsAfterTheFifthUse) {
     EXPECT_TRUE(g.visible("thing12"));
 }
 
+void PrintTo(const Filling& f, std::ostream* os) { *os << f.name; }
+
 const Filling kFillings[] = {
     {"CoinSixLeft", {{3, 4}, {6, 5}, {5, 6}, {10, 7}, {4, 8}}},
     {"CoinTenLeft", {{10, 5}, {6, 7}, {3, 4}, {4, 8}, {5, 6}}},

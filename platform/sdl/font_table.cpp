@@ -74,6 +74,11 @@ FontTable FontTable::load(const std::string& file) {
         fonts.locale = l.value("locale", "en");
         table.languages_[code] = std::move(fonts);
     }
+    for (const auto& faceName : doc.value("fallback", json::array())) {
+        auto it = faces.find(faceName.get<std::string>());
+        if (it == faces.end()) fail(file, "fallback names unknown face " + faceName.dump());
+        table.fallback_.push_back(it->second);
+    }
     table.default_ = doc.value("default", "EN");
     if (!table.languages_.count(table.default_)) fail(file, "default language " + table.default_ + " is not in the table");
     return table;

@@ -35,10 +35,13 @@ public:
 
     // Fonts of a language code; an unknown code gets the default language's.
     const LanguageFonts& forLanguage(const std::string& code) const;
+    // The faces tried, after the language's own, for a character none of those has.
+    const std::vector<FontFace>& fallback() const { return fallback_; }
     const std::map<std::string, LanguageFonts>& languages() const { return languages_; }
 
 private:
     std::map<std::string, LanguageFonts> languages_;
+    std::vector<FontFace> fallback_;
     std::string default_;
 };
 

@@ -202,7 +202,10 @@ void prepareFont(TTF_Font* font, const TextRun& run) {
 }
 
 TextLayout layoutText(FontCache& fonts, const FontTable& table, const TextRequest& request) {
-    const LanguageFonts& language = table.forLanguage(request.language);
+    LanguageFonts language = table.forLanguage(request.language);
+    for (const FontFace& face : table.fallback())
+        if (std::none_of(language.faces.begin(), language.faces.end(), [&](const FontFace& f) { return f.name == face.name; }))
+            language.faces.push_back(face);
     int full = std::max(1, static_cast<int>(std::lround(request.pixels)));
     int smallest = std::max(1, full / 2);
     TextLayout layout = layoutAt(fonts, language, request, full);

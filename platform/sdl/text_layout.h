@@ -5,7 +5,8 @@
 //
 // The rules, shared with the browser build:
 // - the font is the language's (platform/common/fonts.json); a character that the first
-//   face lacks is drawn by the next face that has it;
+//   face lacks is drawn by the next face that has it, then by the table's fallback faces
+//   (so the language picker shows every language's name in its own script);
 // - lines break at the box width; a text that still does not fit (a word wider than the
 //   box, or more lines than the box holds) is made smaller, down to half its size;
 // - each line is aligned left, centre or right as authored; the block is centred

@@ -82,6 +82,32 @@ TEST_F(TextLayoutTest, ThaiDigitsComeFromTheLatinFace) {
     EXPECT_TRUE(usesFace(runs[1], "NotoSans-Regular"));
 }
 
+TEST_F(TextLayoutTest, NamesInOtherScriptsAreDrawnByTheFallbackFaces) {
+    // The language picker shows each language's name in its own script, whatever the
+    // current language is.
+    struct Case {
+        const char* language;
+        const char* text;
+        const char* face;
+        bool rightToLeft;
+    } cases[] = {
+        {"EN", "\u65E5\u672C\u8A9E", "NotoSansCJK", false},
+        {"EN", "\u0627\u0644\u0639\u0631\u0628\u064A\u0629", "NotoSansArabic", true},
+        {"EN", "\u0939\u093F\u0902\u0926\u0940", "NotoSansDevanagari", false},
+        {"EN", "\u05E2\u05B4\u05D1\u05E8\u05B4\u05D9\u05EA", "NotoSansHebrew", true},
+        {"AR", "\u0E44\u0E17\u0E22", "NotoSansThai", false},
+        {"JP", "\uD55C\uAD6D\uC5B4", "NotoSansCJK", false},
+    };
+    for (const auto& c : cases) {
+        auto l = layout(c.text, c.language);
+        ASSERT_EQ(l.lines.size(), 1u) << c.text;
+        ASSERT_EQ(l.lines[0].runs.size(), 1u) << c.text;
+        const auto& run = l.lines[0].runs[0];
+        EXPECT_TRUE(usesFace(run, c.face)) << c.text << ": " << run.font.path;
+        EXPECT_EQ(run.rightToLeft, c.rightToLeft) << c.text;
+    }
+}
+
 TEST_F(TextLayoutTest, LinesBreakAtTheBoxWidthAtTheLanguagesBreakPoints) {
     struct Case {
         const char* language;

@@ -45,6 +45,27 @@ TEST_F(Room2, OnlyTheHotspotsOfTheHalfShownTakeTapsAndTheHalfShownLastComesBack)
     EXPECT_TRUE(reaches(g, "hit1"));
 }
 
+TEST_F(Room2, LeftThroughTheOptionsAndEnteredAgainItStartsAfresh) {
+    g.hotspot(4);
+    g.tap("thing7");
+    g.back();
+    g.toHalf(true);
+    ASSERT_FALSE(g.flags().empty());
+    g.tap("options");
+    g.wait(1000);
+    g.tap("menuBtn");
+    ASSERT_EQ(g.screen(), "playPage");
+    g.tap("play_btn");
+    g.tap("levl2");
+    g.wait(20);
+    EXPECT_EQ(g.view(), "bg1");
+    EXPECT_TRUE(g.flags().empty());
+    EXPECT_TRUE(g.held().empty());
+    EXPECT_DOUBLE_EQ(g.get("bgg")["y"].get<double>(), -15.05) << "a fresh room shows its first half";
+    g.hotspot(4);
+    EXPECT_TRUE(g.visible("thing7"));
+}
+
 // Which item goes in which recess of "zoom25", in the order used.
 struct Filling {
     const char* name;

@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <csignal>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "platform/common/asset_loading.h"
@@ -140,6 +142,41 @@ TEST_F(WindowTest, TheGameOpensAndATapGetsPastTheLoadingView) {
     EXPECT_EQ(game->wait(30000), 0) << game->output();
     auto report = readReport(folder + "/report.json");
     EXPECT_GE(report["screens"].size(), 2u) << "still on the first screen: " << report.dump();
+}
+
+TEST_F(WindowTest, ALanguageChosenInTheWindowSurvivesKillingTheGame) {
+    std::string assets = std::string(ESCAPE_SOURCE_DIR) + "/assets";
+    try {
+        if (!platform::loadAssets(assets)->symbol("Main")) GTEST_SKIP() << "the game has no Main symbol yet";
+    } catch (const std::exception& e) {
+        GTEST_SKIP() << "the game's assets do not load yet: " << e.what();
+    }
+    // Where the picker and Arabic's entry are, as the headless game says.
+    const char* script = "wait 6000\ntap combobox\nwait 800\ntap lb10\nwait 500\nstore\n";
+    auto driver = runProgram({ESCAPE_DRIVER}, {}, script);
+    ASSERT_EQ(driver.exitCode, 0) << driver.output;
+    std::vector<nlohmann::json> answers;
+    std::stringstream lines(driver.output);
+    for (std::string line; std::getline(lines, line);) answers.push_back(nlohmann::json::parse(line, nullptr, false));
+    ASSERT_EQ(answers.size(), 6u) << driver.output;
+    ASSERT_EQ(answers[5]["store"]["Vuvad"]["flushed"]["strloc"], 10.0) << "the game no longer flushes the language choice";
+
+    auto game = startGame({"--exit-after-ms", "60000"});
+    std::string id = windowId();
+    ASSERT_FALSE(id.empty()) << game->output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(6500));
+    for (int i : {1, 3}) {
+        int x = static_cast<int>(answers[static_cast<std::size_t>(i)]["x"].get<double>());
+        int y = static_cast<int>(answers[static_cast<std::size_t>(i)]["y"].get<double>());
+        xdotool({"mousemove", "--window", id, std::to_string(x), std::to_string(y), "click", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    }
+    game->kill(SIGKILL);
+    game->wait(10000);
+    std::ifstream in(folder + "/store/Vuvad.json");
+    auto stored = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(stored.is_object()) << "no store file after the choice";
+    EXPECT_EQ(stored["strloc"], 10.0) << stored.dump();
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ protected:
         options.game.assetsDir = std::string(ESCAPE_SOURCE_DIR) + "/tests/fixtures/runtime";
         options.game.rootSymbol = "Demo";
         options.game.storeDir = platform_tests::freshFolder("events");
-        options.exitAfterMs = 400;
+        options.exitAfterMs = 20000;  // a safety net: each test ends with a quit event
         game = std::make_unique<native::NativeGame>(options);
         rt::Stage& stage = game->stage();
         stage.onActivate([this] { ++seen.activations; });
@@ -42,6 +42,11 @@ protected:
         ::unsetenv("DISPLAY");
     }
 
+    // Handles every event pushed so far, then the quit event after them.
+    void runThroughEvents() {
+        app(SDL_QUIT);
+        game->run();
+    }
     static void window(Uint8 what) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
@@ -91,10 +96,10 @@ TEST_F(NativeEventsTest, FocusAndTheAppsBackgroundDeactivateAndActivateOnceEach)
     app(SDL_APP_DIDENTERBACKGROUND);
     app(SDL_APP_DIDENTERFOREGROUND);
     window(SDL_WINDOWEVENT_FOCUS_GAINED);  // already active
-    game->run();
+    runThroughEvents();
     EXPECT_EQ(seen.deactivations, 2);
     EXPECT_EQ(seen.activations, 2);
-    EXPECT_EQ(game->endedBy(), "timer");
+    EXPECT_EQ(game->endedBy(), "window");
 }
 
 TEST_F(NativeEventsTest, TheFirstFingerIsThePointerAndTouchMiceAreNotCountedTwice) {
@@ -107,7 +112,7 @@ TEST_F(NativeEventsTest, TheFirstFingerIsThePointerAndTouchMiceAreNotCountedTwic
     mouse(SDL_MOUSEBUTTONUP, 600, 175, SDL_TOUCH_MOUSEID);
     mouse(SDL_MOUSEBUTTONDOWN, 120, 70, 0);  // a real mouse, in a 1200 x 700 window
     mouse(SDL_MOUSEBUTTONUP, 120, 70, 0);
-    game->run();
+    runThroughEvents();
     ASSERT_EQ(seen.presses.size(), 2u);
     ASSERT_EQ(seen.releases.size(), 2u);
     EXPECT_DOUBLE_EQ(seen.presses[0].x, 600);
@@ -124,23 +129,25 @@ TEST_F(NativeEventsTest, BackKeysReachTheGameWhichMayKeepItRunning) {
     key(SDL_SCANCODE_BACKSPACE);
     key(SDL_SCANCODE_AC_BACK);
     key(SDL_SCANCODE_RETURN);
-    game->run();
+    runThroughEvents();
     EXPECT_EQ(seen.backKeys, 3);
-    EXPECT_EQ(game->endedBy(), "timer") << "every back key was taken by the game";
+    EXPECT_EQ(game->endedBy(), "window") << "every back key was taken by the game";
 }
 
 TEST_F(NativeEventsTest, F11SwitchesToFullScreen) {
     EXPECT_FALSE(game->fullscreen());
     key(SDL_SCANCODE_F11);
-    game->run();
+    runThroughEvents();
     EXPECT_TRUE(game->fullscreen());
     EXPECT_EQ(seen.backKeys, 0);
 }
 
-TEST_F(NativeEventsTest, ClosingTheWindowEndsTheGame) {
+TEST_F(NativeEventsTest, ClosingTheWindowEndsTheGameAndNothingAfterItIsHandled) {
     app(SDL_QUIT);
+    key(SDL_SCANCODE_ESCAPE);
     game->run();
     EXPECT_EQ(game->endedBy(), "window");
+    EXPECT_EQ(seen.backKeys, 0);
 }
 
 }  // namespace

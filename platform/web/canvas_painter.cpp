@@ -12,13 +12,11 @@ int alignCode(const std::string& align) {
 }
 }  // namespace
 
-void CanvasPainter::addPictures(const rt::Library& library, const rt::AssetSource& source) {
+void CanvasPainter::addPictures(const rt::Library& library, const std::string& folder) {
     for (const auto& [id, art] : library.arts()) {
-        auto svg = source.read(art.file);
-        if (!svg) continue;  // the library already reported it
         int index = static_cast<int>(ids_.size());
         ids_[&art] = index;
-        js_art_add(index, svg->data(), static_cast<int>(svg->size()));
+        js_art_add(index, (folder + "/" + art.file).c_str());
     }
 }
 

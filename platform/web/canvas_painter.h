@@ -4,7 +4,6 @@
 #include <map>
 #include <string>
 
-#include "runtime/asset_source.h"
 #include "runtime/draw_list.h"
 #include "runtime/library.h"
 #include "runtime/stage.h"
@@ -13,8 +12,8 @@ namespace platform {
 
 class CanvasPainter {
 public:
-    // Hands every picture's SVG text to the page, which decodes them in the background.
-    void addPictures(const rt::Library& library, const rt::AssetSource& source);
+    // Tells the page where every picture's SVG file is (`folder` holds art/).
+    void addPictures(const rt::Library& library, const std::string& folder);
     // Paints when something changed since the last paint; answers whether it painted.
     bool paintIfChanged(rt::Stage& stage);
     uint64_t paintedFrames() const { return frames_; }

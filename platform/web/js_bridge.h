@@ -6,8 +6,9 @@
 
 extern "C" {
 
-// Pictures: the SVG text of art `id`, to be decoded into an image.
-void js_art_add(int id, const char* svg, int length);
+// Pictures: art `id` is the SVG file at `path` in the preloaded files. The page decodes it
+// when it is first drawn, and all of them a few at a time in the background.
+void js_art_add(int id, const char* path);
 
 // The font of a language (a CSS font-family list), its direction and its locale. The first
 // language given is the one for codes that were not given.

@@ -3,11 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "platform/web/js_bridge.h"
+#include "platform/web/preloaded_files.h"
 
 namespace platform {
 
@@ -20,10 +19,8 @@ std::string cssName(const std::string& family) { return "\"" + family + "\""; }
 }  // namespace
 
 std::vector<PageFont> readPageFonts(const std::string& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    json doc = json::parse(text.str(), nullptr, false);
+    auto text = readWholeFile(file);
+    json doc = json::parse(text.value_or(""), nullptr, false);
     std::vector<PageFont> out;
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("languages") || !doc["languages"].is_object()) {
         std::fprintf(stderr, "font table %s cannot be read; the page's fallback fonts draw all text\n", file.c_str());

@@ -1,13 +1,13 @@
 #include "platform/web/web_game.h"
 
-#include "platform/common/asset_loading.h"
 #include "platform/common/game_factory.h"
 #include "platform/web/js_bridge.h"
 #include "platform/web/local_storage_store.h"
+#include "platform/web/preloaded_files.h"
 
 namespace platform {
 
-WebGame::WebGame(const GameOptions& options, double nowMs) {
+WebGame::WebGame(const GameOptions& options) {
     services_.openStore = [this](const std::string& name) { return openStore(name); };
     services_.sound = &sound_;
     services_.links = &links_;
@@ -15,11 +15,10 @@ WebGame::WebGame(const GameOptions& options, double nowMs) {
     services_.adverts = &adverts_;
     services_.fullScreenAdverts = &fullScreenAdverts_;
     services_.rating = &rating_;
-    stage_ = std::make_unique<rt::Stage>(loadAssets(options.assetsDir));
+    stage_ = std::make_unique<rt::Stage>(loadPreloadedAssets(options.assetsDir));
     if (options.seed) stage_->random().seed(*options.seed);
-    painter_.addPictures(stage_->library(), rt::DirectorySource(options.assetsDir));
+    painter_.addPictures(stage_->library(), options.assetsDir);
     app_ = options.rootSymbol.empty() ? makeGame(*stage_, services_, options) : makeSymbolApp(*stage_, options.rootSymbol);
-    clock_.start(nowMs);
     app_->start();
     stage_->clock().runDue();
 }

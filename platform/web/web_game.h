@@ -21,8 +21,10 @@ enum class PointerEvent { Down = 0, Up = 1, Move = 2 };
 class WebGame : public DriverTarget {
 public:
     // Loads the assets (throws std::runtime_error listing every problem when they are
-    // broken), hands the pictures to the page and starts the game at wall time `nowMs`.
-    WebGame(const GameOptions& options, double nowMs);
+    // broken), hands the pictures to the page and starts the game (at game time 0).
+    explicit WebGame(const GameOptions& options);
+    // The game's time 0 is this wall time (when the start is over and the frames begin).
+    void startClock(double nowMs) { clock_.start(nowMs); }
     ~WebGame() override;
 
     // One animation frame: time moves on to `nowMs`, then the canvas is painted if needed.

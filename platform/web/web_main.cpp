@@ -51,7 +51,8 @@ platform::GameOptions optionsFrom(int argc, char** argv) {
 int main(int argc, char** argv) {
     try {
         platform::sendPageFonts(platform::readPageFonts(kFiles + "/fonts.json"));
-        game = std::make_unique<platform::WebGame>(optionsFrom(argc, argv), emscripten_get_now());
+        game = std::make_unique<platform::WebGame>(optionsFrom(argc, argv));
+        game->startClock(emscripten_get_now());
         commands = std::make_unique<platform::TestCommands>(*game);
     } catch (const std::exception& e) {
         js_game_failed(e.what());

@@ -11,4 +11,6 @@
   });
   Module['arguments'] = args;
   window.escapeTest = window.escapeTest || {state: 'loading'};
+  // When the code and the files are in and the game's own start begins (for the timings).
+  Module['onRuntimeInitialized'] = function() { window.escapeTest.runtimeReadyMs = performance.now(); };
 })();

@@ -2,16 +2,21 @@
 // the whole canvas exactly, width and height independently, and the canvas has one pixel
 // per device pixel, so pictures and text stay sharp on high-density screens.
 var EscapeCanvasLibrary = {
-  $EscapeCanvas__deps: ['$EscapeFonts'],
+  $EscapeCanvas__deps: ['$EscapeFonts', '$FS'],
   $EscapeCanvas: {
     stageWidth: 1200,
     stageHeight: 700,
     canvas: null,
     ctx: null,
     pictures: [],
+    waiting: [],  // ids of pictures not decoded yet, in the order they come in the library
+    decoding: 0,
+    decodeAsked: false,
     stale: true,
     frames: 0,
     firstFrameMs: 0,
+    firstCompleteFrameMs: 0,  // the first frame with all its pictures decoded
+    incomplete: false,
     font: null,
     watchedRatio: 0,
     // Decoded pictures are kept as bitmaps of the size they are drawn at, up to this many
@@ -51,6 +56,40 @@ var EscapeCanvasLibrary = {
         var query = window.matchMedia('(resolution: ' + ratio + 'dppx)');
         if (query.addEventListener) query.addEventListener('change', EscapeCanvas.fit, {once: true});
       }
+    },
+
+    // Decoding an SVG takes the page's thread for a while, so pictures are decoded when
+    // they are first drawn, and the others in the background, a few at a time, while the
+    // loading view shows.
+    decode: function(id) {
+      var picture = EscapeCanvas.pictures[id];
+      if (picture.image) return;
+      var svg = FS.readFile(picture.path);
+      picture.image = new Image();
+      picture.image.onload = function() {
+        picture.ready = true;
+        EscapeCanvas.stale = true;
+        EscapeCanvas.decoding -= 1;
+        EscapeCanvas.decodeSoon();
+      };
+      picture.image.onerror = function() {
+        console.warn('picture ' + picture.path + ' could not be decoded');
+        EscapeCanvas.decoding -= 1;
+        EscapeCanvas.decodeSoon();
+      };
+      EscapeCanvas.decoding += 1;
+      picture.image.src = URL.createObjectURL(new Blob([svg], {type: 'image/svg+xml'}));
+    },
+
+    decodeSoon: function() {
+      if (EscapeCanvas.decodeAsked) return;
+      EscapeCanvas.decodeAsked = true;
+      var next = function() {
+        EscapeCanvas.decodeAsked = false;
+        while (EscapeCanvas.decoding < 2 && EscapeCanvas.waiting.length) EscapeCanvas.decode(EscapeCanvas.waiting.shift());
+      };
+      if (window.requestIdleCallback) window.requestIdleCallback(next, {timeout: 200});
+      else window.setTimeout(next, 16);
     },
 
     pixelsPerUnitX: function() { return EscapeCanvas.canvas.width / EscapeCanvas.stageWidth; },
@@ -151,18 +190,9 @@ var EscapeCanvasLibrary = {
   },
 
   js_art_add__deps: ['$EscapeCanvas'],
-  js_art_add: function(id, svg, length) {
-    var blob = new Blob([HEAPU8.slice(svg, svg + length)], {type: 'image/svg+xml'});
-    var picture = {image: new Image(), ready: false};
-    picture.image.onload = function() {
-      picture.ready = true;
-      EscapeCanvas.stale = true;
-    };
-    picture.image.onerror = function() {
-      console.warn('picture ' + id + ' could not be decoded');
-    };
-    picture.image.src = URL.createObjectURL(blob);
-    EscapeCanvas.pictures[id] = picture;
+  js_art_add: function(id, path) {
+    EscapeCanvas.pictures[id] = {path: UTF8ToString(path), image: null, ready: false};
+    EscapeCanvas.waiting.push(id);
   },
 
   js_frame_begin__deps: ['$EscapeCanvas'],
@@ -180,7 +210,10 @@ var EscapeCanvasLibrary = {
   js_draw_art__deps: ['$EscapeCanvas'],
   js_draw_art: function(id, x, y, w, h, alpha, hasGlow, glowColour, glowAlpha, blurX, blurY, strength) {
     var picture = EscapeCanvas.pictures[id];
-    if (!picture || !picture.ready || w <= 0 || h <= 0) return;
+    if (!picture) return;
+    if (!picture.image) EscapeCanvas.decode(id);
+    if (!picture.ready) EscapeCanvas.incomplete = true;
+    if (!picture.ready || w <= 0 || h <= 0) return;
     var ctx = EscapeCanvas.ctx;
     var source = EscapeCanvas.source(id, picture, w * EscapeCanvas.pixelsPerUnitX(), h * EscapeCanvas.pixelsPerUnitY());
     ctx.globalAlpha = alpha;
@@ -233,7 +266,12 @@ var EscapeCanvasLibrary = {
   js_frame_end__deps: ['$EscapeCanvas'],
   js_frame_end: function() {
     EscapeCanvas.frames += 1;
-    if (EscapeCanvas.frames === 1) EscapeCanvas.firstFrameMs = performance.now();
+    if (EscapeCanvas.frames === 1) {
+      EscapeCanvas.firstFrameMs = performance.now();
+      EscapeCanvas.decodeSoon();
+    }
+    if (!EscapeCanvas.incomplete && !EscapeCanvas.firstCompleteFrameMs) EscapeCanvas.firstCompleteFrameMs = performance.now();
+    EscapeCanvas.incomplete = false;
   },
 
   js_repaint_wanted__deps: ['$EscapeCanvas'],

@@ -137,7 +137,9 @@ var EscapePageLibrary = {
   js_game_started: function() {
     window.escapeTest.command = EscapePage.command;
     window.escapeTest.frames = function() { return EscapeCanvas.frames; };
+    window.escapeTest.startedMs = performance.now();
     window.escapeTest.firstFrameMs = function() { return EscapeCanvas.firstFrameMs; };
+    window.escapeTest.firstCompleteFrameMs = function() { return EscapeCanvas.firstCompleteFrameMs; };
     window.escapeTest.sounds = function() {
       return EscapeSound.playing.map(function(audio) {
         return {src: audio.src, loop: audio.loop, paused: audio.paused, channel: Number(audio.dataset.channel)};

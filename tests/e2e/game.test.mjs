@@ -1,6 +1,6 @@
 // The whole game in the browser: from the loading view to the title screen, a tap into the
-// level select, the back gesture and the Escape key showing the exit dialog, the page
-// going to the background and back, and leaving through the dialog.
+// level select (and full screen), the back gesture and the Escape key showing the exit
+// dialog, the page going to the background and back, and leaving through the dialog.
 import { test, describe, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 
@@ -37,6 +37,7 @@ describe('the whole game in the browser', { skip: !wholeGame && 'the game shell 
     await game.tapElement('play_btn');
     await game.until('screen', (a) => a.screen === 'levelpage');
     await game.page.waitForFunction(() => window.escapeTest.sounds().some((s) => !s.paused));
+    assert.equal(await game.page.evaluate(() => !!document.fullscreenElement), true, 'full screen at the first tap');
 
     // The browser's back (a phone's back gesture) is the device back key: the page stays.
     const url = game.page.url();
@@ -74,6 +75,14 @@ describe('the whole game in the browser', { skip: !wholeGame && 'the game shell 
     await game.page.waitForFunction(() => window.escapeTest.state === 'closed');
     assert.deepEqual(await game.page.evaluate(() => window.escapeTest.sounds()), []);
     assert.equal(await game.page.isVisible('#closing'), true);
+    await game.page.waitForTimeout(300);
+    assert.equal(await game.page.evaluate(() => window.escapeTest.state), 'closed', 'the tap that said yes does not restart');
+
+    // A tap on the closing screen a moment later starts the game anew.
+    await game.page.waitForTimeout(1000);
+    await game.tapStage(600, 350);
+    await game.page.waitForFunction(() => window.escapeTest && window.escapeTest.state === 'running');
+    assert.notEqual((await game.command('screen')).screen, 'levelpage');
     assert.deepEqual(game.errors, []);
     await context.close();
   });

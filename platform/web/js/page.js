@@ -110,7 +110,10 @@ var EscapePageLibrary = {
       var closing = document.getElementById('closing');
       closing.hidden = false;
       window.requestAnimationFrame(function() { closing.classList.add('shown'); });
-      closing.addEventListener('click', function() { window.location.reload(); });
+      // Not the click of the very tap that said "yes": only a later one starts anew.
+      window.setTimeout(function() {
+        closing.addEventListener('click', function() { window.location.reload(); });
+      }, 1000);
     },
 
     failed: function(message) {

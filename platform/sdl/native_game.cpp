@@ -228,6 +228,10 @@ void NativeGame::writeReport() {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) report["renderer"] = info.name;
     report["sound"] = sound_->available();
+    report["textures"] = {{"pictureBytes", drawer_->textures().bytes()},
+                          {"pictures", drawer_->textures().size()},
+                          {"textBytes", drawer_->texts().bytes()},
+                          {"atlasPages", drawer_->atlas().pages()}};
     std::ofstream(options_.reportFile) << report.dump(2) << "\n";
 }
 

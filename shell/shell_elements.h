@@ -1,6 +1,7 @@
 #pragma once
 // The shell's element classes: the label elements, the preloader and the more-games panel.
 // They reach the shell through a ShellLink, which goes quiet once the shell has gone.
+#include <array>
 #include <memory>
 #include <string>
 

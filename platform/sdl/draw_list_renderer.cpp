@@ -148,6 +148,7 @@ void DrawListRenderer::draw(const rt::DrawList& list, const std::string& languag
         texts_.clear();  // laid out for another size
         lastPixelScale_ = sy;
     }
+    fonts_.limit(48);
     textures_.beginFrame();
     texts_.beginFrame();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

@@ -13,6 +13,12 @@ FontCache::~FontCache() {
     TTF_Quit();
 }
 
+void FontCache::limit(std::size_t most) {
+    if (fonts_.size() <= most) return;
+    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    fonts_.clear();
+}
+
 TTF_Font* FontCache::get(const FontFile& file, int pixels) {
     if (pixels < 1) pixels = 1;
     auto key = std::make_tuple(file.path, file.index, pixels);

@@ -21,6 +21,10 @@ public:
     // Any size of the font, for glyph coverage questions.
     TTF_Font* any(const FontFile& file) { return get(file, 32); }
     bool hasGlyph(const FontFile& file, char32_t c) { return TTF_GlyphIsProvided32(any(file), c) != 0; }
+    // Closes every font when more than `most` are open (sizes pile up as the window is
+    // resized). Only between layouts: it invalidates every font handed out.
+    void limit(std::size_t most);
+    std::size_t open() const { return fonts_.size(); }
 
 private:
     std::map<std::tuple<std::string, long, int>, TTF_Font*> fonts_;

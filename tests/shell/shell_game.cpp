@@ -111,6 +111,31 @@ void ShellGame::startRoom(int n) {
     ASSERT_EQ(shell()["lev"], n);
 }
 
+void ShellGame::reach(const std::string& target) {
+    if (target.empty()) return;
+    toTitle();
+    if (target == "playPage") return;
+    tap("play_btn");
+    if (target == "levelpage") return;
+    int room = target == "compage" || target == "scorepage" ? 5 : 1;
+    if (room == 5) {
+        // Room 5 opens when room 4 is finished; their tiles are on pages 1 and 2.
+        tap("prevlevel");
+        wait(1000);
+        startRoom(4);
+        playAndFinish(3);
+        tap("nextbtnn");
+        tap("prevlevel");
+        wait(1000);
+    }
+    startRoom(room);
+    if (target == "addlevel") return;
+    playAndFinish(2);
+    if (room == 5) tap("later");
+    if (target == "escapepage" || target == "scorepage") return;
+    tap("nextbtnn1");
+}
+
 void ShellGame::playAndFinish(int seconds) {
     wait(seconds * 1000.0);
     tap("door");

@@ -54,6 +54,9 @@ public:
     void toLevelSelect();
     // From the level select: starts room n and lets it begin.
     void startRoom(int n);
+    // From the start to a screen ("" is the loading view), the shortest way, with room 5
+    // unlocked by finishing room 4 and the game's end prompt put aside.
+    void reach(const std::string& screen);
     // Counts `seconds` of play, then finishes the room and waits for the next screen.
     void playAndFinish(int seconds);
 

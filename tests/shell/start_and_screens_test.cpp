@@ -48,43 +48,17 @@ TEST(StartUp, AnEmptyStoreShowsRoomsOneToFourOpenOnPageZero) {
     EXPECT_EQ(s["lev"], 2);
 }
 
-// The way to every screen from the start, for the cases that hold on all of them.
-void reach(ShellGame& g, const std::string& screen) {
-    if (screen == "") return;
-    g.toTitle();
-    if (screen == "playPage") return;
-    g.tap("play_btn");
-    if (screen == "levelpage") return;
-    int room = screen == "compage" || screen == "scorepage" ? 5 : 1;
-    if (room == 5) {
-        // Room 5 opens when room 4 is finished; their tiles are on pages 1 and 2.
-        g.tap("prevlevel");
-        g.wait(1000);
-        g.startRoom(4);
-        g.playAndFinish(3);
-        g.tap("nextbtnn");
-        g.tap("prevlevel");
-        g.wait(1000);
-    }
-    g.startRoom(room);
-    if (screen == "addlevel") return;
-    g.playAndFinish(2);
-    if (room == 5) g.tap("later");  // the rating prompt that the game's end brings up
-    if (screen == "escapepage" || screen == "scorepage") return;
-    g.tap("nextbtnn1");
-}
-
 class EveryScreen : public testing::TestWithParam<std::string> {};
 
 TEST_P(EveryScreen, IsReachable) {
     ShellGame g;
-    reach(g, GetParam());
+    g.reach(GetParam());
     EXPECT_EQ(g.screen(), GetParam());
 }
 
 TEST_P(EveryScreen, BackKeyShowsTheExitDialogAndNoFadesItAway) {
     ShellGame g;
-    reach(g, GetParam());
+    g.reach(GetParam());
     json answer = g.run("key back");
     EXPECT_TRUE(answer["prevented"]) << "the app must not close";
     json dialog = g.get("gamesClose_mc");
@@ -110,7 +84,7 @@ TEST_P(EveryScreen, BackKeyShowsTheExitDialogAndNoFadesItAway) {
 
 TEST_P(EveryScreen, YesSilencesEverythingAndExits) {
     ShellGame g;
-    reach(g, GetParam());
+    g.reach(GetParam());
     g.calls();
     g.run("key back");
     g.tap("gamesClose_mc.yes_btn");

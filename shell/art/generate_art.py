@@ -2,7 +2,7 @@
 """Draws the shell's pictures (assets/art/shell/*.svg) and writes its symbols
 (assets/symbols/shell/*.json) and requirements (assets/requires/shell.json).
 
-Run from anywhere: python3 assets/art/shell/generate.py
+Run from anywhere: python3 shell/art/generate_art.py
 The shell has one palette for all its screens: a night-blue house, warm gold trim, coral
 buttons, cream panels. Flat shapes with soft linear gradients and a thin darker outline,
 light from the top left. No words in any picture: every word is a label element.
@@ -11,8 +11,9 @@ import json
 import math
 import os
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ASSETS = os.path.normpath(os.path.join(HERE, "..", ".."))
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+ASSETS = os.path.join(ROOT, "assets")
+HERE = os.path.join(ASSETS, "art", "shell")
 SYMBOLS = os.path.join(ASSETS, "symbols", "shell")
 REQUIRES = os.path.join(ASSETS, "requires")
 

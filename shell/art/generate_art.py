@@ -143,7 +143,7 @@ def background_title():
     s = Svg(1200, 700)
     wall(s, 1200, 700)
     # light from the doorway onto the floor
-    s.poly([(490, 562), (710, 562), (860, 700), (340, 700)], s.grad(GOLD_LIGHT, GOLD, 0, 0, 0, 1, 0.45, 0))
+    s.poly([(490, 562), (710, 562), (860, 700), (340, 700)], s.grad(GOLD_LIGHT, GOLD, 0, 0, 0, 1, 0.3, 0))
     # a tall door with a keyhole
     s.rect(478, 178, 244, 392, s.grad("#8a6443", "#5a3d24"), stroke=INK, sw=3, rx=10)
     s.rect(490, 190, 220, 372, s.grad("#6b4a2e", "#3e2a1a", 0, 0, 1, 1), stroke=INK, sw=3, rx=8)
@@ -154,7 +154,7 @@ def background_title():
     s.poly([(676, 432), (684, 432), (687, 450), (673, 450)], INK)
     # hanging lamps with their cones of light
     for x in (180, 1020):
-        s.poly([(x - 40, 170), (x + 40, 170), (x + 150, 560), (x - 150, 560)], s.grad("#ffd27a", GOLD, 0, 0, 0, 1, 0.3, 0))
+        s.poly([(x - 40, 170), (x + 40, 170), (x + 150, 560), (x - 150, 560)], s.grad("#9fc0e8", "#6f93c4", 0, 0, 0, 1, 0.4, 0))
         s.rect(x - 2, 0, 4, 120, GOLD_DARK)
         s.path("M%g 120 L%g 120 L%g 170 L%g 170 Z" % (x - 30, x + 30, x + 45, x - 45), s.grad(GOLD_LIGHT, GOLD), stroke=INK)
         s.ellipse(x, 172, 40, 6, GOLD_LIGHT)

@@ -1,6 +1,6 @@
 #include "platform/web/test_commands.h"
 
-#include <sstream>
+#include <cstdlib>
 
 #include "platform/web/local_storage_store.h"
 #include "runtime/names.h"
@@ -12,13 +12,34 @@ using nlohmann::json;
 namespace {
 json error(const std::string& what) { return {{"error", what}}; }
 
-rt::StoreValue parseValue(const std::string& text) {
-    try {
-        std::size_t used = 0;
-        double number = std::stod(text, &used);
-        if (used == text.size()) return number;
-    } catch (const std::exception&) {
+// The words of a command line, one at a time; rest() is what is left after the next word.
+class Words {
+public:
+    explicit Words(const std::string& line) : line_(line) {}
+    std::string next() {
+        skipSpaces();
+        std::size_t start = at_;
+        while (at_ < line_.size() && !isSpace(line_[at_])) ++at_;
+        return line_.substr(start, at_ - start);
     }
+    std::string rest() {
+        skipSpaces();
+        return line_.substr(at_);
+    }
+
+private:
+    static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+    void skipSpaces() {
+        while (at_ < line_.size() && isSpace(line_[at_])) ++at_;
+    }
+    const std::string& line_;
+    std::size_t at_ = 0;
+};
+
+rt::StoreValue parseValue(const std::string& text) {
+    char* end = nullptr;
+    double number = std::strtod(text.c_str(), &end);
+    if (!text.empty() && end == text.c_str() + text.size()) return number;
     return text;
 }
 }  // namespace
@@ -50,9 +71,9 @@ json TestCommands::glow(const std::string& path, const std::string& how) {
     return {{"ok", true}};
 }
 
-json TestCommands::storeCommand(const std::string& command, std::istringstream& in) {
-    std::string name, key, value;
-    if (!(in >> name)) return error("missing store name");
+json TestCommands::storeCommand(const std::string& command, const std::string& name, const std::string& key,
+                                const std::string& value) {
+    if (name.empty()) return error("missing store name");
     rt::Store* store = game_.openStore(name);
     if (command == "store-open") return {{"ok", true}};
     if (command == "store-flush") return {{"ok", store->flush()}};
@@ -60,50 +81,45 @@ json TestCommands::storeCommand(const std::string& command, std::istringstream& 
         auto* local = dynamic_cast<LocalStorageStore*>(store);
         return {{"aside", local ? local->setAside() : ""}};
     }
-    if (!(in >> key)) return error("missing key");
-    std::getline(in >> std::ws, value);
+    if (key.empty()) return error("missing key");
     store->set(key, parseValue(value));
     return {{"ok", true}};
 }
 
 json TestCommands::run(const std::string& line) {
-    std::istringstream in(line);
-    std::string command;
-    in >> command;
-    if (command == "where") {
-        std::string path;
-        in >> path;
-        return where(path);
-    }
+    Words words(line);
+    const std::string command = words.next();
+    if (command == "where") return where(words.next());
     if (command == "pointer") {
         rt::Point p = game_.stage().input().pointer();
         return {{"x", p.x}, {"y", p.y}};
     }
     if (command == "frames")
         return {{"frames", game_.painter().paintedFrames()}, {"commands", game_.painter().lastCommandCount()}};
-    if (command.rfind("store-", 0) == 0) return storeCommand(command, in);
+    if (command.rfind("store-", 0) == 0) {
+        std::string name = words.next(), key = words.next();
+        return storeCommand(command, name, key, words.rest());
+    }
     if (command == "play") {
-        std::string name;
-        int loops = 1;
-        if (!(in >> name)) return error("missing sound name");
-        in >> loops;
-        return {{"channel", game_.services().sound->play(name, loops)}};
+        std::string name = words.next();
+        if (name.empty()) return error("missing sound name");
+        std::string loops = words.next();
+        return {{"channel", game_.services().sound->play(name, loops.empty() ? 1 : std::atoi(loops.c_str()))}};
+    }
+    if (command == "link") {
+        std::string url = words.next();
+        if (url.empty()) return error("missing address");
+        return {{"opened", game_.services().links->open(url)}};
     }
     if (command == "language") {
-        std::string code;
-        if (!(in >> code)) return error("missing language code");
+        std::string code = words.next();
+        if (code.empty()) return error("missing language code");
         game_.stage().setLanguage(code);
         return {{"ok", true}};
     }
     if (command == "glow") {
-        std::string path, how;
-        in >> path >> how;
-        return glow(path, how);
-    }
-    if (command == "link") {
-        std::string url;
-        if (!(in >> url)) return error("missing address");
-        return {{"opened", game_.services().links->open(url)}};
+        std::string path = words.next();
+        return glow(path, words.next());
     }
     return driver_.run(line);
 }

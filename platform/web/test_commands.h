@@ -32,7 +32,8 @@ private:
     rt::Element* find(const std::string& path) const;
     nlohmann::json where(const std::string& path);
     nlohmann::json glow(const std::string& path, const std::string& how);
-    nlohmann::json storeCommand(const std::string& command, std::istringstream& in);
+    nlohmann::json storeCommand(const std::string& command, const std::string& name, const std::string& key,
+                                const std::string& value);
 
     WebGame& game_;
     Driver driver_;

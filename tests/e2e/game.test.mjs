@@ -86,4 +86,23 @@ describe('the whole game in the browser', { skip: !wholeGame && 'the game shell 
     assert.deepEqual(game.errors, []);
     await context.close();
   });
+
+  test('the language chosen on the title screen is flushed to the store and comes back after a reload', async () => {
+    const context = await phone(browser);
+    const game = await GamePage.open(context);
+    await game.until('screen', (a) => a.screen === 'playPage', 20000);
+    await game.tapElement('combobox');
+    await game.until('get langbox', (a) => a.visible);
+    await game.tapElement('langbox.lb10');  // Arabic
+    const { store } = await game.until('store', (a) => a.store?.Vuvad?.flushed?.strloc === 10);
+    assert.equal(store.Vuvad.flushed.loc1, 'العربية');
+    assert.equal((await game.command('get combobox.txt')).text, 'العربية');
+
+    await game.reload();
+    await game.until('screen', (a) => a.screen === 'playPage', 20000);
+    assert.equal((await game.command('get combobox.txt')).text, 'العربية');
+    assert.equal((await game.command('store')).store.Vuvad.flushed.strloc, 10);
+    assert.deepEqual(game.errors, []);
+    await context.close();
+  });
 });

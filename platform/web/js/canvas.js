@@ -68,7 +68,7 @@ var EscapeCanvasLibrary = {
       picture.image = new Image();
       picture.image.onload = function() {
         picture.ready = true;
-        EscapeCanvas.stale = true;
+        if (picture.wanted) EscapeCanvas.stale = true;  // a frame went without it
         EscapeCanvas.decoding -= 1;
         EscapeCanvas.decodeSoon();
       };
@@ -191,7 +191,7 @@ var EscapeCanvasLibrary = {
 
   js_art_add__deps: ['$EscapeCanvas'],
   js_art_add: function(id, path) {
-    EscapeCanvas.pictures[id] = {path: UTF8ToString(path), image: null, ready: false};
+    EscapeCanvas.pictures[id] = {path: UTF8ToString(path), image: null, ready: false, wanted: false};
     EscapeCanvas.waiting.push(id);
   },
 
@@ -212,7 +212,10 @@ var EscapeCanvasLibrary = {
     var picture = EscapeCanvas.pictures[id];
     if (!picture) return;
     if (!picture.image) EscapeCanvas.decode(id);
-    if (!picture.ready) EscapeCanvas.incomplete = true;
+    if (!picture.ready) {
+      picture.wanted = true;
+      EscapeCanvas.incomplete = true;
+    }
     if (!picture.ready || w <= 0 || h <= 0) return;
     var ctx = EscapeCanvas.ctx;
     var source = EscapeCanvas.source(id, picture, w * EscapeCanvas.pixelsPerUnitX(), h * EscapeCanvas.pixelsPerUnitY());

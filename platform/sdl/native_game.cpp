@@ -104,7 +104,8 @@ void NativeGame::run() {
         if (app_->exited()) quit("game");
         if (options_.exitAfterMs && elapsed() >= static_cast<rt::Micros>(*options_.exitAfterMs * 1000)) quit("timer");
         if (quitting_) break;
-        if (repaint_ || stage_->revision() != drawnRevision_) render();
+        bool hidden = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+        if (!hidden && (repaint_ || stage_->revision() != drawnRevision_)) render();  // restoring repaints
 
         rt::Micros now = elapsed();
         rt::Micros next = stage_->clock().nextDue();

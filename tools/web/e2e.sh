@@ -16,7 +16,7 @@ fi
 log=$(mktemp)
 tools/web/serve.sh 0 >"$log" 2>&1 &
 server=$!
-trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -f "$log"' EXIT
+trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true; rm -f "$log"' EXIT
 url=""
 for _ in $(seq 100); do
     url=$(grep -o 'http://127.0.0.1:[0-9]*/' "$log" || true)

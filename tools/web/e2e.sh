@@ -32,4 +32,4 @@ game=0
 grep -rqs '"Main"' assets/symbols && game=1
 
 ESCAPE_URL="$url" ESCAPE_CHROMIUM="$chromium" ESCAPE_GAME="$game" \
-    node --test --test-reporter=spec "$root/tests/e2e/"*.test.mjs
+    node --test "$root/tests/e2e/"*.test.mjs

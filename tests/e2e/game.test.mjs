@@ -20,8 +20,11 @@ describe('the whole game in the browser', { skip: !wholeGame && 'the game shell 
   test('loads, shows the title, takes a tap, and answers the back gesture with the exit dialog', async (t) => {
     const context = await phone(browser);
     const game = await GamePage.open(context);
-    const firstFrame = await game.page.evaluate(() => window.escapeTest.firstFrameMs());
-    t.diagnostic(`first frame painted ${firstFrame.toFixed(0)} ms after navigation`);
+    await game.page.waitForFunction(() => window.escapeTest.firstCompleteFrameMs() > 0);
+    const times = await game.page.evaluate(() => [window.escapeTest.runtimeReadyMs, window.escapeTest.startedMs,
+      window.escapeTest.firstFrameMs(), window.escapeTest.firstCompleteFrameMs()].map(Math.round));
+    t.diagnostic(`after navigation: code and files in ${times[0]} ms, game started ${times[1]} ms, ` +
+                 `first frame ${times[2]} ms, first frame with all its pictures ${times[3]} ms`);
 
     // The loading view first, then the title screen (at least 100 ticks and a second later).
     assert.notEqual((await game.command('screen')).screen, 'playPage');

@@ -20,22 +20,6 @@ std::string glowKey(const rt::Glow& g) {
     return buf;
 }
 
-Pixels pixelsOf(SDL_Surface* surface) {
-    Pixels p;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) return p;
-    p.width = argb->w;
-    p.height = argb->h;
-    p.argb.resize(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height));
-    SDL_LockSurface(argb);
-    for (int y = 0; y < p.height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
-        std::copy(row, row + p.width, p.argb.begin() + static_cast<std::ptrdiff_t>(y) * p.width);
-    }
-    SDL_UnlockSurface(argb);
-    SDL_FreeSurface(argb);
-    return p;
-}
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, std::string assetsDir, const FontTable& fonts)
@@ -59,11 +43,19 @@ SDL_Texture* DrawListRenderer::upload(SDL_Surface* surface) {
 }
 
 const CachedTexture* DrawListRenderer::picture(const rt::ArtDef& art) {
-    std::string key = "art:" + art.id;
+    std::string key = (halved_ ? "art/2:" : "art:") + art.id;
     if (const CachedTexture* t = textures_.find(key)) return t;
     auto png = art_.png(art);
     SDL_Surface* surface = png ? IMG_Load(png->c_str()) : nullptr;
     if (!surface) return textures_.put(key, CachedTexture::own(nullptr));  // known to be missing
+    if (halved_ && surface->w > 1 && surface->h > 1) {
+        // The output needs no more than one pixel per stage unit: a quarter of the memory.
+        SDL_Surface* small = surfaceOf(halve(pixelsOf(surface)));
+        if (small) {
+            SDL_FreeSurface(surface);
+            surface = small;
+        }
+    }
     if (auto slot = atlas_.add(surface)) {
         SDL_FreeSurface(surface);
         CachedTexture packed;
@@ -75,18 +67,6 @@ const CachedTexture* DrawListRenderer::picture(const rt::ArtDef& art) {
     return textures_.put(key, CachedTexture::own(upload(surface)));
 }
 
-namespace {
-SDL_Surface* surfaceOf(const Pixels& p) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, p.width, p.height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return nullptr;
-    SDL_LockSurface(s);
-    for (int y = 0; y < p.height; ++y)
-        std::copy(p.argb.begin() + static_cast<std::ptrdiff_t>(y) * p.width, p.argb.begin() + static_cast<std::ptrdiff_t>(y + 1) * p.width,
-                  reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch));
-    SDL_UnlockSurface(s);
-    return s;
-}
-}  // namespace
 
 const CachedTexture* DrawListRenderer::pictureGlow(const rt::ArtDef& art, const rt::Glow& glow) {
     std::string key = "glow:" + art.id + ":" + glowKey(glow);
@@ -149,6 +129,7 @@ void DrawListRenderer::draw(const rt::DrawList& list, const std::string& languag
         lastPixelScale_ = sy;
     }
     fonts_.limit(48);
+    halved_ = std::max(sx, sy) <= 1.0f + 1e-4f;
     textures_.beginFrame();
     texts_.beginFrame();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

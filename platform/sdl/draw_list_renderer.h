@@ -49,6 +49,7 @@ private:
     TextureCache textures_;                      // pictures and their glows
     TextureCache texts_{std::size_t{48} << 20};  // text fields: many and changing (clocks)
     float lastPixelScale_ = 0;
+    bool halved_ = false;  // pictures at half their raster's size (the output is at most 1:1)
 };
 
 }  // namespace native

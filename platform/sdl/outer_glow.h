@@ -5,16 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/sdl/pixels.h"
 #include "runtime/glow.h"
 
 namespace native {
-
-// Non-premultiplied 0xAARRGGBB pixels, row by row.
-struct Pixels {
-    int width = 0, height = 0;
-    std::vector<uint32_t> argb;
-    uint32_t at(int x, int y) const { return argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; }
-};
 
 struct GlowImage {
     Pixels pixels;

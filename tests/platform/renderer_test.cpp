@@ -34,6 +34,20 @@ TEST(Renderer, StretchesTheStageOverTheWholeOutputEachAxisOnItsOwn) {
     }
 }
 
+TEST(Renderer, PicturesAreHalvedWhenTheOutputNeedsNoMoreThanOnePixelPerUnit) {
+    FixtureStage fixture("TextBoard");  // one 1200 x 700 picture, too large to pack
+    struct Case {
+        int w, h;
+        std::size_t bytes;
+    } cases[] = {{1200, 700, 1200u * 700 * 4}, {600, 350, 1200u * 700 * 4}, {1201, 700, 2400u * 1400 * 4}, {2400, 1400, 2400u * 1400 * 4}};
+    for (const auto& c : cases) {
+        native::OffscreenRenderer renderer(platform_tests::frontendFixture(), c.w, c.h);
+        renderer.draw(*fixture.stage);
+        EXPECT_EQ(renderer.drawer().textures().bytes(), c.bytes) << c.w << "x" << c.h;
+        EXPECT_TRUE(near(rgb(renderer, c.w / 2, c.h / 2), 0x46587a, 2)) << c.w << "x" << c.h;
+    }
+}
+
 TEST(Renderer, AlphaBlendsThePictureOverWhatIsBehind) {
     FixtureStage fixture("Board");
     native::OffscreenRenderer renderer(platform_tests::frontendFixture());

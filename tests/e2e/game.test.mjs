@@ -4,7 +4,7 @@
 import { test, describe, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { launch, phone, GamePage, wholeGame } from './browser.mjs';
+import { launch, phone, GamePage, viewport, wholeGame } from './browser.mjs';
 
 const exitDialogY = 332.35;
 
@@ -107,5 +107,25 @@ describe('the whole game in the browser', { skip: !wholeGame && 'the game shell 
     assert.equal((await game.command('store')).store.Vuvad.flushed.strloc, 10);
     assert.deepEqual(game.errors, []);
     await context.close();
+  });
+
+  test('phones and tablets count as ARM: their activations tell the rating service of a launch', async () => {
+    const agents = [
+      ['Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/126.0 Mobile Safari/537.36', true],
+      ['Mozilla/5.0 (iPhone; CPU iPhone OS 17_5 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.5 Mobile/15E148 Safari/604.1', true],
+      ['Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/126.0 Safari/537.36', false],
+    ];
+    for (const [userAgent, arm] of agents) {
+      const context = await browser.newContext({ viewport, deviceScaleFactor: 2, hasTouch: true, userAgent });
+      const game = await GamePage.open(context);
+      await game.until('screen', (a) => a.screen === 'playPage', 20000);
+      await game.command('calls');
+      await game.command('deactivate');
+      await game.command('activate');
+      const launches = callsOf(await game.command('calls'), 'rating', 'reportLaunch');
+      assert.equal(launches.length, arm ? 1 : 0, userAgent);
+      assert.deepEqual(game.errors, []);
+      await context.close();
+    }
   });
 });

@@ -1,0 +1,139 @@
+// Every language as a player meets it: chosen in the title screen's picker, it changes the
+// fixed texts at once and is stored; after a restart every label element on every screen
+// shows that language's own text for its key, as the table file holds it (with its spaces),
+// including the level-complete screen after room 4 and both states of the sound switch.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+
+#include "shell/label_table.h"
+#include "shell/languages.h"
+#include "shell_game.h"
+#include "support/table_files.h"
+
+namespace {
+
+using testing_support::ShellGame;
+using testing_support::TempDir;
+
+class EveryLanguage : public testing::TestWithParam<int> {
+protected:
+    int language() const { return GetParam(); }
+    const shell::Language& info() const { return shell::languages()[static_cast<std::size_t>(language())]; }
+
+    // The text of `key` in the language's table file, read independently of the game.
+    std::string expected(const std::string& key) const {
+        auto value = l10n_tests::tableFile(language()).value(key);
+        EXPECT_TRUE(value.has_value()) << info().code << " has no line for " << key;
+        return value.value_or("<" + key + " missing>");
+    }
+
+    void openPickerAndChoose(ShellGame& g) {
+        rt::Element* box = g.resolve("combobox");
+        ASSERT_NE(box, nullptr);
+        rt::Point centre = box->stageHitArea().centre();
+        g.run("move " + std::to_string(centre.x) + " " + std::to_string(centre.y));
+        ASSERT_TRUE(g.get("langbox")["visible"]) << "the list opens while the pointer is over the box";
+        g.tap("lb" + std::to_string(language()));
+    }
+
+    // Every label element now displayed shows the text of its key; remembers what it saw.
+    void checkDisplayedLabels(ShellGame& g, const std::string& where) {
+        std::map<std::string, shell::LabelDef> bySymbol;
+        for (const auto& def : shell::labelTable()) bySymbol[def.symbol] = def;
+        std::function<void(rt::Element&)> visit = [&](rt::Element& e) {
+            if (auto it = bySymbol.find(e.symbol().name); it != bySymbol.end()) {
+                std::string key = it->second.key;
+                if (it->second.kind == shell::LabelKind::SoundSwitch) key = e.state() == 2 ? shell::kSoundOnKey : shell::kSoundOffKey;
+                if (it->second.kind == shell::LabelKind::LevelComplete) key = shell::levelCompleteKey(g.shell()["lev"].get<int>());
+                rt::Element* txt = e.child("txt");
+                if (txt) EXPECT_EQ(txt->text(), expected(key)) << info().code << " " << where << ": " << e.path() << " (" << key << ")";
+                else ADD_FAILURE() << e.path() << " has no txt";
+                seenSymbols.insert(e.symbol().name);
+                seenKeys.insert(key);
+            }
+            for (const auto& c : e.children()) visit(*c);
+        };
+        visit(g.game().stage().root());
+    }
+
+    std::set<std::string> seenSymbols, seenKeys;
+};
+
+TEST_P(EveryLanguage, ChosenInThePickerItShowsAtOnceIsStoredAndLabelsEveryScreenAfterARestart) {
+    TempDir dir;
+    {
+        ShellGame g(dir.path());
+        g.toTitle();
+        openPickerAndChoose(g);
+        // At once, without waiting for anything: the fixed texts, the box and the rate picture.
+        EXPECT_EQ(g.get("title1.txt")["text"], expected("IDS_TR_Title="));
+        EXPECT_EQ(g.get("play_btn.txt")["text"], expected("IDS_TR_PLAY="));
+        EXPECT_EQ(g.get("gamesClose_mc.aru.txt")["text"], expected("IDS_TR_ARE_YOU_SURE="));
+        EXPECT_EQ(g.get("gamesClose_mc.yes_btn.txt")["text"], expected("IDS_TR_YES="));
+        EXPECT_EQ(g.get("gamesClose_mc.no_btn.txt")["text"], expected("IDS_TR_NO="));
+        EXPECT_EQ(g.get("combobox.txt")["text"], info().displayName);
+        EXPECT_EQ(g.get("combobox.flag")["label"], info().flagState);
+        EXPECT_EQ(g.get("Rate_mc.Rate")["state"], language());
+        EXPECT_FALSE(g.get("langbox")["visible"]);
+        EXPECT_EQ(g.game().stage().language(), info().code);
+        auto stored = g.flushed();
+        EXPECT_EQ(stored["strloc"], language());
+        EXPECT_EQ(stored["loc1"], info().displayName);
+        EXPECT_EQ(stored["loc2"], language());
+    }
+
+    ShellGame g(dir.path());
+    g.toTitle();
+    g.wait(1);
+    EXPECT_EQ(g.game().stage().language(), info().code);
+    EXPECT_EQ(g.get("combobox.txt")["text"], info().displayName);
+    EXPECT_EQ(g.get("Rate_mc.Rate")["state"], language());
+    checkDisplayedLabels(g, "title");
+    g.tap("play_btn");
+    g.wait(1);
+    checkDisplayedLabels(g, "level select");
+    g.tap("prevlevel");
+    g.wait(1000);
+    g.startRoom(4);
+    g.tap("options");
+    g.wait(600);
+    checkDisplayedLabels(g, "options, sound playing");
+    g.tap("sound");
+    g.wait(1);
+    checkDisplayedLabels(g, "options, sound off");
+    g.tap("closeOp");
+    g.wait(600);
+    g.playAndFinish(2);
+    ASSERT_EQ(g.screen(), "escapepage");
+    g.wait(1);
+    EXPECT_EQ(g.get("levelcom.txt")["text"], expected("IDS_TR_LEVELCOM_4="));
+    checkDisplayedLabels(g, "level complete");
+    g.tap("nextbtnn");
+    g.tap("prevlevel");
+    g.wait(1000);
+    g.startRoom(5);
+    g.playAndFinish(2);
+    g.tap("later");
+    ASSERT_EQ(g.screen(), "scorepage");
+    checkDisplayedLabels(g, "game complete");
+    g.tap("nextbtnn1");
+    g.wait(1);
+    ASSERT_EQ(g.screen(), "compage");
+    checkDisplayedLabels(g, "final screen");
+
+    std::vector<std::string> unseen;
+    for (const auto& def : shell::labelTable())
+        if (!seenSymbols.count(def.symbol)) unseen.push_back(def.symbol);
+    EXPECT_TRUE(unseen.empty()) << "never displayed: " << testing::PrintToString(unseen);
+    for (const char* key : {shell::kSoundOffKey, shell::kSoundOnKey, "IDS_TR_LEVELCOM_4="}) EXPECT_TRUE(seenKeys.count(key)) << key;
+}
+
+INSTANTIATE_TEST_SUITE_P(Picker, EveryLanguage, testing::Range(1, shell::kLanguageCount + 1),
+                         [](const testing::TestParamInfo<int>& p) {
+                             return std::string(shell::languages()[static_cast<std::size_t>(p.param)].code);
+                         });
+
+}  // namespace

@@ -65,20 +65,23 @@ var EscapeCanvasLibrary = {
       var picture = EscapeCanvas.pictures[id];
       if (picture.image) return;
       var svg = FS.readFile(picture.path);
+      var address = URL.createObjectURL(new Blob([svg], {type: 'image/svg+xml'}));
       picture.image = new Image();
       picture.image.onload = function() {
+        URL.revokeObjectURL(address);
         picture.ready = true;
         if (picture.wanted) EscapeCanvas.stale = true;  // a frame went without it
         EscapeCanvas.decoding -= 1;
         EscapeCanvas.decodeSoon();
       };
       picture.image.onerror = function() {
+        URL.revokeObjectURL(address);
         console.warn('picture ' + picture.path + ' could not be decoded');
         EscapeCanvas.decoding -= 1;
         EscapeCanvas.decodeSoon();
       };
       EscapeCanvas.decoding += 1;
-      picture.image.src = URL.createObjectURL(new Blob([svg], {type: 'image/svg+xml'}));
+      picture.image.src = address;
     },
 
     decodeSoon: function() {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sdl/text_layout.h"
+#include "platform/sdl/text_painter.h"
 
 namespace {
 
@@ -11,8 +12,8 @@ using native::TextRequest;
 class TextLayoutTest : public testing::Test {
 protected:
     native::TextLayout layout(const std::string& text, const std::string& language, int boxWidth = 2000, int boxHeight = 200,
-                              double pixels = 40) {
-        return layoutText(fonts, native::FontTable::standard(), TextRequest{text, language, pixels, false, boxWidth, boxHeight});
+                              double pixels = 40, bool bold = false) {
+        return layoutText(fonts, native::FontTable::standard(), TextRequest{text, language, pixels, bold, boxWidth, boxHeight});
     }
     static bool usesFace(const native::TextRun& run, const char* file) { return run.font.path.find(file) != std::string::npos; }
 
@@ -146,6 +147,51 @@ TEST_F(TextLayoutTest, LineBreaksInTheTextStartNewLines) {
     auto l = layout("one\ntwo\r\nthree", "EN");
     ASSERT_EQ(l.lines.size(), 3u);
     EXPECT_EQ(l.lines[2].runs[0].utf8, "three");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TextLayoutTest, InkThatWouldLeaveATightBoxIsMovedInside) {
+    // Arabic's tall line in a box that is lower than the line: centred by its line, the
+    // word's lowest stroke would fall below the box.
+    struct Case {
+        const char* language;
+        const char* text;
+        int boxWidth, boxHeight;
+        bool bold;
+    } cases[] = {
+        {"AR", "\u0627\u0644\u062A\u0627\u0644\u064A", 270, 60, true},  // "next" on a button
+        {"AR", "\u0627\u0644\u062A\u0627\u0644\u064A", 540, 120, true},
+        {"AR", "\u0627\u0644\u062A\u0627\u0644\u064A", 270, 60, false},
+        {"HI", "\u0916\u0947\u0932\u0947\u0902", 200, 44, true},
+        {"TI", "\u0E40\u0E25\u0E48\u0E19\u0E2D\u0E35\u0E01\u0E04\u0E23\u0E31\u0E49\u0E07", 400, 50, true},
+        {"EN", "play again", 300, 40, false},
+    };
+    for (const auto& c : cases) {
+        double pixels = c.boxHeight * 0.63;
+        auto l = layout(c.text, c.language, c.boxWidth, c.boxHeight, pixels, c.bold);
+        auto painted = native::paintTextInBox(fonts, l, native::Align::Centre, 0xFFFFFF, c.boxWidth, c.boxHeight);
+        ASSERT_NE(painted.surface, nullptr) << c.text;
+        EXPECT_EQ(painted.surface->w, c.boxWidth);
+        EXPECT_EQ(painted.surface->h, c.boxHeight);
+        EXPECT_TRUE(painted.ink.any) << c.text;
+        EXPECT_TRUE(painted.ink.insideBox(c.boxWidth, c.boxHeight))
+            << c.language << " ink y " << painted.ink.top << ".." << painted.ink.bottom << " in " << c.boxHeight;
+        // Still centred across, and no further from the middle than it must be.
+        int middle = (painted.ink.left + painted.ink.right) / 2;
+        EXPECT_NEAR(middle, c.boxWidth / 2, c.boxWidth / 20 + 2) << c.text;
+        SDL_FreeSurface(painted.surface);
+    }
+}
+
+TEST_F(TextLayoutTest, InkLargerThanTheBoxIsReportedAsCutOff) {
+    auto l = layout("Bildschirmhelligkeitseinstellung", "RM", 60, 20, 40);
+    auto painted = native::paintTextInBox(fonts, l, native::Align::Centre, 0xFFFFFF, 60, 20);
+    ASSERT_NE(painted.surface, nullptr);
+    EXPECT_FALSE(painted.ink.insideBox(60, 20));
+    SDL_FreeSurface(painted.surface);
 }
 
 }  // namespace

@@ -1059,7 +1059,7 @@ def define_symbols():
         label(sym, "button_teal", (420, 84), (300, 54, 30, WHITE, {"dx": 35, "dy": -3, "align": "left"}),
               extra_children=[child("icon", "Icon_" + icon, -165, -3)])
     label("LevelSelectHeading", None, None, (760, 70, 46, GOLD_LIGHT))
-    label("NextButton", "button_medium", (320, 90), (270, 60, 38))
+    label("NextButton", "button_medium", (320, 90), (270, 64, 38))
     label("MoreGamesButton", "button_medium", (320, 90), (280, 56, 30))
     SYM["EscapeButton"] = {"art": art("button_teal"), "at": [-210, -42]}
     label("MoreEscapeGames", None, None, (390, 54, 26, WHITE, {"dy": -3}),

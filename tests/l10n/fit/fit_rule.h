@@ -7,8 +7,9 @@
 //   taller than it allows),
 // - it needed no more shrinking than to three quarters of its authored size (below that
 //   the label no longer reads as the size the screen was drawn for), and
-// - the ink of its glyphs, placed as the painter places them, lies wholly inside the box,
-//   which is all the painter keeps: nothing is cut off at any edge.
+// - the ink of its glyphs, as the painter reports it after moving the block into the box
+//   where it can, lies wholly inside the box, which is all the painter keeps: nothing is
+//   cut off at any edge.
 #include <string>
 
 #include "fit/text_fit.h"

@@ -54,8 +54,8 @@ TEST_F(Fit, TheRuleTellsAFittingTextFromOneThatIsTooWideTooSmallOrCutOff) {
         {"shrinks a little", "Komplettlösung", "RM", 190, 40, ""},
         {"needs to shrink too far", "Komplettlösung", "RM", 130, 40, "fits only when shrunk"},
         {"one word far too wide", "Bildschirmhelligkeitseinstellung", "RM", 120, 40, "does not fit"},
-        {"Arabic descenders below a low box", "\u0627\u0644\u062A\u0627\u0644\u064A", "AR", 300, 34, "is cut off"},
-        {"Thai vowel marks above a low box", "\u0E40\u0E25\u0E48\u0E19\u0E17\u0E35\u0E48\u0E19\u0E35\u0E48", "TI", 300, 30, "is cut off"},
+        {"Arabic letters and dots taller than the box", "\u0627\u0644\u062A\u0627\u0644\u064A", "AR", 300, 26, "is cut off"},
+        {"Thai tone marks and letters taller than the box", "\u0E40\u0E25\u0E48\u0E19\u0E17\u0E35\u0E48\u0E19\u0E35\u0E48", "TI", 300, 30, "is cut off"},
     };
     for (const auto& c : cases) {
         box.w = c.width, box.h = c.height;

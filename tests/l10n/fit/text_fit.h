@@ -1,27 +1,24 @@
 #pragma once
 // How a text sits in its box when the desktop renderer draws it: the renderer's own layout
-// (line breaks at the box width, shrinking to fit) and the ink of the glyphs placed as the
-// text painter places them, so that anything the box would cut off shows.
+// (line breaks at the box width, shrinking to fit) and the painter's own account of where
+// the glyphs' ink ends up (it moves a block into the box when it can), so that anything the
+// box cuts off shows.
 #include <string>
 
 #include "platform/sdl/font_cache.h"
 #include "platform/sdl/font_table.h"
 #include "platform/sdl/text_layout.h"
+#include "platform/sdl/text_painter.h"
 #include "runtime/symbol.h"
 
 namespace l10n_tests {
-
-struct InkBounds {
-    bool any = false;
-    int left = 0, top = 0, right = 0, bottom = 0;  // box pixels, right and bottom exclusive
-};
 
 struct TextFit {
     native::TextLayout layout;  // as the renderer lays it out in the box
     int authoredPixels = 0;     // the field's size at this scale
     int boxWidth = 0, boxHeight = 0;
     int naturalWidth = 0;       // the text on one line at its authored size
-    InkBounds ink;
+    native::TextInk ink;        // as painted, in box pixels
 
     int widestLine() const;
     bool inkInsideBox() const;

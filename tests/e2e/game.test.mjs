@@ -128,4 +128,25 @@ describe('the whole game in the browser', { skip: !wholeGame && 'the game shell 
       await context.close();
     }
   });
+
+  test('a room starts from the level select and paints', async (t) => {
+    const context = await phone(browser);
+    const game = await GamePage.open(context);
+    await game.command('wait 6000');  // past the loading view
+    await game.until('screen', (a) => a.screen === 'playPage');
+    await game.tapElement('play_btn');
+    await game.until('screen', (a) => a.screen === 'levelpage');
+    const before = await game.page.evaluate(() => window.escapeTest.paintMs());
+    await game.tapElement('levl2');
+    await game.until('view', (a) => a.view === 'bg1');
+    await game.page.waitForTimeout(500);
+    const painted = await game.paintedShare();
+    assert.ok(painted.share > 0.9 && painted.colours > 20, `the room looks blank: ${JSON.stringify(painted)}`);
+    const after = await game.page.evaluate(() => window.escapeTest.paintMs());
+    const frames = after.count - before.count;
+    t.diagnostic(`painting: ${frames} frames since the level select, ${((after.total - before.total) / frames).toFixed(1)} ms ` +
+                 `each on average, the longest of the run ${after.longest.toFixed(1)} ms`);
+    assert.deepEqual(game.errors, []);
+    await context.close();
+  });
 });

@@ -17,6 +17,8 @@ var EscapeCanvasLibrary = {
     firstFrameMs: 0,
     firstCompleteFrameMs: 0,  // the first frame with all its pictures decoded
     incomplete: false,
+    paintStarted: 0,
+    paintMs: {count: 0, total: 0, longest: 0},  // time spent painting frames
     font: null,
     watchedRatio: 0,
     // Decoded pictures are kept as bitmaps of the size they are drawn at, up to this many
@@ -200,12 +202,12 @@ var EscapeCanvasLibrary = {
 
   js_frame_begin__deps: ['$EscapeCanvas'],
   js_frame_begin: function(language) {
+    EscapeCanvas.paintStarted = performance.now();
     var ctx = EscapeCanvas.context();
     EscapeCanvas.font = EscapeFonts.forLanguage(UTF8ToString(language));
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.clearRect(0, 0, EscapeCanvas.canvas.width, EscapeCanvas.canvas.height);
-    ctx.setTransform(EscapeCanvas.pixelsPerUnitX(), 0, 0, EscapeCanvas.pixelsPerUnitY(), 0, 0);
     ctx.imageSmoothingEnabled = true;
     ctx.imageSmoothingQuality = 'high';
   },
@@ -220,14 +222,18 @@ var EscapeCanvasLibrary = {
       EscapeCanvas.incomplete = true;
     }
     if (!picture.ready || w <= 0 || h <= 0) return;
+    // Pictures land on whole device pixels at their bitmap's own size: a plain copy, the
+    // fastest way a canvas draws, and the sharpest.
+    var sx = EscapeCanvas.pixelsPerUnitX(), sy = EscapeCanvas.pixelsPerUnitY();
+    var left = Math.round(x * sx), top = Math.round(y * sy);
+    var width = Math.round((x + w) * sx) - left, height = Math.round((y + h) * sy) - top;
+    if (width <= 0 || height <= 0) return;
     var ctx = EscapeCanvas.ctx;
-    var source = EscapeCanvas.source(id, picture, w * EscapeCanvas.pixelsPerUnitX(), h * EscapeCanvas.pixelsPerUnitY());
+    var source = EscapeCanvas.source(id, picture, width, height);
+    var copy = function(away) { ctx.drawImage(source, left + away, top, width, height); };
     ctx.globalAlpha = alpha;
-    if (hasGlow) {
-      EscapeCanvas.glow(ctx, function(away) { ctx.drawImage(source, x + away, y, w, h); },
-                        glowColour, glowAlpha, blurX, blurY, strength);
-    }
-    ctx.drawImage(source, x, y, w, h);
+    if (hasGlow) EscapeCanvas.glow(ctx, copy, glowColour, glowAlpha, blurX, blurY, strength);
+    copy(0);
   },
 
   js_draw_text__deps: ['$EscapeCanvas'],
@@ -237,6 +243,7 @@ var EscapeCanvasLibrary = {
     var font = EscapeCanvas.font;
     var text = UTF8ToString(textPtr);
     ctx.save();
+    ctx.setTransform(EscapeCanvas.pixelsPerUnitX(), 0, 0, EscapeCanvas.pixelsPerUnitY(), 0, 0);  // stage units
     if (widthScale > 0 && Math.abs(widthScale - 1) > 1e-3) {
       ctx.translate(x, 0);
       ctx.scale(widthScale, 1);
@@ -271,6 +278,10 @@ var EscapeCanvasLibrary = {
 
   js_frame_end__deps: ['$EscapeCanvas'],
   js_frame_end: function() {
+    var took = performance.now() - EscapeCanvas.paintStarted;
+    EscapeCanvas.paintMs.count += 1;
+    EscapeCanvas.paintMs.total += took;
+    EscapeCanvas.paintMs.longest = Math.max(EscapeCanvas.paintMs.longest, took);
     EscapeCanvas.frames += 1;
     if (EscapeCanvas.frames === 1) {
       EscapeCanvas.firstFrameMs = performance.now();

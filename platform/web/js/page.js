@@ -143,6 +143,7 @@ var EscapePageLibrary = {
     window.escapeTest.startedMs = performance.now();
     window.escapeTest.firstFrameMs = function() { return EscapeCanvas.firstFrameMs; };
     window.escapeTest.firstCompleteFrameMs = function() { return EscapeCanvas.firstCompleteFrameMs; };
+    window.escapeTest.paintMs = function() { return EscapeCanvas.paintMs; };
     window.escapeTest.sounds = function() {
       return EscapeSound.playing.map(function(audio) {
         return {src: audio.src, loop: audio.loop, paused: audio.paused, channel: Number(audio.dataset.channel)};

@@ -26,7 +26,7 @@ ArtFiles::ArtFiles(std::string assetsDir) : ArtFiles(std::move(assetsDir), ESCAP
 ArtFiles::ArtFiles(std::string assetsDir, std::string cacheDir, std::string sourceDir)
     : assetsDir_(std::move(assetsDir)), cacheDir_(std::move(cacheDir)), sourceDir_(std::move(sourceDir)) {}
 
-std::string ArtFiles::cachedPath(const std::string& svg) const {
+std::string ArtFiles::cachedPath(const std::string& svg, int zoom) const {
     std::error_code ec;
     fs::path file = fs::weakly_canonical(svg, ec);
     fs::path source = fs::weakly_canonical(sourceDir_, ec);
@@ -39,13 +39,13 @@ std::string ArtFiles::cachedPath(const std::string& svg) const {
         out = fs::path(cacheDir_) / "elsewhere" / std::to_string(std::hash<std::string>{}(file.parent_path().string())) /
               file.filename();
     }
-    out.replace_extension(".png");
-    return out.string();
+    std::string name = out.stem().string() + (zoom == kZoom ? "" : "@" + std::to_string(zoom)) + ".png";
+    return (out.parent_path() / name).string();
 }
 
-std::optional<std::string> ArtFiles::png(const rt::ArtDef& art) {
+std::optional<std::string> ArtFiles::png(const rt::ArtDef& art, int zoom) {
     std::string svg = (fs::path(assetsDir_) / art.file).string();
-    std::string png = cachedPath(svg);
+    std::string png = cachedPath(svg, zoom);
     std::error_code ec;
     auto svgTime = fs::last_write_time(svg, ec);
     if (ec) {
@@ -54,8 +54,8 @@ std::optional<std::string> ArtFiles::png(const rt::ArtDef& art) {
     }
     auto pngTime = fs::last_write_time(png, ec);
     if (!ec && pngTime >= svgTime) return png;
-    if (rasterize(svg, png, kZoom)) return png;
-    if (reported_.insert(svg).second) std::cerr << "picture " << svg << " could not be rasterized with rsvg-convert\n";
+    if (rasterize(svg, png, zoom)) return png;
+    if (reported_.insert(png).second) std::cerr << "picture " << svg << " could not be rasterized at " << zoom << "x with rsvg-convert\n";
     return std::nullopt;
 }
 

@@ -43,19 +43,26 @@ SDL_Texture* DrawListRenderer::upload(SDL_Surface* surface) {
 }
 
 const CachedTexture* DrawListRenderer::picture(const rt::ArtDef& art) {
-    std::string key = (halved_ ? "art/2:" : "art:") + art.id;
+    std::string key = (halved_ ? "art@1:" : "art:") + art.id;
     if (const CachedTexture* t = textures_.find(key)) return t;
-    auto png = art_.png(art);
-    SDL_Surface* surface = png ? IMG_Load(png->c_str()) : nullptr;
-    if (!surface) return textures_.put(key, CachedTexture::own(nullptr));  // known to be missing
-    if (halved_ && surface->w > 1 && surface->h > 1) {
-        // The output needs no more than one pixel per stage unit: a quarter of the memory.
-        SDL_Surface* small = surfaceOf(halve(pixelsOf(surface)));
-        if (small) {
-            SDL_FreeSurface(surface);
-            surface = small;
+    SDL_Surface* surface = nullptr;
+    if (halved_) {
+        // The output needs no more than one pixel per stage unit: the 1x raster, a quarter
+        // of the memory; the 2x one halved if that is all there is.
+        auto png = art_.png(art, 1);
+        surface = png ? IMG_Load(png->c_str()) : nullptr;
+    }
+    if (!surface) {
+        auto png = art_.png(art);
+        surface = png ? IMG_Load(png->c_str()) : nullptr;
+        if (surface && halved_ && surface->w > 1 && surface->h > 1) {
+            if (SDL_Surface* small = surfaceOf(halve(pixelsOf(surface)))) {
+                SDL_FreeSurface(surface);
+                surface = small;
+            }
         }
     }
+    if (!surface) return textures_.put(key, CachedTexture::own(nullptr));  // known to be missing
     if (auto slot = atlas_.add(surface)) {
         SDL_FreeSurface(surface);
         CachedTexture packed;

@@ -123,9 +123,13 @@ void NativeGame::run() {
 }
 
 void NativeGame::render() {
+    auto began = std::chrono::steady_clock::now();
     rt::buildDrawList(*stage_, list_);
     drawer_->draw(list_, stage_->language());
     SDL_RenderPresent(renderer_);
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+    renderMsTotal_ += ms;
+    renderMsMost_ = std::max(renderMsMost_, ms);
     presentTimes_.push_back(static_cast<double>(elapsed()) / 1000.0);
     drawnRevision_ = list_.revision;
     repaint_ = false;
@@ -215,6 +219,8 @@ void NativeGame::writeReport() {
     report["endedAtMs"] = static_cast<double>(elapsed()) / 1000.0;
     report["presents"] = presentTimes_.size();
     report["presentTimesMs"] = presentTimes_;
+    report["renderMs"] = {{"mean", presentTimes_.empty() ? 0.0 : renderMsTotal_ / static_cast<double>(presentTimes_.size())},
+                          {"most", renderMsMost_}};
     report["revision"] = stage_->revision();
     auto screen = app_->inspect("screen");
     report["screen"] = screen ? *screen : nlohmann::json();

@@ -83,6 +83,7 @@ private:
     std::string endedBy_;
     std::optional<SDL_FingerID> finger_;
     std::vector<double> presentTimes_;  // ms since start
+    double renderMsTotal_ = 0, renderMsMost_ = 0;  // building, drawing and presenting a frame
     std::vector<nlohmann::json> screens_;  // the game's screens as presented, each once in a row
 };
 

@@ -119,9 +119,13 @@ var EscapeCanvasLibrary = {
         cache.set(id, entry);  // most recently drawn last
         return entry.bitmap;
       }
-      var pixels = Math.ceil(width) * Math.ceil(height);
       var resizing = entry && performance.now() - entry.made < 500;
-      if (resizing || pixels < 1 || pixels > EscapeCanvas.cachePixelBudget / 4) return picture.image;
+      if (resizing || width < 1 || height < 1) return picture.image;
+      // A very large picture (a room's tall background on a big screen) is kept at a
+      // resolution that fits a quarter of the budget, and stretched when drawn.
+      var scale = Math.min(1, Math.sqrt(EscapeCanvas.cachePixelBudget / 4 / (width * height)));
+      var bitmapWidth = Math.max(1, Math.round(width * scale)), bitmapHeight = Math.max(1, Math.round(height * scale));
+      var pixels = bitmapWidth * bitmapHeight;
       if (entry) {
         cache.delete(id);
         EscapeCanvas.cachePixels -= entry.pixels;
@@ -132,8 +136,8 @@ var EscapeCanvasLibrary = {
         cache.delete(oldest);
       }
       var bitmap = document.createElement('canvas');
-      bitmap.width = Math.ceil(width);
-      bitmap.height = Math.ceil(height);
+      bitmap.width = bitmapWidth;
+      bitmap.height = bitmapHeight;
       bitmap.getContext('2d').drawImage(picture.image, 0, 0, bitmap.width, bitmap.height);
       cache.set(id, {bitmap: bitmap, width: width, height: height, pixels: pixels, made: performance.now()});
       EscapeCanvas.cachePixels += pixels;

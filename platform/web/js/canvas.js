@@ -185,7 +185,14 @@ var EscapeCanvasLibrary = {
           line = line.replace(/\s+$/, '');
           layout.lines.push(line);
         });
-        layout.lines.forEach(function(l) { if (ctx.measureText(l).width > width + 0.5) layout.fits = false; });
+        layout.inkAbove = 0;  // how far the first line's ink rises above its line, the last one's falls below
+        layout.inkBelow = 0;
+        layout.lines.forEach(function(l, i) {
+          var m = ctx.measureText(l);
+          if (m.width > width + 0.5) layout.fits = false;
+          if (i === 0) layout.inkAbove = (m.actualBoundingBoxAscent || 0) - ascent;
+          if (i === layout.lines.length - 1) layout.inkBelow = (m.actualBoundingBoxDescent || 0) - descent;
+        });
         if (layout.lines.length > 1 && layout.lines.length * layout.lineHeight > height * 1.15) layout.fits = false;
         return layout;
       };
@@ -270,6 +277,13 @@ var EscapeCanvasLibrary = {
     }
     ctx.font = (bold ? 'bold ' : '') + layout.size + 'px ' + font.family;
     var top = y + (h - layout.lines.length * layout.lineHeight) / 2;
+    // As on the desktop: a block whose ink fits the box is moved, by the least amount, so
+    // that its ink lies inside it (a tall script's marks can reach past a centred line).
+    var inkTop = top - layout.inkAbove, inkBottom = top + layout.lines.length * layout.lineHeight + layout.inkBelow;
+    if (inkBottom - inkTop <= h) {
+      if (inkTop < y) top += y - inkTop;
+      else if (inkBottom > y + h) top -= inkBottom - (y + h);
+    }
     var paint = function(away) {
       for (var i = 0; i < layout.lines.length; ++i) {
         ctx.fillText(layout.lines[i], anchor + away, top + layout.lineHeight * i + layout.ascent);

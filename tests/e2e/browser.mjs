@@ -53,6 +53,13 @@ export class GamePage {
     await this.page.waitForFunction(() => window.escapeTest.frames() > 0);
   }
 
+  // Runs `action` and waits until the canvas was painted again after it.
+  async repaintAfter(action) {
+    const before = await this.page.evaluate(() => window.escapeTest.frames());
+    await action();
+    await this.page.waitForFunction((n) => window.escapeTest.frames() > n, before);
+  }
+
   command(line) {
     return this.page.evaluate((l) => window.escapeTest.command(l), line);
   }

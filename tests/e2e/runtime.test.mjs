@@ -58,9 +58,8 @@ describe('the browser page (runtime fixture)', () => {
     assert.equal((await pixelAt(game, 600, 400))[3], 0);
 
     // A tall window stretches the stage the other way; the box stays where the stage has it.
-    await game.page.setViewportSize({ width: 400, height: 800 });
-    await game.page.waitForFunction(() => document.getElementById('game').width === 800);
-    await game.page.waitForTimeout(100);
+    await game.repaintAfter(() => game.page.setViewportSize({ width: 400, height: 800 }));
+    assert.equal(await game.page.evaluate(() => document.getElementById('game').width), 800);
     assert.deepEqual((await pixelAt(game, 150, 150)).slice(0, 3), boxColour);
     assert.deepEqual((await pixelAt(game, 112, 188)).slice(0, 3), boxColour);
     assert.equal((await pixelAt(game, 215, 150))[3], 0);
@@ -84,8 +83,7 @@ describe('the browser page (runtime fixture)', () => {
     assert.ok(shrunk.count > 0 && shrunk.left >= 799 && shrunk.right <= 1001, `not inside its box: ${JSON.stringify(shrunk)}`);
 
     // Right-to-left languages keep the authored sides.
-    await game.command('language AR');
-    await game.page.waitForTimeout(50);
+    await game.repaintAfter(() => game.command('language AR'));
     assert.deepEqual(await sides(), [true, true]);
     assert.deepEqual(game.errors, []);
     await context.close();
@@ -98,13 +96,11 @@ describe('the browser page (runtime fixture)', () => {
     await game.page.waitForFunction(() => window.escapeTest.frames() > 1);  // the picture decoded
     const plain = await inkIn(game, around, 32);
     assert.ok(plain.left >= 299 && plain.right <= 421, JSON.stringify(plain));
-    await game.command('glow tile');
-    await game.page.waitForTimeout(50);
+    await game.repaintAfter(() => game.command('glow tile'));
     const glowing = await inkIn(game, around, 32);
     assert.ok(glowing.left < 296 && glowing.right > 424 && glowing.top < 446, JSON.stringify(glowing));
     assert.deepEqual((await pixelAt(game, 360, 450)).slice(0, 3), [0x1f, 0x3a, 0x5f], 'the picture stays on top');
-    await game.command('glow tile off');
-    await game.page.waitForTimeout(50);
+    await game.repaintAfter(() => game.command('glow tile off'));
     assert.deepEqual(await inkIn(game, around, 32), plain);
     assert.deepEqual(game.errors, []);
     await context.close();
@@ -113,7 +109,8 @@ describe('the browser page (runtime fixture)', () => {
   test('paints only when the display changed', async () => {
     const context = await phone(browser);
     const game = await GamePage.open(context, fixture);
-    await game.page.waitForTimeout(300);  // pictures decoded, their repaint done
+    await game.page.waitForFunction(() => window.escapeTest.firstCompleteFrameMs() > 0);  // the picture is in
+    await game.page.waitForTimeout(100);
     const before = (await game.command('frames')).frames;
     await game.page.waitForTimeout(500);  // 15 display ticks, nothing moves
     assert.equal((await game.command('frames')).frames, before);
@@ -230,12 +227,13 @@ describe('the browser page (runtime fixture)', () => {
     }, state);
     await setVisibility('hidden');
     const hiddenAt = (await game.command('time')).time;
-    await game.page.waitForTimeout(400);
+    await game.page.waitForTimeout(1500);
     assert.equal((await game.command('time')).time, hiddenAt);
     await setVisibility('visible');
-    await game.page.waitForTimeout(400);
+    await game.page.waitForTimeout(300);
+    // It goes on from where it stood: no catching up on the hidden second and a half.
     const later = (await game.command('time')).time;
-    assert.ok(later - hiddenAt > 250 && later - hiddenAt < 1000, `moved ${later - hiddenAt} ms`);
+    assert.ok(later - hiddenAt > 200 && later - hiddenAt < 1500, `moved ${later - hiddenAt} ms`);
     assert.deepEqual(game.errors, []);
     await context.close();
   });

@@ -37,6 +37,11 @@ var EscapeCanvasLibrary = {
       EscapeCanvas.layouts = new Map();
       EscapeCanvas.fit();
       window.addEventListener('resize', EscapeCanvas.fit);
+      // A browser may drop a canvas's pixels (the graphics device was reset): paint anew.
+      canvas.addEventListener('contextrestored', function() {
+        EscapeCanvas.dropBitmaps();
+        EscapeCanvas.stale = true;
+      });
       return EscapeCanvas.ctx;
     },
 

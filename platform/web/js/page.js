@@ -88,7 +88,8 @@ var EscapePageLibrary = {
           _escape_back();
         }
       });
-      window.addEventListener('keyup', function() { EscapePage.afterTap(); });
+      // Any key but Escape counts as the player's gesture (Escape does not, for browsers).
+      window.addEventListener('keyup', function(event) { if (event.key !== 'Escape') EscapePage.afterTap(); });
     },
 
     // The browser's back (the phone's back gesture): the game's back key. While the game

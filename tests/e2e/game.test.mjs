@@ -22,9 +22,11 @@ describe('the whole game in the browser', { skip: !wholeGame && 'the game shell 
     const game = await GamePage.open(context);
     await game.page.waitForFunction(() => window.escapeTest.firstCompleteFrameMs() > 0);
     const times = await game.page.evaluate(() => [window.escapeTest.runtimeReadyMs, window.escapeTest.startedMs,
-      window.escapeTest.firstFrameMs(), window.escapeTest.firstCompleteFrameMs()].map(Math.round));
+      window.escapeTest.firstFrameMs(), window.escapeTest.firstCompleteFrameMs(),
+      performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN].map(Math.round));
     t.diagnostic(`after navigation: code and files in ${times[0]} ms, game started ${times[1]} ms, ` +
-                 `first frame ${times[2]} ms, first frame with all its pictures ${times[3]} ms`);
+                 `first frame ${times[2]} ms, first frame with all its pictures ${times[3]} ms ` +
+                 `(the browser's first contentful paint: ${times[4]} ms)`);
 
     // The loading view first, then the title screen (at least 100 ticks and a second later).
     assert.notEqual((await game.command('screen')).screen, 'playPage');

@@ -3,7 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
-#include <regex>
+#include <cctype>
+#include <cstring>
 #include <set>
 
 namespace rt {
@@ -231,25 +232,67 @@ void Library::addRequirements(const std::string& file, const std::string& text, 
     }
 }
 
+namespace {
+// The value of attribute `name` in an XML start tag, or nothing.
+std::optional<std::string> attributeOf(const std::string& tag, const std::string& name) {
+    for (std::size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+        if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+        std::size_t i = at + name.size();
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+        std::size_t close = tag.find(tag[i], i + 1);
+        if (close == std::string::npos) return std::nullopt;
+        return tag.substr(i + 1, close - i - 1);
+    }
+    return std::nullopt;
+}
+
+// Numbers separated by spaces or commas; a "px" unit after a number is allowed.
+std::vector<double> numbersIn(const std::string& text) {
+    std::vector<double> out;
+    const char* p = text.c_str();
+    while (*p) {
+        if (std::isspace(static_cast<unsigned char>(*p)) || *p == ',') {
+            ++p;
+            continue;
+        }
+        char* end = nullptr;
+        double v = std::strtod(p, &end);
+        if (end == p) return {};
+        out.push_back(v);
+        p = end;
+        if (std::strncmp(p, "px", 2) == 0) p += 2;
+    }
+    return out;
+}
+}  // namespace
+
 bool svgSize(const std::string& svg, double& width, double& height) {
     std::size_t open = svg.find("<svg");
     if (open == std::string::npos) return false;
     std::size_t close = svg.find('>', open);
     std::string tag = svg.substr(open, close == std::string::npos ? std::string::npos : close - open);
-    auto attr = [&](const char* name, double& out) {
-        std::regex re(std::string("\\s") + name + "\\s*=\\s*\"\\s*([0-9.]+)\\s*(px)?\\s*\"");
-        std::smatch m;
-        if (!std::regex_search(tag, m, re)) return false;
-        out = std::stod(m[1]);
-        return true;
-    };
-    if (attr("width", width) && attr("height", height)) return width > 0 && height > 0;
-    std::regex viewBox("viewBox\\s*=\\s*\"\\s*[-0-9.]+[\\s,]+[-0-9.]+[\\s,]+([0-9.]+)[\\s,]+([0-9.]+)\\s*\"");
-    std::smatch m;
-    if (!std::regex_search(tag, m, viewBox)) return false;
-    width = std::stod(m[1]);
-    height = std::stod(m[2]);
-    return width > 0 && height > 0;
+    auto w = attributeOf(tag, "width"), h = attributeOf(tag, "height");
+    if (w && h) {
+        auto wn = numbersIn(*w), hn = numbersIn(*h);
+        if (wn.size() == 1 && hn.size() == 1 && wn[0] > 0 && hn[0] > 0) {
+            width = wn[0];
+            height = hn[0];
+            return true;
+        }
+    }
+    if (auto box = attributeOf(tag, "viewBox")) {
+        auto n = numbersIn(*box);
+        if (n.size() == 4 && n[2] > 0 && n[3] > 0) {
+            width = n[2];
+            height = n[3];
+            return true;
+        }
+    }
+    return false;
 }
 
 std::shared_ptr<Library> Library::load(const AssetSource& source, std::vector<AssetProblem>& problems) {

@@ -60,6 +60,11 @@ TEST(Library, SvgSizeFromAttributesOrViewBox) {
     EXPECT_EQ(h, 80);
     EXPECT_TRUE(rt::svgSize(R"(<?xml?><svg viewBox="0 0 1200 700">)", w, h));
     EXPECT_EQ(w, 1200);
+    EXPECT_TRUE(rt::svgSize(R"(<svg width="100%" height='100%' viewBox='0,0,50,40'>)", w, h)) << "percent: the viewBox";
+    EXPECT_EQ(w, 50);
+    EXPECT_EQ(h, 40);
+    EXPECT_TRUE(rt::svgSize(R"(<svg stroke-width="3" width="7" height="9">)", w, h)) << "not fooled by stroke-width";
+    EXPECT_EQ(w, 7);
     EXPECT_FALSE(rt::svgSize("<svg>", w, h));
 }
 

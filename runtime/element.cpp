@@ -364,4 +364,13 @@ Rect Element::contentBounds() const {
 
 Rect Element::hitArea() const { return symbol_->hit ? *symbol_->hit : contentBounds(); }
 
+Element* resolvePath(Element& root, std::string_view path) {
+    auto parts = splitPath(path);
+    if (parts.empty()) return nullptr;
+    Element* at = root.child(parts[0]);
+    if (!at) at = root.findDeep(parts[0]);
+    for (std::size_t i = 1; at && i < parts.size(); ++i) at = at->child(parts[i]);
+    return at;
+}
+
 }  // namespace rt

@@ -179,4 +179,8 @@ private:
     std::vector<int> childDefIndex_;
 };
 
+// The element a driver-style path names: its first name is looked for among the root's
+// children, then anywhere below in paint order; the rest are children, one level each.
+Element* resolvePath(Element& root, std::string_view path);
+
 }  // namespace rt

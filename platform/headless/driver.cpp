@@ -36,15 +36,7 @@ json noGame(const std::string& what) { return {{"error", what + " is not availab
 
 }  // namespace
 
-rt::Element* Driver::resolve(const std::string& path) const {
-    auto parts = rt::splitPath(path);
-    if (parts.empty()) return nullptr;
-    rt::Element& root = game_.stage().root();
-    rt::Element* at = root.child(parts[0]);
-    if (!at) at = root.findDeep(parts[0]);
-    for (std::size_t i = 1; at && i < parts.size(); ++i) at = at->child(parts[i]);
-    return at;
-}
+rt::Element* Driver::resolve(const std::string& path) const { return rt::resolvePath(game_.stage().root(), path); }
 
 json Driver::describe(rt::Element& e) const {
     json glow = nullptr;

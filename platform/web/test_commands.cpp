@@ -45,15 +45,7 @@ rt::StoreValue parseValue(const std::string& text) {
 }  // namespace
 
 // The same lookup as the driver's: the first name anywhere in the tree, then children.
-rt::Element* TestCommands::find(const std::string& path) const {
-    auto parts = rt::splitPath(path);
-    if (parts.empty()) return nullptr;
-    rt::Element& root = game_.stage().root();
-    rt::Element* at = root.child(parts[0]);
-    if (!at) at = root.findDeep(parts[0]);
-    for (std::size_t i = 1; at && i < parts.size(); ++i) at = at->child(parts[i]);
-    return at;
-}
+rt::Element* TestCommands::find(const std::string& path) const { return rt::resolvePath(game_.stage().root(), path); }
 
 json TestCommands::where(const std::string& path) {
     rt::Element* at = find(path);

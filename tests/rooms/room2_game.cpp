@@ -81,15 +81,7 @@ bool Room2Game::flag(const std::string& name) {
     return false;
 }
 
-rt::Element* Room2Game::resolve(const std::string& path) {
-    auto parts = rt::splitPath(path);
-    if (parts.empty()) return nullptr;
-    rt::Element& root = game_->stage().root();
-    rt::Element* at = root.child(parts[0]);
-    if (!at) at = root.findDeep(parts[0]);
-    for (std::size_t i = 1; at && i < parts.size(); ++i) at = at->child(parts[i]);
-    return at;
-}
+rt::Element* Room2Game::resolve(const std::string& path) { return rt::resolvePath(game_->stage().root(), path); }
 
 void Room2Game::tap(const std::string& path) {
     rt::Element* target = resolve(path);

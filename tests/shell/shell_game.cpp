@@ -51,15 +51,7 @@ json ShellGame::run(const std::string& command) {
     return answer;
 }
 
-rt::Element* ShellGame::resolve(const std::string& path) {
-    auto parts = rt::splitPath(path);
-    if (parts.empty()) return nullptr;
-    rt::Element& root = game_->stage().root();
-    rt::Element* at = root.child(parts[0]);
-    if (!at) at = root.findDeep(parts[0]);
-    for (std::size_t i = 1; at && i < parts.size(); ++i) at = at->child(parts[i]);
-    return at;
-}
+rt::Element* ShellGame::resolve(const std::string& path) { return rt::resolvePath(game_->stage().root(), path); }
 
 void ShellGame::tap(const std::string& path) {
     // What takes the press is checked before the tap: the press may well remove it.

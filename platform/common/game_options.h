@@ -20,4 +20,9 @@ struct GameOptions {
 // overridable by the environment (ESCAPE_ASSETS, ESCAPE_STRINGS, ESCAPE_SETTINGS).
 GameOptions defaultGameOptions();
 
+// The command-line options every backend shares: --store, --seed, --settings, --assets,
+// --strings, --root. Sets the one named by `flag` and returns true; false when `flag` is not
+// one of them. Throws std::invalid_argument for a seed that is not a whole number.
+bool setGameOption(GameOptions& options, const std::string& flag, const std::string& value);
+
 }  // namespace platform

@@ -17,14 +17,13 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        const char* v = nullptr;
-        if (arg == "--store" && (v = value())) options.storeDir = v;
-        else if (arg == "--seed" && (v = value())) options.seed = std::stoull(v);
-        else if (arg == "--settings" && (v = value())) options.settingsFile = v;
-        else if (arg == "--assets" && (v = value())) options.assetsDir = v;
-        else if (arg == "--strings" && (v = value())) options.stringsDir = v;
-        else if (arg == "--root" && (v = value())) options.rootSymbol = v;
-        else return usage();
+        const char* v = value();
+        try {
+            if (!v || !platform::setGameOption(options, arg, v)) return usage();
+        } catch (const std::invalid_argument& e) {
+            std::cerr << "escape-driver: " << e.what() << "\n";
+            return usage();
+        }
     }
     try {
         platform::HeadlessGame game(options);

@@ -24,13 +24,7 @@ std::optional<NativeOptions> parseNativeOptions(const std::vector<std::string>& 
         try {
             if (arg == "--fullscreen") { o.fullscreen = true; continue; }
             std::optional<std::string> v;
-            if (arg == "--store" && (v = value())) o.game.storeDir = *v;
-            else if (arg == "--seed" && (v = value())) o.game.seed = std::stoull(*v);
-            else if (arg == "--settings" && (v = value())) o.game.settingsFile = *v;
-            else if (arg == "--assets" && (v = value())) o.game.assetsDir = *v;
-            else if (arg == "--strings" && (v = value())) o.game.stringsDir = *v;
-            else if (arg == "--root" && (v = value())) o.game.rootSymbol = *v;
-            else if (arg == "--lang" && (v = value())) o.language = *v;
+            if (arg == "--lang" && (v = value())) o.language = *v;
             else if (arg == "--report" && (v = value())) o.reportFile = *v;
             else if (arg == "--exit-after-ms" && (v = value())) o.exitAfterMs = std::stod(*v);
             else if (arg == "--window" && (v = value())) {
@@ -38,7 +32,7 @@ std::optional<NativeOptions> parseNativeOptions(const std::vector<std::string>& 
                     error = "--window takes WIDTHxHEIGHT, e.g. 1200x700";
                     return std::nullopt;
                 }
-            } else {
+            } else if (!arg.starts_with("--") || arg == "--" || !(v = value()) || !platform::setGameOption(o.game, arg, *v)) {
                 if (error.empty()) error = "unknown option " + arg;
                 return std::nullopt;
             }

@@ -33,13 +33,13 @@ int main(int argc, char** argv) {
         else if (arg == "--lang" && (v = value())) language = v;
         else if (arg == "--size" && (v = value())) {
             if (std::sscanf(v, "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) return usage();
-        } else if (arg == "--store" && (v = value())) options.storeDir = v;
-        else if (arg == "--seed" && (v = value())) options.seed = std::stoull(v);
-        else if (arg == "--settings" && (v = value())) options.settingsFile = v;
-        else if (arg == "--assets" && (v = value())) options.assetsDir = v;
-        else if (arg == "--strings" && (v = value())) options.stringsDir = v;
-        else if (arg == "--root" && (v = value())) options.rootSymbol = v;
-        else return usage();
+        } else {
+            try {
+                if (!(v = value()) || !platform::setGameOption(options, arg, v)) return usage();
+            } catch (const std::invalid_argument&) {
+                return usage();
+            }
+        }
     }
     int status = 0;
     try {

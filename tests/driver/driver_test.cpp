@@ -50,6 +50,16 @@ TEST(Driver, ABrokenAssetSetStopsStartUpWithOneMessage) {
     EXPECT_NE(message.find("the game's assets are broken"), std::string::npos) << message;
 }
 
+TEST(Driver, BadCommandLinesAreRefusedWithUsage) {
+    for (const char* args : {"--seed abc", "--seed -3", "--seed", "--colour red"}) {
+        int code = 0;
+        auto answers = runDriver(args, "screen\n", &code);
+        EXPECT_EQ(code, 2) << args;
+        ASSERT_FALSE(answers.empty()) << args;
+        EXPECT_NE(answers.back().value("unparsed", "").find("usage: escape-driver"), std::string::npos) << args;
+    }
+}
+
 TEST(Driver, StoreAndCallsAreEmptyWithoutAGame) {
     auto answers = runDriver(fixtureArgs(), "store\ncalls\nflags\n");
     ASSERT_EQ(answers.size(), 3u);

@@ -12,9 +12,7 @@ HeadlessGame::HeadlessGame(const GameOptions& options) : options_(options) {
     services_.sound = &sound_;
     services_.links = &links_;
     services_.app = &appLife_;
-    services_.adverts = &adverts_;
-    services_.fullScreenAdverts = &fullScreenAdverts_;
-    services_.rating = &rating_;
+    standIns_.wireInto(services_);
     stage_ = std::make_unique<rt::Stage>(loadAssets(options.assetsDir));
     if (options.seed) stage_->random().seed(*options.seed);
     app_ = options.rootSymbol.empty() ? makeGame(*stage_, services_, options) : makeSymbolApp(*stage_, options.rootSymbol);

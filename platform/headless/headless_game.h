@@ -24,13 +24,11 @@ public:
     rt::App& app() override { return *app_; }
     nlohmann::json takeCalls() override { return calls_.take(); }
     std::map<std::string, const rt::Store*> openStores() const override;
-    void advertShown() override { fullScreenAdverts_.notifyShown(); }
-    void advertHidden() override { fullScreenAdverts_.notifyHidden(); }
-    void setRated() override { rating_.setRated(true); }
+    void advertShown() override { standIns_.fullScreen.notifyShown(); }
+    void advertHidden() override { standIns_.fullScreen.notifyHidden(); }
+    void setRated() override { standIns_.rating.setRated(true); }
     rt::Services& services() { return services_; }
     CallLog& calls() { return calls_; }
-    RecordingFullScreenAdverts& fullScreenAdverts() { return fullScreenAdverts_; }
-    RecordingRatingPrompt& rating() { return rating_; }
     bool exited() const { return appLife_.exited() || (app_ && app_->exited()); }
     const std::map<std::string, std::unique_ptr<rt::Store>>& stores() const { return stores_; }
 
@@ -42,9 +40,7 @@ private:
     RecordingSound sound_{calls_};
     RecordingLinks links_{calls_};
     RecordingAppLife appLife_{calls_};
-    RecordingAdverts adverts_{calls_};
-    RecordingFullScreenAdverts fullScreenAdverts_{calls_};
-    RecordingRatingPrompt rating_{calls_};
+    AdvertStandIns standIns_{calls_};
     std::map<std::string, std::unique_ptr<rt::Store>> stores_;
     rt::Services services_;
     std::unique_ptr<rt::Stage> stage_;

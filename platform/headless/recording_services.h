@@ -111,4 +111,17 @@ private:
     bool rated_ = false;
 };
 
+// The advertising and rating stand-ins that every backend runs, recording into one log.
+struct AdvertStandIns {
+    explicit AdvertStandIns(CallLog& log) : adverts(log), fullScreen(log), rating(log) {}
+    void wireInto(rt::Services& services) {
+        services.adverts = &adverts;
+        services.fullScreenAdverts = &fullScreen;
+        services.rating = &rating;
+    }
+    RecordingAdverts adverts;
+    RecordingFullScreenAdverts fullScreen;
+    RecordingRatingPrompt rating;
+};
+
 }  // namespace platform

@@ -50,9 +50,7 @@ NativeGame::NativeGame(NativeOptions options)
     services_.sound = sound_.get();
     services_.links = &links_;
     services_.app = &appLife_;
-    services_.adverts = &adverts_;
-    services_.fullScreenAdverts = &fullScreenAdverts_;
-    services_.rating = &rating_;
+    standIns_.wireInto(services_);
     stage_ = std::make_unique<rt::Stage>(platform::loadAssets(options_.game.assetsDir));
     if (options_.game.seed) stage_->random().seed(*options_.game.seed);
 

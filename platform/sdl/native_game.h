@@ -65,9 +65,7 @@ private:
     std::unique_ptr<SdlSound> sound_;
     SdlLinks links_;
     SdlAppLife appLife_;
-    platform::RecordingAdverts adverts_{calls_};
-    platform::RecordingFullScreenAdverts fullScreenAdverts_{calls_};
-    platform::RecordingRatingPrompt rating_{calls_};
+    platform::AdvertStandIns standIns_{calls_};
     NativeStores stores_;
     rt::Services services_;
 

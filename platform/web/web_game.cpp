@@ -12,9 +12,7 @@ WebGame::WebGame(const GameOptions& options) {
     services_.sound = &sound_;
     services_.links = &links_;
     services_.app = &appLife_;
-    services_.adverts = &adverts_;
-    services_.fullScreenAdverts = &fullScreenAdverts_;
-    services_.rating = &rating_;
+    standIns_.wireInto(services_);
     stage_ = std::make_unique<rt::Stage>(loadPreloadedAssets(options.assetsDir));
     if (options.seed) stage_->random().seed(*options.seed);
     painter_.addPictures(stage_->library(), options.assetsDir);

@@ -39,9 +39,9 @@ public:
     rt::App& app() override { return *app_; }
     nlohmann::json takeCalls() override { return calls_.take(); }
     std::map<std::string, const rt::Store*> openStores() const override;
-    void advertShown() override { fullScreenAdverts_.notifyShown(); }
-    void advertHidden() override { fullScreenAdverts_.notifyHidden(); }
-    void setRated() override { rating_.setRated(true); }
+    void advertShown() override { standIns_.fullScreen.notifyShown(); }
+    void advertHidden() override { standIns_.fullScreen.notifyHidden(); }
+    void setRated() override { standIns_.rating.setRated(true); }
     rt::Store* openStore(const std::string& name);
     rt::Services& services() { return services_; }
     const CanvasPainter& painter() const { return painter_; }
@@ -51,9 +51,7 @@ private:
     WebSound sound_{calls_};
     WebLinks links_{calls_};
     WebAppLife appLife_{calls_};
-    RecordingAdverts adverts_{calls_};
-    RecordingFullScreenAdverts fullScreenAdverts_{calls_};
-    RecordingRatingPrompt rating_{calls_};
+    AdvertStandIns standIns_{calls_};
     std::map<std::string, std::unique_ptr<rt::Store>> stores_;
     rt::Services services_;
     std::unique_ptr<rt::Stage> stage_;

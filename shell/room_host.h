@@ -27,6 +27,9 @@ public:
     virtual void timerFunc(int room) = 0;       // one tick of level timer N
     virtual rt::TimerId& tId(int room) = 0;     // handle of level timer N (tId1 .. tId5)
     virtual void showScreen(const std::string& label) = 0;  // "escapepage" or "scorepage"
+    // A short sound effect of the room's ("pickup", "unlock", "wrong", "dial", "door"),
+    // played when the sound switch is on.
+    virtual void playEffect(const std::string& effect) { (void)effect; }
 };
 
 // A room as the shell holds it. Rooms derive from it through the engine.

@@ -4,8 +4,8 @@ the main view or the exit corner shows it again, a copy symbol with the same pic
 pick-ups. Local coordinates: registration at the piece's centre unless said."""
 import items
 import scenery as sc
-from registry import centred, picture, symbol
-from svg import OUTLINE, darken, lighten
+from kit.registry import centred, picture, symbol
+from kit.svg import OUTLINE, darken, lighten
 
 S = sc
 

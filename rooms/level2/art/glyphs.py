@@ -3,7 +3,7 @@ the numbers 1 to 10 and dot cards of 1 to 10 dots. Each is drawn centred on (cx,
 a radius r, so a dial, a painting and a letter can show the same picture at any size."""
 import math
 
-from svg import OUTLINE, darken, lighten
+from kit.svg import OUTLINE, darken, lighten
 
 SHAPE_NAMES = ["circle", "triangle", "square", "star"]        # shw1 dial states 1..4
 WEATHER_NAMES = ["sun", "moon", "cloud", "bolt"]              # shw2 dial states 1..4

@@ -4,7 +4,7 @@ the bar and the small copies."""
 import math
 
 import glyphs
-from svg import OUTLINE, darken, lighten
+from kit.svg import OUTLINE, darken, lighten
 
 BRASS = "#c9a13b"
 GOLD = "#e0b540"

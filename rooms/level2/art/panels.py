@@ -3,8 +3,8 @@ on the bar (the storage device)."""
 import items
 import scenery as sc
 from furniture import hit, pickup
-from registry import centred, symbol
-from svg import OUTLINE, darken, lighten
+from kit.registry import centred, symbol
+from kit.svg import OUTLINE, darken, lighten
 
 PANEL_W, PANEL_H = 700, 540
 CLOSE_AT = (PANEL_W / 2 - 45, -PANEL_H / 2 + 45)

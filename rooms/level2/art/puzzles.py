@@ -4,8 +4,8 @@ symbol names, so the room's code stands behind them."""
 import glyphs
 import scenery as sc
 import tiles
-from registry import centred, picture, symbol
-from svg import OUTLINE, darken, lighten
+from kit.registry import centred, picture, symbol
+from kit.svg import OUTLINE, darken, lighten
 
 DIAL = 130
 DIAL_X = [-225, -75, 75, 225]

@@ -1,7 +1,7 @@
 """The study's walls, floors and fixed furniture, shared by the main view and the close-ups."""
 import math
 
-from svg import OUTLINE, darken, lighten, mix
+from kit.svg import OUTLINE, darken, lighten, mix
 
 WALL = "#7b4b2b"
 WALL_LIT = "#936039"

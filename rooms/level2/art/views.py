@@ -6,8 +6,8 @@ import panels
 import puzzles
 import scenery as sc
 from furniture import hit, pickup
-from registry import centred, picture, symbol
-from svg import OUTLINE, darken, lighten
+from kit.registry import centred, picture, symbol
+from kit.svg import OUTLINE, darken, lighten
 
 W, H = 1124, 700
 BGG_X = 562.05

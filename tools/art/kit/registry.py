@@ -1,7 +1,9 @@
-"""Where the generator collects room 2's pictures and symbols before writing them."""
-from svg import Svg
+"""Where a room's art generator collects its pictures and symbols before writing them.
+Each generator runs in its own process and names its art folder once: registry.PREFIX."""
+from kit.svg import Svg
 
-ART = {}       # id (without "level2/") -> Svg
+PREFIX = ""    # the art folder below assets/art, with a slash: "level2/"
+ART = {}       # id (without the prefix) -> Svg
 SYMBOLS = {}   # symbol name -> symbol dict (docs/assets.md)
 
 
@@ -11,7 +13,7 @@ def picture(name, width, height, draw, *args, **kwargs):
         svg = Svg(width, height)
         draw(svg, *args, **kwargs)
         ART[name] = svg
-    return "level2/" + name
+    return PREFIX + name
 
 
 def centred(name, width, height, draw, *args, **kwargs):

@@ -1,6 +1,6 @@
-"""Small SVG writer for room 2's pictures: flat shapes, soft top-left lit gradients and thin
+"""Small SVG writer for the rooms' pictures: flat shapes, soft top-left lit gradients and thin
 darker outlines. Every picture is built in code so that the art and the symbol positions
-(symbols.py) come from the same numbers."""
+come from the same numbers."""
 
 OUTLINE = "#3a2212"
 

@@ -218,6 +218,35 @@ describe('the browser page (runtime fixture)', () => {
     await context.close();
   });
 
+  test('effects play through Web Audio from the first touch on, beside the music, and stop with it', async () => {
+    const context = await phone(browser);
+    const game = await GamePage.open(context, fixture);
+    const effects = () => game.page.evaluate(() => window.escapeTest.effects());
+    // Before the player touched the page there is no audio context: an effect is let go,
+    // not kept for later.
+    await game.command('play button 1');
+    assert.deepEqual(await effects(), { context: 'null', started: {}, sounding: [], decoded: [] });
+
+    await game.tapStage(600, 350);
+    await game.page.waitForFunction(() => window.escapeTest.effects().context === 'running');
+    await game.command('play bgSound 2147483647');
+    await game.command('play door 1');  // its file is fetched and decoded at the first ask
+    await game.page.waitForFunction(() => window.escapeTest.effects().decoded.includes('door'));
+    const before = (await effects()).started.door ?? 0;
+    await game.command('play door 1');  // decoded once: now it starts at once
+    const playing = await effects();
+    assert.equal(playing.started.door, before + 1);
+    assert.ok(playing.sounding.includes('door'), JSON.stringify(playing));
+    const [music] = await game.page.evaluate(() => window.escapeTest.sounds());
+    assert.match(music.src, /\/sound\/bgSound\.ogg$/, 'the music is an audio element of its own');
+
+    await game.command('stop');
+    assert.deepEqual((await effects()).sounding, []);
+    assert.deepEqual(await game.page.evaluate(() => window.escapeTest.sounds()), []);
+    assert.deepEqual(game.errors, []);
+    await context.close();
+  });
+
   test('the game clock stands still while the page is hidden', async () => {
     const context = await phone(browser);
     const game = await GamePage.open(context, fixture);

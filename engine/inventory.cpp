@@ -5,8 +5,8 @@
 
 namespace engine {
 
-const rt::Glow Inventory::glow{0xFFFFFF, 1, 5, 5, 4, 4};
-const rt::Glow Inventory::glow1{0xFFFFFF, 1, 7, 7, 5, 5};
+const rt::Glow Inventory::selectedIconGlow{0xFFFFFF, 1, 5, 5, 4, 4};
+const rt::Glow Inventory::selectedSlotGlow{0xFFFFFF, 1, 7, 7, 5, 5};
 
 namespace {
 
@@ -177,9 +177,9 @@ void Inventory::select(int item) {
     selected_ = 0;
     rt::Element* icon = iconElement(item);
     if (!icon) return;
-    icon->setGlow(glow);
+    icon->setGlow(selectedIconGlow);
     int r = iconData_[static_cast<std::size_t>(item)].slot;
-    if (r >= 1 && r <= kSlots) slotEls_[static_cast<std::size_t>(r)]->setGlow(names_.slotGlowIsIconGlow ? glow : glow1);
+    if (r >= 1 && r <= kSlots) slotEls_[static_cast<std::size_t>(r)]->setGlow(names_.slotGlowIsIconGlow ? selectedIconGlow : selectedSlotGlow);
     lastPressed_ = item;
     selected_ = item;
     iconData_[static_cast<std::size_t>(item)].item = item;

@@ -1,7 +1,7 @@
 #pragma once
 // The inventory bar: `storagedevice` with its 30 slots `pos1`..`pos30` and the room's item
 // icons `stobj1`..`stobjM`, the page arrows `next_inv`/`prev_inv` and their blockers
-// `nhit`/`phit`. The slots' `free`/`item` and the icons' `id`/`slot` are held here;
+// `nhit`/`phit`. Which slots are taken by which item, and where each icon sits, are held here;
 // the elements only show them. Five slots show at a time, on pages 0 to 5.
 //
 // Slots are found inside `storagedevice` at any depth, but their container must sit at the
@@ -38,7 +38,7 @@ struct BarNames {
     std::string prev = "prev_inv";
     std::string nextBlocker = "nhit";
     std::string prevBlocker = "phit";
-    bool slotGlowIsIconGlow = false;  // room 1 marks the slot with `glow` too
+    bool slotGlowIsIconGlow = false;  // room 1 marks the slot with the icon's glow
 };
 
 class Inventory {
@@ -50,8 +50,8 @@ public:
     static constexpr rt::Point kParking{0.45, -428.6};
     static constexpr double kFirstDim = 0.58;
     static constexpr double kDim = 0.5;
-    static const rt::Glow glow;   // marks the selected icon
-    static const rt::Glow glow1;  // marks its slot
+    static const rt::Glow selectedIconGlow;  // marks the selected icon
+    static const rt::Glow selectedSlotGlow;  // marks its slot
 
     // Finds the bar's elements among the room's persistent children (throws
     // std::runtime_error naming what is missing).
@@ -61,21 +61,21 @@ public:
     // selection, home positions recorded, every slot free. (The room arms the icons.)
     void start();
 
-    // --- the bar's operations, as the game names them ----------------------------------
-    int takeFreeSlot();                    // 1..30 (that slot now taken) or 31
-    void addIcon(int item);             // icon stobjN into the next free slot
-    void moveIconToItsSlot(int item);               // icon to the slot named by its slot
-    void closeGaps();                       // close the gap a removal left
+    // --- the bar's operations ------------------------------------------------------------
+    int takeFreeSlot();                  // 1..30 (that slot now taken) or 31
+    void addIcon(int item);              // icon stobjN into the next free slot
+    void moveIconToItsSlot(int item);    // icon to the slot its data names
+    void closeGaps();                    // close the gap a removal left
     void showNextPage();
     void showPreviousPage();
-    void updateNextArrow();                       // refresh the next arrow for the page shown
-    void clearGlows();                       // remove glow and glow1 everywhere
+    void updateNextArrow();              // the next arrow for the page shown
+    void clearGlows();                   // both glows off everywhere
 
     // Selection (the glows and the record; the room decides about panels).
     void select(int item);
     void clearSelection() { selected_ = 0; }
-    int selected() const { return selected_; }   // selected item, 0 = none
-    int lastPressed() const { return lastPressed_; }       // icon pressed last
+    int selected() const { return selected_; }        // selected item, 0 = none
+    int lastPressed() const { return lastPressed_; }  // icon pressed last
 
     // Takes an item off the bar: hides its icon, frees its slot, closes the gap. Does
     // nothing when the icon no longer holds a slot (consumed already, or never placed).

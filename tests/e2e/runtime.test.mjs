@@ -51,6 +51,8 @@ describe('the browser page (runtime fixture)', () => {
     const first = await game.page.evaluate(() => window.escapeTest.firstFrameMs());
     t.diagnostic(`first frame painted ${first.toFixed(0)} ms after navigation`);
 
+    // The box's picture is decoded after the first frame; measure once it is painted.
+    await game.page.waitForFunction(() => window.escapeTest.firstCompleteFrameMs() > 0);
     const painted = await game.paintedShare();
     assert.deepEqual([painted.width, painted.height], [viewport.width * 2, viewport.height * 2]);
     assert.ok(painted.share > 0.005 && painted.colours >= 2, `canvas looks blank: ${JSON.stringify(painted)}`);

@@ -38,7 +38,7 @@ void Room::runAction(const Action& a, rt::Element* context) {
         case V::View: showView(a.path); return;
         case V::After: {
             auto held = context ? context->shared_from_this() : nullptr;
-            stage().after(a.value, [room = self(), held, then = a.then] { room->run(then, held.get()); });
+            later(a.value, [held, then = a.then](Room& room) { room.run(then, held.get()); });
             return;
         }
         case V::If: run(a.condition.holds(*this) ? a.then : a.otherwise, context); return;
@@ -56,6 +56,7 @@ void Room::runAction(const Action& a, rt::Element* context) {
         case V::Deal:
             if (auto* puzzle = dynamic_cast<PuzzleElement*>(elementFor(a.path, context))) puzzle->deal();
             return;
+        case V::StartExit: startExit(); return;
         case V::Finish: finishRoom(); return;
         case V::Call:
             if (const Behaviour* b = findBehaviour(def_->symbol, a.path)) (*b)(*this, context);

@@ -38,7 +38,7 @@ void Room::closePanelOf(int item) {
     const PanelDef* def = panelOf(item);
     rt::Element* panel = panelElement(item);
     if (!def || !panel || openPanel_ != item) return;
-    if (rt::Element* cover = host_->ophide()) cover->setVisible(false);
+    if (rt::Element* cover = host_->ophide(); cover && !exitStarted_) cover->setVisible(false);
     rt::Point parked = def->parked.value_or(def_->panelParked);
     stage().tweens().to(panel->shared_from_this(), {{rt::Property::X, parked.x}, {rt::Property::Y, parked.y}}, kPanelTweenMs);
     inventory_->clearSelection();

@@ -83,28 +83,38 @@ void Room::showPanelBlocker(bool visible) {
     if (rt::Element* b = panelStopMc()) b->setVisible(visible);
 }
 
+void Room::later(double ms, std::function<void(Room&)> step) {
+    stage().after(ms, [room = self(), step = std::move(step)] {
+        if (room->onStage()) step(*room);
+    });
+}
+
 // --- completion -----------------------------------------------------------------------
+
+void Room::startExit() {
+    exitStarted_ = true;
+    if (rt::Element* cover = host_->ophide()) cover->setVisible(true);
+}
 
 void Room::finishRoom() {
     if (finishing_) return;  // the exit hands over once, however often its state is reached
     finishing_ = true;
+    startExit();
     if (rt::Element* back = backBtn()) back->setVisible(false);
     if (rt::Element* options = host_->options()) options->setVisible(false);
     showBlocker(def_->exit.blockInput);
     showPanelBlocker(def_->exit.blockInput);
-    stage().after(kHandOffMs, [room = self()] {
-        shell::RoomHost& host = room->host();
-        if (room->number() <= 4) host.incFunc();
-        host.scoreFunc(room->number());
-        room->handOffToShell();
+    later(kHandOffMs, [](Room& room) {
+        shell::RoomHost& host = room.host();
+        if (room.number() <= 4) host.incFunc();
+        host.scoreFunc(room.number());
+        room.handOffToShell();
     });
 }
 
 void Room::handOffToShell() {
     stage().stopTimer(host_->tId(number()));
-    stage().after(kScreenDelayMs, [room = self()] {
-        room->host().showScreen(room->number() == 5 ? "scorepage" : "escapepage");
-    });
+    later(kScreenDelayMs, [](Room& room) { room.host().showScreen(room.number() == 5 ? "scorepage" : "escapepage"); });
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 //
 // Elements and puzzles reach their room with Room::of(element). Handlers and element steps
 // must not capture the room's shared_ptr (a cycle); delayed callbacks may (self()).
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -84,6 +85,11 @@ public:
     rt::Element* panelStopMc() const { return element("panel_stop_mc"); }
     rt::Element* backBtn() const { return element("back_btn"); }
 
+    // --- time ----------------------------------------------------------------------------
+    // Runs `step` after `ms`, keeping the room alive until then. A room whose screen was left
+    // (no longer on the display) drops its pending steps: they do nothing.
+    void later(double ms, std::function<void(Room&)> step);
+
     // --- what the file's actions do (actions.cpp) -----------------------------------------
     // `context` is the element "@" names (may be null).
     void run(const Actions& actions, rt::Element* context);
@@ -99,6 +105,10 @@ public:
     void installSteps(rt::Element& base, const std::vector<StepDef>& steps, const std::vector<RunDef>& runs);
 
     // --- completion --------------------------------------------------------------------
+    // The use that opens the exit: from now until the screen changes the shell's options
+    // button stays covered, so the options panel cannot open over the hand-off.
+    void startExit();
+    bool exitStarted() const { return exitStarted_; }
     // The exit element reached its last state: hides back_btn and the shell's options,
     // blocks (or clears) input; 300 ms later incFunc (rooms 1 to 4), scoreFuncN, the hand-off.
     void finishRoom();
@@ -143,6 +153,7 @@ private:
     std::string shown_;
     std::vector<std::string> backStack_;
     bool started_ = false;
+    bool exitStarted_ = false;
     bool finishing_ = false;
     int openPanel_ = 0;
 };

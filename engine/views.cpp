@@ -25,7 +25,7 @@ void Room::runSetUp(const ViewDef& def) {
             if (Room* room = Room::of(e)) room->goBack();
         });
     if (main) {
-        stage().after(kStartDelayMs, [room = self()] { room->startGame(); });
+        later(kStartDelayMs, [](Room& room) { room.startGame(); });
         inventory_->nextArrow().onPress([](rt::Element& e) {
             if (Room* room = Room::of(e)) room->inventory().showNextPage();
         });
@@ -112,7 +112,7 @@ void Room::goBack() {
 void Room::startGame() {
     showBlocker(false);
     showPanelBlocker(false);
-    if (rt::Element* cover = host_->ophide()) cover->setVisible(false);
+    if (rt::Element* cover = host_->ophide(); cover && !exitStarted_) cover->setVisible(false);
     if (started_) return;
     int n = number();
     shell::RoomHost* host = host_;  // the shell outlives its rooms' timers: it stops them

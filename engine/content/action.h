@@ -18,6 +18,7 @@
 //   {"add": "cnt1", "by": 1}  {"setVar": "cnt1", "to": 0}   room counters
 //   {"restoreView": true}                          the shown view's looks again, in place
 //   {"deal": "@.puz"}                              a puzzle deals a fresh arrangement
+//   {"startExit": true}                            the exit begins: the options button stays covered
 //   {"finish": true}                               the exit: hand the room over to the shell
 //   {"call": "halves"}                             a named behaviour of the room
 //
@@ -33,7 +34,7 @@ namespace engine {
 struct Action {
     enum class Verb {
         Set, Goto, Play, Show, Hide, Alpha, View, After, If, Consume, ShowIcon, HideIcon, Freefun,
-        Advert, Sound, Add, SetVar, RestoreView, Deal, Finish, Call,
+        Advert, Sound, Add, SetVar, RestoreView, Deal, StartExit, Finish, Call,
     };
     Verb verb = Verb::Set;
     std::string path;                // element path, view label, counter, behaviour or sound name

@@ -231,6 +231,7 @@ private:
             case V::Sound:
             case V::Advert:
             case V::RestoreView:
+            case V::StartExit:
             case V::Finish: break;
         }
     }

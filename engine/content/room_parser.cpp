@@ -62,6 +62,7 @@ const std::map<std::string, Action::Verb>& verbs() {
         {"freefun", Action::Verb::Freefun}, {"advert", Action::Verb::Advert},     {"sound", Action::Verb::Sound},
         {"add", Action::Verb::Add},         {"setVar", Action::Verb::SetVar},     {"restoreView", Action::Verb::RestoreView},
         {"deal", Action::Verb::Deal},       {"finish", Action::Verb::Finish},     {"call", Action::Verb::Call},
+        {"startExit", Action::Verb::StartExit},
     };
     return kVerbs;
 }
@@ -80,7 +81,7 @@ Action readAction(JsonEntry& e) {
         }
     if (verb.empty()) {
         e.problem("names no known verb (set, goto, play, show, hide, alpha, view, after, if, consume, showIcon, hideIcon, "
-                  "freefun, advert, sound, add, setVar, restoreView, deal, finish, call)");
+                  "freefun, advert, sound, add, setVar, restoreView, deal, startExit, finish, call)");
         e.keepRest();
         return a;
     }
@@ -133,6 +134,7 @@ Action readAction(JsonEntry& e) {
         case V::Call: a.path = e.text("call"); break;
         case V::Advert:
         case V::RestoreView:
+        case V::StartExit:
         case V::Finish:
             if (!e.flag(verb, true)) e.problem("'" + verb + "' can only be true");
             break;

@@ -27,12 +27,12 @@ void PuzzleElement::solve() {
     if (out.advert) r->host().interAdFun();
     r->playEffect("unlock");
     auto held = std::static_pointer_cast<PuzzleElement>(shared_from_this());
-    stage().after(out.afterMs, [room = r->self(), held] {
+    r->later(out.afterMs, [held](Room& room) {
         const PuzzleOutcome& o = held->puzzle().solved;
-        for (const auto& f : o.set) room->setFlag(f);
-        if (o.freefun != 0) room->consumePuzzleItem(o.freefun);
-        room->run(o.actions, held.get());
-        if (!o.view.empty()) room->showView(o.view);
+        for (const auto& f : o.set) room.setFlag(f);
+        if (o.freefun != 0) room.consumePuzzleItem(o.freefun);
+        room.run(o.actions, held.get());
+        if (!o.view.empty()) room.showView(o.view);
     });
 }
 

@@ -19,6 +19,18 @@ void Room::runAction(const Action& a, rt::Element* context) {
         case V::Set:
             for (const auto& f : a.flags) flags_.set(f);
             return;
+        case V::Clear:
+            for (const auto& f : a.flags) flags_.clear(f);
+            return;
+        case V::ArmPickUp:
+            if (rt::Element* e = elementFor(a.path, context)) armPickUp(*e);
+            return;
+        case V::ArmUseTarget:
+            if (rt::Element* e = elementFor(a.path, context)) armUseTarget(*e);
+            return;
+        case V::Disarm:
+            if (rt::Element* e = elementFor(a.path, context)) e->clearHandlers();
+            return;
         case V::Goto:
             if (rt::Element* e = elementFor(a.path, context)) e->gotoAndStop(a.stateOf.empty() ? a.number : var(a.stateOf));
             return;
@@ -38,7 +50,7 @@ void Room::runAction(const Action& a, rt::Element* context) {
         case V::View: showView(a.path); return;
         case V::After: {
             auto held = context ? context->shared_from_this() : nullptr;
-            stage().after(a.value, [room = self(), held, then = a.then] { room->run(then, held.get()); });
+            later(a.value, [held, then = a.then](Room& room) { room.run(then, held.get()); });
             return;
         }
         case V::If: run(a.condition.holds(*this) ? a.then : a.otherwise, context); return;
@@ -56,6 +68,7 @@ void Room::runAction(const Action& a, rt::Element* context) {
         case V::Deal:
             if (auto* puzzle = dynamic_cast<PuzzleElement*>(elementFor(a.path, context))) puzzle->deal();
             return;
+        case V::StartExit: startExit(); return;
         case V::Finish: finishRoom(); return;
         case V::Call:
             if (const Behaviour* b = findBehaviour(def_->symbol, a.path)) (*b)(*this, context);

@@ -21,7 +21,7 @@ void Room::defineElementClasses() {
 }
 
 void Room::init() {
-    inventory_ = std::make_unique<Inventory>(*this, def_->items);
+    inventory_ = std::make_unique<Inventory>(*this, def_->items, def_->bar);
     for (const PanelDef& p : def_->panels) {
         rt::Element* panel = element(p.element);
         if (!panel) continue;
@@ -75,6 +75,12 @@ void Room::apply(rt::Element& e, const Look& look) {
     if (look.state) target->gotoAndStop(*look.state);
 }
 
+void Room::onButton(rt::Element& e, rt::Handler handler) const {
+    if (def_->backOnClick) e.onClick(std::move(handler));
+    else
+        e.onPress(std::move(handler));
+}
+
 void Room::showBlocker(bool visible) {
     if (rt::Element* b = stopMc()) b->setVisible(visible);
 }
@@ -83,28 +89,38 @@ void Room::showPanelBlocker(bool visible) {
     if (rt::Element* b = panelStopMc()) b->setVisible(visible);
 }
 
+void Room::later(double ms, std::function<void(Room&)> step) {
+    stage().after(ms, [room = self(), step = std::move(step)] {
+        if (room->onStage()) step(*room);
+    });
+}
+
 // --- completion -----------------------------------------------------------------------
+
+void Room::startExit() {
+    exitStarted_ = true;
+    if (rt::Element* cover = host_->ophide()) cover->setVisible(true);
+}
 
 void Room::finishRoom() {
     if (finishing_) return;  // the exit hands over once, however often its state is reached
     finishing_ = true;
+    startExit();
     if (rt::Element* back = backBtn()) back->setVisible(false);
     if (rt::Element* options = host_->options()) options->setVisible(false);
     showBlocker(def_->exit.blockInput);
     showPanelBlocker(def_->exit.blockInput);
-    stage().after(kHandOffMs, [room = self()] {
-        shell::RoomHost& host = room->host();
-        if (room->number() <= 4) host.incFunc();
-        host.scoreFunc(room->number());
-        room->handOffToShell();
+    later(kHandOffMs, [](Room& room) {
+        shell::RoomHost& host = room.host();
+        if (room.number() <= 4) host.incFunc();
+        host.scoreFunc(room.number());
+        room.handOffToShell();
     });
 }
 
 void Room::handOffToShell() {
     stage().stopTimer(host_->tId(number()));
-    stage().after(kScreenDelayMs, [room = self()] {
-        room->host().showScreen(room->number() == 5 ? "scorepage" : "escapepage");
-    });
+    later(kScreenDelayMs, [](Room& room) { room.host().showScreen(room.number() == 5 ? "scorepage" : "escapepage"); });
 }
 
 }  // namespace engine

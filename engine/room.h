@@ -7,6 +7,7 @@
 //
 // Elements and puzzles reach their room with Room::of(element). Handlers and element steps
 // must not capture the room's shared_ptr (a cycle); delayed callbacks may (self()).
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -53,7 +54,7 @@ public:
     void showBackButtonFor(const std::string& label);
     // hitFirst..hitLast shown and armed, or hidden and unarmed.
     void activateHotspots(int first, int last, bool active);
-    void startGame();
+    virtual void startGame();
     bool started() const { return started_; }
     // The shown view's looks once more, without making its elements anew.
     void restoreShownView();
@@ -81,8 +82,13 @@ public:
     void showBlocker(bool visible);       // stop_mc
     void showPanelBlocker(bool visible);  // panel_stop_mc
     rt::Element* stopMc() const { return element("stop_mc"); }
-    rt::Element* panelStopMc() const { return element("panel_stop_mc"); }
+    rt::Element* panelStopMc() const { return element(def_->panelBlocker); }
     rt::Element* backBtn() const { return element("back_btn"); }
+
+    // --- time ----------------------------------------------------------------------------
+    // Runs `step` after `ms`, keeping the room alive until then. A room whose screen was left
+    // (no longer on the display) drops its pending steps: they do nothing.
+    void later(double ms, std::function<void(Room&)> step);
 
     // --- what the file's actions do (actions.cpp) -----------------------------------------
     // `context` is the element "@" names (may be null).
@@ -99,6 +105,10 @@ public:
     void installSteps(rt::Element& base, const std::vector<StepDef>& steps, const std::vector<RunDef>& runs);
 
     // --- completion --------------------------------------------------------------------
+    // The use that opens the exit: from now until the screen changes the shell's options
+    // button stays covered, so the options panel cannot open over the hand-off.
+    void startExit();
+    bool exitStarted() const { return exitStarted_; }
     // The exit element reached its last state: hides back_btn and the shell's options,
     // blocks (or clears) input; 300 ms later incFunc (rooms 1 to 4), scoreFuncN, the hand-off.
     void finishRoom();
@@ -108,8 +118,8 @@ public:
     // --- inventory (inventory_room.cpp) --------------------------------------------------
     Inventory& inventory() { return *inventory_; }
     const Inventory& inventory() const { return *inventory_; }
-    void pickUp(rt::Element& thing);     // press on thingN
-    void pressIcon(rt::Element& icon);   // press on stobjN: selects it, or opens its panel
+    virtual void pickUp(rt::Element& thing);    // press on thingN
+    virtual void pressIcon(rt::Element& icon);  // press on stobjN: selects it, or opens its panel
     void showIconIfHeld(int item);
 
     // --- close-up panels (panels.cpp) ----------------------------------------------------
@@ -118,14 +128,24 @@ public:
     const PanelDef* panelOf(int item) const;
     rt::Element* panelElement(int item) const;
     void openPanelOf(int item);
-    void closePanelOf(int item);
+    virtual void closePanelOf(int item);
 
     // --- item use (use.cpp) ----------------------------------------------------------------
-    void useSelectedItemOn(rt::Element& target);  // press on hitstobjN
+    virtual void useSelectedItemOn(rt::Element& target);  // press on hitstobjN
     void endUseAttempt();                         // glows off, selection cleared
     void consumeSelectedItem();                   // the icon pressed last leaves the bar
     void consumeItem(int item);                   // a fixed item leaves the bar
     void consumePuzzleItem(int n);                // freefunN of the file
+
+protected:
+    // The icons answer presses (the one-time part of the start).
+    void armIcons();
+    void startLevelTimer();
+    // A handler on a button that takes a press, or a click where the room says so.
+    void onButton(rt::Element& e, rt::Handler handler) const;
+    void setStarted() { started_ = true; }
+    // Slides a panel back to where it waits; it is no longer the open one.
+    void parkPanel(const PanelDef& def, rt::Element& panel);
 
 private:
     void defineElementClasses();
@@ -143,6 +163,7 @@ private:
     std::string shown_;
     std::vector<std::string> backStack_;
     bool started_ = false;
+    bool exitStarted_ = false;
     bool finishing_ = false;
     int openPanel_ = 0;
 };

@@ -66,8 +66,7 @@ void addSteppedRun(Scripts& s, const RunDef& run, std::weak_ptr<Room> weak) {
             if (!room) return;
             if (shows) room->showBlocker(true);
             // The delay keeps the room alive: the run goes on after the room was left.
-            room->stage().after(ms, [room, held = el.shared_from_this(), k, next] {
-                (void)room;
+            room->later(ms, [held = el.shared_from_this(), k, next](Room&) {
                 if (held->state() == k) held->gotoAndStop(next);
             });
         });

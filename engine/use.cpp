@@ -47,9 +47,9 @@ void Room::applyRule(const UseRule& rule, int target, rt::Element& element) {
     const CheckDef& check = it->second;
     if (check.afterMs <= 0) runCheck(check);
     else
-        stage().after(check.afterMs, [room = self(), name = rule.check] {
-            auto found = room->definition().checks.find(name);
-            if (found != room->definition().checks.end()) room->runCheck(found->second);
+        later(check.afterMs, [name = rule.check](Room& room) {
+            auto found = room.definition().checks.find(name);
+            if (found != room.definition().checks.end()) room.runCheck(found->second);
         });
 }
 
@@ -59,7 +59,7 @@ void Room::runCheck(const CheckDef& check) {
     if (check.actions.empty()) return;
     if (check.actionsAfterMs <= 0) run(check.actions, nullptr);
     else
-        stage().after(check.actionsAfterMs, [room = self(), actions = check.actions] { room->run(actions, nullptr); });
+        later(check.actionsAfterMs, [actions = check.actions](Room& room) { room.run(actions, nullptr); });
 }
 
 void Room::endUseAttempt() {

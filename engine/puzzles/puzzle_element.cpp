@@ -15,6 +15,11 @@ bool PuzzleElement::needsMet() {
     return r && puzzle_.needs.holds(*r);
 }
 
+bool PuzzleElement::armAllowed() {
+    Room* r = room();
+    return !r || puzzle_.armWhen.holds(*r);
+}
+
 void PuzzleElement::playEffect(const std::string& effect) {
     if (Room* r = room()) r->playEffect(effect);
 }
@@ -27,12 +32,12 @@ void PuzzleElement::solve() {
     if (out.advert) r->host().interAdFun();
     r->playEffect("unlock");
     auto held = std::static_pointer_cast<PuzzleElement>(shared_from_this());
-    stage().after(out.afterMs, [room = r->self(), held] {
+    r->later(out.afterMs, [held](Room& room) {
         const PuzzleOutcome& o = held->puzzle().solved;
-        for (const auto& f : o.set) room->setFlag(f);
-        if (o.freefun != 0) room->consumePuzzleItem(o.freefun);
-        room->run(o.actions, held.get());
-        if (!o.view.empty()) room->showView(o.view);
+        for (const auto& f : o.set) room.setFlag(f);
+        if (o.freefun != 0) room.consumePuzzleItem(o.freefun);
+        room.run(o.actions, held.get());
+        if (!o.view.empty()) room.showView(o.view);
     });
 }
 

@@ -157,6 +157,22 @@ TEST(HandOff, AnExitThatClearsTheBlockersLeavesInputOpen) {
     EXPECT_EQ(game.host().callNames(), (std::vector<std::string>{"incFunc", "scoreFunc3", "showScreen escapepage"}));
 }
 
+TEST(HandOff, TheExitKeepsTheOptionsButtonCoveredFromItsStart) {
+    FixtureGame game;
+    openTheDoor(game);  // the use that opens the door starts the exit
+    EXPECT_TRUE(game.get("ophide")["visible"]);
+    game.room().startGame();  // the main view's start (room 5's exit shows it) leaves the cover
+    EXPECT_TRUE(game.get("ophide")["visible"]);
+}
+
+TEST(HandOff, ARoomWhoseScreenWasLeftDropsItsPendingSteps) {
+    FixtureGame game;
+    game.room().finishRoom();
+    game.dropRoom();  // the player left through the options panel just before the hand-off
+    game.wait(1000);
+    EXPECT_EQ(game.host().callNames(), std::vector<std::string>{}) << "no completion hook, score or screen change";
+}
+
 }  // namespace
 }  // namespace enginetest
 

@@ -37,7 +37,6 @@ namespace effect {
 inline constexpr const char* kButton = "button";  // a button pressed (the shell plays it)
 inline constexpr const char* kPickUp = "pickup";  // an item goes into the bar
 inline constexpr const char* kUnlock = "unlock";  // a lock or a drawer opens
-inline constexpr const char* kWrong = "wrong";    // an item or a code that does not fit
 inline constexpr const char* kDial = "dial";      // a dial turns one step
 inline constexpr const char* kDoor = "door";      // the way out opens
 }  // namespace effect

@@ -111,7 +111,7 @@ shell::RoomHost& host(ShellGame& g) { return dynamic_cast<shell::RoomHost&>(g.ga
 TEST(RoomEffects, PlayOnceEach) {
     ShellGame g;
     open(g, {"addlevel", ""});
-    for (const char* name : {shell::effect::kPickUp, shell::effect::kUnlock, shell::effect::kWrong, shell::effect::kDial,
+    for (const char* name : {shell::effect::kPickUp, shell::effect::kUnlock, shell::effect::kDial,
                              shell::effect::kDoor}) {
         host(g).playEffect(name);
         json calls = g.calls();

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Renders the sound effects and encodes the files the game ships: assets/sound/NAME.ogg
-# (Vorbis) and assets/sound/NAME.m4a (AAC) for button, dial, pickup, unlock, wrong, door.
+# (Vorbis) and assets/sound/NAME.m4a (AAC) for button, dial, pickup, unlock, door.
 # Installs the Debian encoders when they are missing (needs root).
 set -euo pipefail
 

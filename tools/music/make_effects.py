@@ -8,7 +8,6 @@ filtered noise (a fixed random seed, so every run gives the same samples):
   dial    one ratchet tick of a dial turning
   pickup  a bright rising two-note chime when an item goes into the bar
   unlock  a lock's two clicks and a drawer sliding open
-  wrong   a dull falling bonk-bonk for an item that does not fit
   door    the latch, a short creak and the swing of the door opening
 
 Every effect starts at once (its first sound within a few milliseconds),
@@ -172,19 +171,6 @@ def unlock(rng):
     return effect.bus
 
 
-def wrong(rng):
-    del rng  # pure tones
-    effect = Effect(0.38)
-    for at, frequency in ((0.0, 311.0), (0.13, 233.0)):
-        length = seconds_to_samples(0.24)
-        # A soft square: odd harmonics, softer than a true square.
-        partials = [decaying_partial(length, frequency * n, 0.0, 0.07)
-                    for n in (1, 3, 5)]
-        tone = weighted_sum(partials, (1.0, 0.22, 0.07))
-        effect.add(at, tone)
-    return effect.bus
-
-
 def door(rng):
     effect = Effect(0.85)
     # The latch.
@@ -219,7 +205,6 @@ EFFECTS = {
     'dial': (dial, -10.0),
     'pickup': (pickup, -6.0),
     'unlock': (unlock, -6.0),
-    'wrong': (wrong, -7.0),
     'door': (door, -5.0),
 }
 

@@ -22,7 +22,7 @@ HAVE_OGGENC = shutil.which('oggenc') is not None
 HAVE_FFMPEG = shutil.which('ffmpeg') is not None and shutil.which('ffprobe')
 SOUND_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..',
                          'assets', 'sound')
-NAMES = {'pickup', 'unlock', 'wrong', 'dial', 'button', 'door'}
+NAMES = {'pickup', 'unlock', 'dial', 'button', 'door'}
 
 
 def sine(frequency, seconds, amplitude=0.5):

@@ -25,10 +25,12 @@ void InputRouter::down(Element& root, Point p) {
     Element* target = hitTest(root, p);
     pressed_.reset();
     lastPressed_.reset();
+    lastPressedPath_.clear();
     if (!target) return;
     auto keep = target->shared_from_this();
     pressed_ = keep;
     lastPressed_ = keep;
+    lastPressedPath_ = target->path();
     if (target->enabled() && target->pressHandler()) {
         Handler h = target->pressHandler();
         h(*target);

@@ -6,6 +6,7 @@
 // the point, in paint order, receives the press. A click is a press and a release on the
 // same element. Pointer over/out follow the receiver and its ancestors.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "runtime/geometry.h"
@@ -24,6 +25,9 @@ public:
     void move(Element& root, Point p);
     // The element that received the last press, if it is still alive.
     std::shared_ptr<Element> lastPressed() const { return lastPressed_.lock(); }
+    // Where that element was when it received the press ("" when the press hit nothing):
+    // known even when its handler took it off the display.
+    const std::string& lastPressedPath() const { return lastPressedPath_; }
     Point pointer() const { return pointer_; }
 
 private:
@@ -32,6 +36,7 @@ private:
     Point pointer_{-1, -1};
     std::weak_ptr<Element> pressed_;
     std::weak_ptr<Element> lastPressed_;
+    std::string lastPressedPath_;
     std::vector<std::weak_ptr<Element>> hovered_;  // receiver first, then its ancestors
 };
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/common/game_options.h"
-#include "platform/headless/driver.h"
+#include "platform/common/driver.h"
 #include "platform/headless/recording_services.h"
 #include "runtime/app.h"
 #include "runtime/stage.h"

@@ -18,7 +18,7 @@
 
 #include <string>
 
-#include "platform/headless/driver.h"
+#include "platform/common/driver.h"
 #include "platform/web/web_game.h"
 
 namespace platform {

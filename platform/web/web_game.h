@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/common/game_options.h"
-#include "platform/headless/driver.h"
+#include "platform/common/driver.h"
 #include "platform/headless/recording_services.h"
 #include "platform/web/canvas_painter.h"
 #include "platform/web/frame_clock.h"

@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/room.h"
-#include "platform/headless/driver.h"
+#include "platform/common/driver.h"
 #include "runtime/app.h"
 #include "runtime/stage.h"
 #include "shell/room_host.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/room.h"
-#include "platform/headless/driver.h"
+#include "platform/common/driver.h"
 #include "platform/headless/headless_game.h"
 
 namespace room2test {

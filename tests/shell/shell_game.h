@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/headless/driver.h"
+#include "platform/common/driver.h"
 #include "platform/headless/headless_game.h"
 #include "stand_in_room.h"
 

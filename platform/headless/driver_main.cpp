@@ -3,7 +3,8 @@
 #include <iostream>
 #include <string>
 
-#include "platform/headless/headless_game.h"
+#include "platform/common/driver.h"
+#include "platform/common/game_host.h"
 
 namespace {
 int usage() {

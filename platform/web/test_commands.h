@@ -25,7 +25,7 @@ namespace platform {
 
 class TestCommands {
 public:
-    explicit TestCommands(WebGame& game) : game_(game), driver_(game) {}
+    explicit TestCommands(WebGame& game) : game_(game), driver_(game.host()) {}
     nlohmann::json run(const std::string& line);
 
 private:

@@ -3,7 +3,7 @@
 
 #include "driver_process.h"
 #include "platform/common/driver.h"
-#include "platform/headless/headless_game.h"
+#include "platform/common/game_host.h"
 
 using testing_support::fixtureArgs;
 using testing_support::runDriver;

@@ -11,7 +11,7 @@
 
 #include "engine/room.h"
 #include "platform/common/driver.h"
-#include "platform/headless/headless_game.h"
+#include "platform/common/game_host.h"
 
 namespace room2test {
 

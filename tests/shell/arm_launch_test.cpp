@@ -4,7 +4,7 @@
 
 #include "platform/common/asset_loading.h"
 #include "platform/common/memory_store.h"
-#include "platform/headless/recording_services.h"
+#include "platform/common/service_stand_ins.h"
 #include "shell/main.h"
 #include "shell_game.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/common/driver.h"
-#include "platform/headless/headless_game.h"
+#include "platform/common/game_host.h"
 #include "stand_in_room.h"
 
 namespace testing_support {

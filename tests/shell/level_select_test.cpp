@@ -1,9 +1,11 @@
 // The level select carousel, its tiles, and the more-games panel.
 #include "shell/settings.h"
-#include "shell_game.h"
+#include "tests/support/stand_in_rooms.h"
+#include "tests/support/temp_folder.h"
 
 using testing_support::json;
-using testing_support::ShellGame;
+using testing_support::GameSession;
+using testing_support::StandInGame;
 
 namespace {
 
@@ -12,13 +14,13 @@ const shell::Settings& settings() {
     return s;
 }
 
-void nextPage(ShellGame& g) {
+void nextPage(StandInGame& g) {
     g.tap("prevlevel");
     g.wait(1000);
 }
 
 TEST(Carousel, TenPagesForwardReachTheEndAndHideTheForwardArrow) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     for (int page = 1; page <= 10; ++page) {
         nextPage(g);
@@ -36,7 +38,7 @@ TEST(Carousel, TenPagesForwardReachTheEndAndHideTheForwardArrow) {
 }
 
 TEST(Carousel, APressDuringAMoveDoesNothing) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     g.tap("prevlevel");
     g.wait(500);
@@ -55,9 +57,9 @@ TEST(Carousel, APressDuringAMoveDoesNothing) {
 }
 
 TEST(Carousel, ThePageSurvivesAVisitToARoom) {
-    testing_support::TempDir dir;
+    testing_support::TempFolder dir;
     testing_support::presetStore(dir.path(), {{"selectCnt", 5}});
-    ShellGame g(dir.path());
+    StandInGame g(dir.path());
     g.toLevelSelect();
     nextPage(g);
     nextPage(g);
@@ -72,7 +74,7 @@ TEST(Carousel, ThePageSurvivesAVisitToARoom) {
 }
 
 TEST(Carousel, LeavingDuringAMoveKeepsThePageItWasGoingTo) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     g.tap("prevlevel");
     g.wait(100);
@@ -89,7 +91,7 @@ TEST(Carousel, LeavingDuringAMoveKeepsThePageItWasGoingTo) {
 }
 
 TEST(OtherGameTiles, OpenTheirStorePageAndLeaveTheLevelSelectAsItWas) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     for (int page = 0; page <= 10; ++page) {
         for (int tile = 2 * page + 1; tile <= 2 * page + 2; ++tile) {
@@ -97,7 +99,7 @@ TEST(OtherGameTiles, OpenTheirStorePageAndLeaveTheLevelSelectAsItWas) {
             g.calls();
             g.tap("levl" + std::to_string(tile));
             json calls = g.calls();
-            ASSERT_EQ(ShellGame::count(calls, "links", "open"), 1) << "tile " << tile;
+            ASSERT_EQ(GameSession::count(calls, "links", "open"), 1) << "tile " << tile;
             for (const auto& c : calls) {
                 if (c["call"] != "open") continue;
                 EXPECT_EQ(c["args"][0], settings().otherGameLinks[static_cast<std::size_t>(tile)]);
@@ -111,7 +113,7 @@ TEST(OtherGameTiles, OpenTheirStorePageAndLeaveTheLevelSelectAsItWas) {
 }
 
 TEST(MoreEscapeGames, OpensTheMakersStoreSearch) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     g.calls();
     g.tap("moreEscape_mc.escape_btn");
@@ -121,7 +123,7 @@ TEST(MoreEscapeGames, OpensTheMakersStoreSearch) {
 }
 
 TEST(MoreGamesPanel, SlidesInAndOutOverSevenTenthsOfASecond) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     EXPECT_EQ(g.get("gamesPanel_mc")["y"], 1500);
     g.tap("more_btn");
@@ -137,7 +139,7 @@ TEST(MoreGamesPanel, SlidesInAndOutOverSevenTenthsOfASecond) {
 }
 
 TEST(MoreGamesPanel, ScrollsWithItsArrowsOneMoveAtATime) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     g.tap("more_btn");
     g.wait(700);
@@ -168,7 +170,7 @@ TEST(MoreGamesPanel, ScrollsWithItsArrowsOneMoveAtATime) {
 }
 
 TEST(MoreGamesPanel, EachEntryOpensItsStorePage) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     g.tap("more_btn");
     g.wait(700);
@@ -188,7 +190,7 @@ TEST(MoreGamesPanel, EachEntryOpensItsStorePage) {
 }
 
 TEST(MoreGamesPanel, IsOnTheFourScreensAfterThePlay) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     g.startRoom(1);
     g.playAndFinish(2);

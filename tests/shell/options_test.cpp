@@ -1,9 +1,11 @@
 // The options panel over the playing screen, and the final screen's buttons.
 #include "shell/settings.h"
-#include "shell_game.h"
+#include "tests/support/stand_in_rooms.h"
+#include "tests/support/temp_folder.h"
 
 using testing_support::json;
-using testing_support::ShellGame;
+using testing_support::GameSession;
+using testing_support::StandInGame;
 
 namespace {
 
@@ -13,7 +15,7 @@ const shell::Settings& settings() {
 }
 
 TEST(OptionsPanel, OpensOverHalfASecondAndBlocksTheRoom) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     g.startRoom(1);
     json closed = g.get("optionsPanel");
@@ -22,7 +24,7 @@ TEST(OptionsPanel, OpensOverHalfASecondAndBlocksTheRoom) {
     EXPECT_FALSE(g.get("stopPanel")["visible"]);
     g.calls();
     g.tap("options");
-    EXPECT_EQ(ShellGame::count(g.calls(), "adverts", "showInterstitial"), 1);
+    EXPECT_EQ(GameSession::count(g.calls(), "adverts", "showInterstitial"), 1);
     EXPECT_TRUE(g.shell()["optionsVar"]);
     EXPECT_TRUE(g.get("stopPanel")["visible"]);
     EXPECT_EQ(g.run("tap door")["hit"], "Main.stopPanel") << "nothing behind the panel takes input";
@@ -44,7 +46,7 @@ TEST(OptionsPanel, OpensOverHalfASecondAndBlocksTheRoom) {
 
 TEST(OptionsPanel, TheWalkthroughIsTheCurrentRoomsAndThePanelStaysOpen) {
     for (int room = 1; room <= 4; ++room) {
-        ShellGame g;
+        StandInGame g;
         g.toLevelSelect();
         if (room > 2) {
             g.tap("prevlevel");
@@ -64,7 +66,7 @@ TEST(OptionsPanel, TheWalkthroughIsTheCurrentRoomsAndThePanelStaysOpen) {
 }
 
 TEST(OptionsPanel, IsClosedAgainWhenThePlayingScreenComesBack) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     g.startRoom(1);
     g.tap("options");
@@ -76,7 +78,7 @@ TEST(OptionsPanel, IsClosedAgainWhenThePlayingScreenComesBack) {
 }
 
 TEST(OptionsPanel, TheCoverOverTheButtonKeepsItFromTheFinger) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     g.startRoom(1);
     rt::Element* cover = g.resolve("ophide");
@@ -87,9 +89,9 @@ TEST(OptionsPanel, TheCoverOverTheButtonKeepsItFromTheFinger) {
 }
 
 TEST(FinalScreen, ButtonsGoWhereTheySay) {
-    testing_support::TempDir dir;
+    testing_support::TempFolder dir;
     testing_support::presetStore(dir.path(), {{"selectCnt", 5}});
-    ShellGame g(dir.path());
+    StandInGame g(dir.path());
     g.run("rated");
     g.toLevelSelect();
     g.tap("prevlevel");
@@ -118,7 +120,7 @@ TEST(FinalScreen, ButtonsGoWhereTheySay) {
     EXPECT_EQ(calls[0]["args"][0], settings().makerStorePage);
     EXPECT_EQ(calls[1]["args"][0], settings().makerStorePage);
     g.tap("rate_btn");
-    EXPECT_EQ(ShellGame::count(g.calls(), "rating", "isRated"), 1);
+    EXPECT_EQ(GameSession::count(g.calls(), "rating", "isRated"), 1);
     g.tap("level_btn");
     EXPECT_EQ(g.screen(), "levelpage");
 }

@@ -8,7 +8,7 @@
 #include <iostream>
 #include <string>
 
-#include "../stand_in_room.h"
+#include "tests/support/stand_in_rooms.h"
 #include "platform/common/driver.h"
 #include "platform/common/game_host.h"
 #include "platform/sdl/offscreen_renderer.h"

@@ -4,7 +4,7 @@
 // score from the counted time.
 #include <cmath>
 
-#include "room2_game.h"
+#include "tests/rooms/room2_game.h"
 
 namespace room2test {
 namespace {

@@ -8,7 +8,7 @@ namespace {
 std::string icon(int item) { return "stobj" + std::to_string(item); }
 }  // namespace
 
-engine::Room* RoomPlayer::room() {
+engine::Room* RoomPlayer::shownRoom() {
     std::string name = room_;
     if (name.empty()) {
         json lev = game_.shell()["lev"];
@@ -18,7 +18,7 @@ engine::Room* RoomPlayer::room() {
 }
 
 std::vector<int> RoomPlayer::held() {
-    engine::Room* shown = room();
+    engine::Room* shown = shownRoom();
     if (!shown) {
         game_.fail("no room is shown");
         return {};

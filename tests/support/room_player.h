@@ -35,7 +35,7 @@ public:
     int solveTiles(const std::string& prefix, int tiles);
 
     // The room shown, and the items on its bar in slot order.
-    engine::Room* room();
+    engine::Room* shownRoom();
     std::vector<int> held();
 
 private:

@@ -88,9 +88,7 @@ TEST_P(EveryLanguage, ChosenInThePickerItShowsAtOnceIsStoredAndLabelsEveryScreen
     g.tap("play_btn");
     g.wait(1);
     checkDisplayedLabels(g, "level select");
-    g.tap("prevlevel");
-    g.wait(1000);
-    g.startRoom(4);
+    g.startRoom(4);  // pages the carousel to its tile
     g.tap("options");
     g.wait(600);
     checkDisplayedLabels(g, "options, sound playing");
@@ -105,9 +103,7 @@ TEST_P(EveryLanguage, ChosenInThePickerItShowsAtOnceIsStoredAndLabelsEveryScreen
     EXPECT_EQ(g.get("levelcom.txt")["text"], expected("IDS_TR_LEVELCOM_4="));
     checkDisplayedLabels(g, "level complete");
     g.tap("nextbtnn");
-    g.tap("prevlevel");
-    g.wait(1000);
-    g.startRoom(5);
+    g.startRoom(5);  // pages the carousel to its tile
     g.playAndFinish(2);
     g.tap("later");
     ASSERT_EQ(g.screen(), "scorepage");

@@ -118,11 +118,7 @@ TEST(OneTimeSetUp, RunsOnTheFirstTitleEntryOnly) {
 // Reaches the game-complete screen with room 5 unlocked by the store.
 void finishTheGame(StandInGame& g) {
     g.toLevelSelect();
-    g.tap("prevlevel");
-    g.wait(1000);
-    g.tap("prevlevel");
-    g.wait(1000);
-    g.startRoom(5);
+    g.startRoom(5);  // pages the carousel to its tile
     g.playAndFinish(4);
     ASSERT_EQ(g.screen(), "scorepage");
 }

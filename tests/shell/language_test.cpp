@@ -90,11 +90,7 @@ TEST(Labels, EveryLabelShowsItsEnglishTextWhenDisplayed) {
     g.playAndFinish(1);
     checkLabels(g, seen);
     g.tap("nextbtnn");
-    g.tap("prevlevel");
-    g.wait(1000);
-    g.tap("prevlevel");
-    g.wait(1000);
-    g.startRoom(5);
+    g.startRoom(5);  // pages the carousel to its tile
     g.playAndFinish(1);
     checkLabels(g, seen);
     g.tap("later");
@@ -111,10 +107,6 @@ TEST(Labels, TheLevelCompleteLabelNamesTheRoomJustFinished) {
     for (int room : {1, 4}) {
         StandInGame g;
         g.toLevelSelect();
-        if (room > 2) {
-            g.tap("prevlevel");
-            g.wait(1000);
-        }
         g.startRoom(room);
         g.playAndFinish(2);
         g.wait(1);

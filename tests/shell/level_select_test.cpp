@@ -1,5 +1,5 @@
 // The level select carousel, its tiles, and the more-games panel.
-#include "shell/settings.h"
+#include "tests/support/game_settings.h"
 #include "tests/support/stand_in_rooms.h"
 #include "tests/support/temp_folder.h"
 
@@ -8,11 +8,6 @@ using testing_support::GameSession;
 using testing_support::StandInGame;
 
 namespace {
-
-const shell::Settings& settings() {
-    static const shell::Settings s = shell::Settings::load(std::string(ESCAPE_SOURCE_DIR) + "/config/settings.json");
-    return s;
-}
 
 void nextPage(StandInGame& g) {
     g.tap("prevlevel");
@@ -102,14 +97,14 @@ TEST(OtherGameTiles, OpenTheirStorePageAndLeaveTheLevelSelectAsItWas) {
             ASSERT_EQ(GameSession::count(calls, "links", "open"), 1) << "tile " << tile;
             for (const auto& c : calls) {
                 if (c["call"] != "open") continue;
-                EXPECT_EQ(c["args"][0], settings().otherGameLinks[static_cast<std::size_t>(tile)]);
+                EXPECT_EQ(c["args"][0], testing_support::gameSettings().otherGameLinks[static_cast<std::size_t>(tile)]);
             }
             EXPECT_EQ(g.screen(), "levelpage");
             EXPECT_EQ(g.shell()["cc"], page);
         }
         if (page < 10) nextPage(g);
     }
-    EXPECT_EQ(settings().otherGameLinks[10], "https://apps.example.com/store/app/five-rooms-escape") << "tile 10 is this game";
+    EXPECT_EQ(testing_support::gameSettings().otherGameLinks[10], "https://apps.example.com/store/app/five-rooms-escape") << "tile 10 is this game";
 }
 
 TEST(MoreEscapeGames, OpensTheMakersStoreSearch) {
@@ -119,7 +114,7 @@ TEST(MoreEscapeGames, OpensTheMakersStoreSearch) {
     g.tap("moreEscape_mc.escape_btn");
     json calls = g.calls();
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0]["args"][0], settings().makerStoreSearch);
+    EXPECT_EQ(calls[0]["args"][0], testing_support::gameSettings().makerStoreSearch);
 }
 
 TEST(MoreGamesPanel, SlidesInAndOutOverSevenTenthsOfASecond) {
@@ -185,7 +180,7 @@ TEST(MoreGamesPanel, EachEntryOpensItsStorePage) {
         g.tap("link" + std::to_string(entry));
         json calls = g.calls();
         ASSERT_EQ(calls.size(), 1u) << entry;
-        EXPECT_EQ(calls[0]["args"][0], settings().panelLinks[static_cast<std::size_t>(entry)]) << entry;
+        EXPECT_EQ(calls[0]["args"][0], testing_support::gameSettings().panelLinks[static_cast<std::size_t>(entry)]) << entry;
     }
 }
 

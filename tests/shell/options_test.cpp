@@ -1,5 +1,5 @@
 // The options panel over the playing screen, and the final screen's buttons.
-#include "shell/settings.h"
+#include "tests/support/game_settings.h"
 #include "tests/support/stand_in_rooms.h"
 #include "tests/support/temp_folder.h"
 
@@ -8,11 +8,6 @@ using testing_support::GameSession;
 using testing_support::StandInGame;
 
 namespace {
-
-const shell::Settings& settings() {
-    static const shell::Settings s = shell::Settings::load(std::string(ESCAPE_SOURCE_DIR) + "/config/settings.json");
-    return s;
-}
 
 TEST(OptionsPanel, OpensOverHalfASecondAndBlocksTheRoom) {
     StandInGame g;
@@ -48,10 +43,6 @@ TEST(OptionsPanel, TheWalkthroughIsTheCurrentRoomsAndThePanelStaysOpen) {
     for (int room = 1; room <= 4; ++room) {
         StandInGame g;
         g.toLevelSelect();
-        if (room > 2) {
-            g.tap("prevlevel");
-            g.wait(1000);
-        }
         g.startRoom(room);
         g.tap("options");
         g.wait(500);
@@ -59,7 +50,7 @@ TEST(OptionsPanel, TheWalkthroughIsTheCurrentRoomsAndThePanelStaysOpen) {
         g.tap("walk_mc");
         json calls = g.calls();
         ASSERT_EQ(calls.size(), 1u);
-        EXPECT_EQ(calls[0]["args"][0], settings().walkthroughLinks[static_cast<std::size_t>(room)]);
+        EXPECT_EQ(calls[0]["args"][0], testing_support::gameSettings().walkthroughLinks[static_cast<std::size_t>(room)]);
         EXPECT_TRUE(g.shell()["optionsVar"]) << "the game stays paused";
         EXPECT_EQ(g.get("optionsPanel")["y"], 350);
     }
@@ -94,11 +85,7 @@ TEST(FinalScreen, ButtonsGoWhereTheySay) {
     StandInGame g(dir.path());
     g.run("rated");
     g.toLevelSelect();
-    g.tap("prevlevel");
-    g.wait(1000);
-    g.tap("prevlevel");
-    g.wait(1000);
-    g.startRoom(5);
+    g.startRoom(5);  // pages the carousel to its tile
     g.playAndFinish(3);
     g.tap("nextbtnn1");
     ASSERT_EQ(g.screen(), "compage");
@@ -117,8 +104,8 @@ TEST(FinalScreen, ButtonsGoWhereTheySay) {
     g.tap("try_btn2");
     json calls = g.calls();
     ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0]["args"][0], settings().makerStorePage);
-    EXPECT_EQ(calls[1]["args"][0], settings().makerStorePage);
+    EXPECT_EQ(calls[0]["args"][0], testing_support::gameSettings().makerStorePage);
+    EXPECT_EQ(calls[1]["args"][0], testing_support::gameSettings().makerStorePage);
     g.tap("rate_btn");
     EXPECT_EQ(GameSession::count(g.calls(), "rating", "isRated"), 1);
     g.tap("level_btn");

@@ -125,9 +125,7 @@ TEST(Records, RoomTwoAtTwoMinutesOnAFreshStore) {
 TEST(Records, FinishingRoomFourUnlocksRoomFive) {
     StandInGame g;
     g.toLevelSelect();
-    g.tap("prevlevel");
-    g.wait(1000);
-    g.startRoom(4);
+    g.startRoom(4);  // pages the carousel to its tile
     g.playAndFinish(10);
     EXPECT_EQ(g.shell()["selectCnt"], 5);
     EXPECT_EQ(g.flushed()["selectCnt"], 5);
@@ -171,11 +169,7 @@ TEST_P(Totals, TheGameCompleteScreenShowsTheSumsOfTheRecords) {
     testing_support::presetStore(dir.path(), preset);
     StandInGame g(dir.path());
     g.toLevelSelect();
-    g.tap("prevlevel");
-    g.wait(1000);
-    g.tap("prevlevel");
-    g.wait(1000);
-    g.startRoom(5);
+    g.startRoom(5);  // pages the carousel to its tile
     g.playAndFinish(GetParam().roomFiveSeconds);
     EXPECT_EQ(g.screen(), "scorepage");
     EXPECT_EQ(g.get("totaltime_mc")["text"], GetParam().shown);
@@ -191,11 +185,7 @@ TEST(Records, RoomFivesRecordReachesTheStoreAtItsOwnFinish) {
     testing_support::presetStore(dir.path(), {{"selectCnt", 5}});
     StandInGame g(dir.path());
     g.toLevelSelect();
-    g.tap("prevlevel");
-    g.wait(1000);
-    g.tap("prevlevel");
-    g.wait(1000);
-    g.startRoom(5);
+    g.startRoom(5);  // pages the carousel to its tile
     g.playAndFinish(30);
     json stored = g.flushed();
     EXPECT_EQ(stored["timeCount5"], 30);
@@ -234,11 +224,7 @@ TEST(Records, ReplayFromTheFinalScreenReloadsTheStoredRecords) {
     testing_support::presetStore(dir.path(), {{"selectCnt", 5}, {"timeCount3", 40}, {"gameScore3", 125000}});
     StandInGame g(dir.path());
     g.toLevelSelect();
-    g.tap("prevlevel");
-    g.wait(1000);
-    g.tap("prevlevel");
-    g.wait(1000);
-    g.startRoom(5);
+    g.startRoom(5);  // pages the carousel to its tile
     g.playAndFinish(12);
     g.tap("later");
     g.tap("nextbtnn1");

@@ -108,11 +108,7 @@ TEST(GameEnd, AfterTheGameCompleteScreenNothingIsObservedUntilTheTitle) {
     testing_support::presetStore(dir.path(), {{"selectCnt", 5}});
     StandInGame g(dir.path());
     g.toLevelSelect();
-    g.tap("prevlevel");
-    g.wait(1000);
-    g.tap("prevlevel");
-    g.wait(1000);
-    g.startRoom(5);
+    g.startRoom(5);  // pages the carousel to its tile
     g.playAndFinish(3);
     g.tap("later");
     g.tap("nextbtnn1");

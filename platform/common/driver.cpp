@@ -122,12 +122,18 @@ json Driver::ticks(const std::string&, Arguments& args) {
     return advance(n * 1000.0 / game_.stage().ticksPerSecond(), "ticks");
 }
 
-json Driver::tap(const std::string&, Arguments& args) {
+std::optional<json> Driver::touchPoint(Arguments& args, rt::Point& at) const {
     std::string path = word(args, "path");
     rt::Element* e = resolve(path);
     if (!e) return error("no element '" + path + "'");
-    rt::Point p = e->stageHitArea().centre();
-    if (auto off = offStage(p)) return error("'" + path + "' is at " + *off);
+    at = e->stageHitArea().centre();
+    if (auto off = offStage(at)) return error("'" + path + "' is at " + *off);
+    return std::nullopt;
+}
+
+json Driver::tap(const std::string&, Arguments& args) {
+    rt::Point p;
+    if (auto refused = touchPoint(args, p)) return *refused;
     rt::Stage& stage = game_.stage();
     stage.pointerMove(p.x, p.y);
     stage.pointerDown(p.x, p.y);
@@ -137,11 +143,8 @@ json Driver::tap(const std::string&, Arguments& args) {
 }
 
 json Driver::pressOrRelease(const std::string& name, Arguments& args) {
-    std::string path = word(args, "path");
-    rt::Element* e = resolve(path);
-    if (!e) return error("no element '" + path + "'");
-    rt::Point p = e->stageHitArea().centre();
-    if (auto off = offStage(p)) return error("'" + path + "' is at " + *off);
+    rt::Point p;
+    if (auto refused = touchPoint(args, p)) return *refused;
     rt::Stage& stage = game_.stage();
     if (name == "release") {
         stage.pointerUp(p.x, p.y);

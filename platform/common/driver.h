@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -52,6 +53,9 @@ private:
 
     // Moves the clock on by `ms`, within the limits.
     nlohmann::json advance(double ms, const std::string& what);
+    // The centre of the hit area of the element named next, when a player could touch it
+    // there; else the error to answer.
+    std::optional<nlohmann::json> touchPoint(Arguments& args, rt::Point& at) const;
     rt::Element* resolve(const std::string& path) const;
     nlohmann::json describe(rt::Element& e) const;
     nlohmann::json pressed() const;

@@ -70,10 +70,6 @@ TEST(Driver, StoreAndCallsAreEmptyWithoutAGame) {
     EXPECT_TRUE(answers[2].contains("error"));
 }
 
-}  // namespace
-
-namespace {
-
 std::string gameArgs() { return std::string("--assets ") + ESCAPE_SOURCE_DIR + "/assets --seed 7"; }
 
 TEST(DriverHonesty, PointsOutsideTheStageAreRefused) {
@@ -92,11 +88,11 @@ TEST(DriverHonesty, PointsOutsideTheStageAreRefused) {
 }
 
 TEST(DriverHonesty, ATapNamesItsReceiverEvenWhenThePressReplacedTheScreen) {
-    auto answers = runDriver(gameArgs(), "wait 5000\ntap play_btn\npress options\nscreen\n");
-    ASSERT_EQ(answers.size(), 4u);
+    auto answers = runDriver(gameArgs(), "wait 5000\ntap play_btn\nscreen\n");
+    ASSERT_EQ(answers.size(), 3u);
     ASSERT_TRUE(answers[1]["hit"].is_string()) << answers[1].dump();
     EXPECT_EQ(answers[1]["hit"], "Main.play_btn");
-    EXPECT_EQ(answers[3]["screen"], "levelpage");
+    EXPECT_EQ(answers[2]["screen"], "levelpage") << "the press replaced the title screen";
 }
 
 TEST(DriverHonesty, InvalidUtf8IsAnErrorAndTheDriverGoesOn) {

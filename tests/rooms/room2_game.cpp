@@ -40,8 +40,8 @@ engine::Room& Room2Game::room() {
 void Room2Game::give(int item) {
     engine::Room& r = room();
     r.setFlag(engine::flag::th(item));
-    r.inventory().addstorage(item);
-    r.inventory().move_inv();
+    r.inventory().addIcon(item);
+    r.inventory().closeGaps();
 }
 
 }  // namespace room2test

@@ -1,6 +1,6 @@
-#include "support/unicode.h"
+#include "tests/support/code_points.h"
 
-namespace l10n_tests {
+namespace testing_support {
 
 std::vector<char32_t> codePoints(const std::string& utf8, bool* valid) {
     std::vector<char32_t> out;
@@ -36,4 +36,4 @@ std::vector<char32_t> codePoints(const std::string& utf8, bool* valid) {
     return out;
 }
 
-}  // namespace l10n_tests
+}  // namespace testing_support

@@ -1,4 +1,4 @@
-#include "stand_in_room.h"
+#include "tests/support/stand_in_rooms.h"
 
 #include "runtime/stage.h"
 
@@ -50,6 +50,37 @@ void registerStandInRooms() {
         shell::registerRoom("level" + std::to_string(n), [n](rt::Stage& stage, shell::RoomHost& host) -> std::shared_ptr<shell::RoomBase> {
             return stage.make<StandInRoom>("Container", "level" + std::to_string(n), host, n);
         });
+}
+
+StandInGame::StandInGame(const std::string& storeDir) : GameSession(gameOptions(storeDir)), ShellPlayer(static_cast<GameSession&>(*this)) {
+    registerStandInRooms();  // after the game registered the real rooms
+}
+
+void StandInGame::reach(const std::string& target) {
+    if (target.empty()) return;
+    toTitle();
+    if (target == "playPage") return;
+    tap("play_btn");
+    if (target == "levelpage") return;
+    int room = target == "compage" || target == "scorepage" ? 5 : 1;
+    if (room == 5) {
+        // Room 5 opens when room 4 is finished; their tiles are on pages 1 and 2.
+        startRoom(4);
+        playAndFinish(3);
+        tap("nextbtnn");
+    }
+    startRoom(room);
+    if (target == "addlevel") return;
+    playAndFinish(2);
+    if (room == 5) tap("later");
+    if (target == "escapepage" || target == "scorepage") return;
+    tap("nextbtnn1");
+}
+
+void StandInGame::playAndFinish(int seconds) {
+    wait(seconds * 1000.0);
+    tap("door");
+    wait(800);
 }
 
 }  // namespace testing_support

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "shell/room_host.h"
+#include "tests/support/game_session.h"
+#include "tests/support/shell_player.h"
 
 namespace testing_support {
 
@@ -28,5 +30,19 @@ private:
 
 // Registers level1..level5 as stand-in rooms (replacing the real ones for this process).
 void registerStandInRooms();
+
+// The whole game headless with stand-in rooms, and the shell player's steps on it: what the
+// shell's and the localization tests play.
+class StandInGame : public GameSession, public ShellPlayer {
+public:
+    // storeDir "" = stores in memory for this game only.
+    explicit StandInGame(const std::string& storeDir = {});
+
+    // From the start to a screen ("" is the loading view), the shortest way, with room 5
+    // unlocked by finishing room 4 and the game's end prompt put aside.
+    void reach(const std::string& screen);
+    // Counts `seconds` of play, then finishes the room and waits for the next screen.
+    void playAndFinish(int seconds);
+};
 
 }  // namespace testing_support

@@ -1,11 +1,14 @@
 #pragma once
-// The string table files read the plain way, independently of the game's lookup: the
-// tests compare what the game shows against this reading of strings/Main_XX.txt.
+// The string table files (strings/Main_XX.txt) read the plain way, independently of the
+// game's lookup: the tests compare what the game shows, and what the fonts must draw,
+// against this reading.
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-namespace l10n_tests {
+namespace testing_support {
 
 struct TableFile {
     std::string code;                // "EN", "PT", ...
@@ -17,6 +20,8 @@ struct TableFile {
     // The key of each line that has one ("IDS_" letters, digits, underscores, "="), in
     // order, with "" for the other lines (comments, blank lines).
     std::vector<std::string> lineKeys() const;
+    // The values of the lines that have a key, in order.
+    std::vector<std::string> values() const;
 };
 
 // The key a line starts with, or "".
@@ -26,5 +31,7 @@ std::string keyOf(const std::string& line);
 const TableFile& tableFile(const std::string& code);
 // Language index 1..33 -> its table (by the game's own list of languages).
 const TableFile& tableFile(int language);
+// Every strings/Main_XX.txt there is, by code.
+std::map<std::string, const TableFile*> allTableFiles();
 
-}  // namespace l10n_tests
+}  // namespace testing_support

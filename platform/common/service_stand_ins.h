@@ -2,27 +2,13 @@
 // Service stand-ins that do nothing but record each call, in order, with its arguments.
 // The driver's "calls" command reports them; the desktop and browser builds use the
 // advert stand-ins as well, since the game has no real advertising service.
-#include <nlohmann/json.hpp>
-
 #include <functional>
 #include <string>
-#include <vector>
 
+#include "platform/common/call_log.h"
 #include "runtime/services.h"
 
 namespace platform {
-
-class CallLog {
-public:
-    void record(std::string service, std::string call, nlohmann::json args = nlohmann::json::array());
-    // Everything recorded since the last take().
-    nlohmann::json take();
-    const std::vector<nlohmann::json>& all() const { return all_; }
-
-private:
-    std::vector<nlohmann::json> all_;
-    std::size_t taken_ = 0;
-};
 
 class RecordingSound : public rt::Sound {
 public:

@@ -1,4 +1,4 @@
-#include "platform/sdl/native_stores.h"
+#include "platform/sdl/user_data_folder.h"
 
 #include <SDL2/SDL.h>
 
@@ -11,12 +11,6 @@ std::string userDataFolder() {
     SDL_free(path);
     while (out.size() > 1 && out.back() == '/') out.pop_back();
     return out;
-}
-
-rt::Store* NativeStores::open(const std::string& name) {
-    auto& slot = stores_[name];
-    if (!slot) slot = std::make_unique<platform::JsonFileStore>(folder_, name);
-    return slot.get();
 }
 
 }  // namespace native

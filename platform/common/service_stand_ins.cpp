@@ -1,16 +1,6 @@
-#include "platform/headless/recording_services.h"
+#include "platform/common/service_stand_ins.h"
 
 namespace platform {
-
-void CallLog::record(std::string service, std::string call, nlohmann::json args) {
-    all_.push_back({{"service", std::move(service)}, {"call", std::move(call)}, {"args", std::move(args)}});
-}
-
-nlohmann::json CallLog::take() {
-    nlohmann::json out = nlohmann::json::array();
-    for (; taken_ < all_.size(); ++taken_) out.push_back(all_[taken_]);
-    return out;
-}
 
 rt::ChannelId RecordingSound::play(const std::string& asset, int loops) {
     log_.record("sound", "play", {asset, loops});

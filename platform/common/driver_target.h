@@ -1,10 +1,8 @@
 #pragma once
-// The scripted driver: one command in, one JSON answer out (see docs/driver.md).
 #include <nlohmann/json.hpp>
 
-#include <string>
-
 #include <map>
+#include <string>
 
 #include "runtime/app.h"
 #include "runtime/services.h"
@@ -13,7 +11,7 @@
 namespace platform {
 
 // What the driver works on: any backend that runs the game can offer it (the headless
-// game does; the browser build does for its test hook).
+// game does; the browser's test build does for its test hook).
 class DriverTarget {
 public:
     virtual ~DriverTarget() = default;
@@ -26,22 +24,6 @@ public:
     virtual void advertShown() {}
     virtual void advertHidden() {}
     virtual void setRated() {}
-};
-
-class Driver {
-public:
-    explicit Driver(DriverTarget& game) : game_(game) {}
-    // Runs one command line and returns its answer; a bad command answers {"error": ...}.
-    nlohmann::json run(const std::string& line);
-
-private:
-    rt::Element* resolve(const std::string& path) const;
-    nlohmann::json describe(rt::Element& e) const;
-    nlohmann::json tap(const std::string& path);
-    nlohmann::json inspect(const std::string& what) const;
-    nlohmann::json store() const;
-
-    DriverTarget& game_;
 };
 
 }  // namespace platform

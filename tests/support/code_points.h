@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-namespace l10n_tests {
+namespace testing_support {
 
 // The code points of `utf8`; an invalid sequence gives U+FFFD and `valid` (if given) false.
 std::vector<char32_t> codePoints(const std::string& utf8, bool* valid = nullptr);
 
-}  // namespace l10n_tests
+}  // namespace testing_support

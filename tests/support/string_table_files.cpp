@@ -1,15 +1,16 @@
-#include "support/table_files.h"
+#include "tests/support/string_table_files.h"
 
 #include <cstdio>
-#include <map>
+#include <filesystem>
 #include <stdexcept>
 
 #include "shell/languages.h"
 
-namespace l10n_tests {
+namespace testing_support {
 
 namespace {
 const std::string kByteOrderMark = "\xEF\xBB\xBF";
+const std::string kFolder = std::string(ESCAPE_SOURCE_DIR) + "/strings";
 
 std::string readFile(const std::string& path) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
@@ -45,13 +46,20 @@ std::vector<std::string> TableFile::lineKeys() const {
     return keys;
 }
 
+std::vector<std::string> TableFile::values() const {
+    std::vector<std::string> out;
+    for (const auto& line : lines)
+        if (std::string key = keyOf(line); !key.empty()) out.push_back(line.substr(key.size()));
+    return out;
+}
+
 const TableFile& tableFile(const std::string& code) {
     static std::map<std::string, TableFile> files;
     auto it = files.find(code);
     if (it != files.end()) return it->second;
     TableFile file;
     file.code = code;
-    file.raw = readFile(std::string(ESCAPE_SOURCE_DIR) + "/strings/Main_" + code + ".txt");
+    file.raw = readFile(kFolder + "/Main_" + code + ".txt");
     std::string text = file.raw.rfind(kByteOrderMark, 0) == 0 ? file.raw.substr(kByteOrderMark.size()) : file.raw;
     std::size_t start = 0;
     for (std::size_t at; (at = text.find('\n', start)) != std::string::npos; start = at + 1)
@@ -62,4 +70,15 @@ const TableFile& tableFile(const std::string& code) {
 
 const TableFile& tableFile(int language) { return tableFile(shell::languages().at(static_cast<std::size_t>(language)).code); }
 
-}  // namespace l10n_tests
+std::map<std::string, const TableFile*> allTableFiles() {
+    std::map<std::string, const TableFile*> out;
+    for (const auto& entry : std::filesystem::directory_iterator(kFolder)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind("Main_", 0) != 0 || entry.path().extension() != ".txt") continue;
+        std::string code = name.substr(5, name.size() - 5 - 4);
+        out[code] = &tableFile(code);
+    }
+    return out;
+}
+
+}  // namespace testing_support

@@ -148,3 +148,37 @@ def dot_card(svg, n, cx, cy, h, sw=2):
     dr = h * (0.075 if n <= 6 else 0.062)
     for x, y in DOT_LAYOUTS[n]:
         svg.circle(cx + x * w * 0.6, cy + y * h * 0.36, dr, svg.grad(lighten(c, 0.3), darken(c, 0.2)), darken(c, 0.5), sw * 0.6)
+
+
+SUIT_NAMES = ["spade", "heart", "diamond", "club"]
+SUIT_COLOURS = {"spade": "#2c3a52", "heart": "#c8403a", "diamond": "#de7f26", "club": "#2f7a56"}
+
+
+def suit(svg, name, cx, cy, r, sw=2.5, colour=None):
+    """A playing-card suit sign (spade, heart, diamond, club) centred on (cx, cy) within r."""
+    c = colour or SUIT_COLOURS[name]
+    fill = svg.grad(lighten(c, 0.3), darken(c, 0.15))
+    out = darken(c, 0.5)
+
+    def p(x, y):
+        return "%.1f,%.1f" % (cx + x * r, cy + y * r)
+    if name == "heart":
+        d = ("M%s C%s %s %s C%s %s %s C%s %s %s C%s %s %s Z"
+             % (p(0, 0.9), p(-0.35, 0.55), p(-0.95, 0.15), p(-0.9, -0.3), p(-0.85, -0.85), p(-0.2, -0.95), p(0, -0.45),
+                p(0.2, -0.95), p(0.85, -0.85), p(0.9, -0.3), p(0.95, 0.15), p(0.35, 0.55), p(0, 0.9)))
+        svg.path(d, fill, out, sw)
+    elif name == "diamond":
+        svg.poly([(cx, cy - r * 0.95), (cx + r * 0.66, cy), (cx, cy + r * 0.95), (cx - r * 0.66, cy)], fill, out, sw)
+    elif name == "spade":
+        d = ("M%s C%s %s %s C%s %s %s C%s %s %s C%s %s %s Z"
+             % (p(0, -0.95), p(-0.3, -0.55), p(-0.92, -0.2), p(-0.88, 0.22), p(-0.84, 0.66), p(-0.3, 0.68), p(0, 0.34),
+                p(0.3, 0.68), p(0.84, 0.66), p(0.88, 0.22), p(0.92, -0.2), p(0.3, -0.55), p(0, -0.95)))
+        svg.path("M%s L%s L%s Z" % (p(0, 0.3), p(0.3, 0.95), p(-0.3, 0.95)), fill, out, sw)
+        svg.path(d, fill, out, sw)
+    elif name == "club":
+        svg.path("M%s L%s L%s Z" % (p(0, 0.25), p(0.3, 0.95), p(-0.3, 0.95)), fill, out, sw)
+        for x, y in ((0, -0.48), (-0.45, 0.18), (0.45, 0.18)):
+            svg.circle(cx + x * r, cy + y * r, r * 0.4, fill, out, sw)
+        svg.circle(cx, cy + r * 0.02, r * 0.2, fill, None)
+    else:
+        raise ValueError(name)

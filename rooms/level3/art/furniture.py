@@ -167,7 +167,7 @@ def suitcase_symbol(interactive=True):
 
 # --- the sofa (zoom2; sofa1 in the main view) -----------------------------------------------------
 # Local units: x -520..520, y -250 (top of the back) .. 250 (floor).
-SOFA_ZIP = (150, 62)       # the zip's slider on the middle seat cushion's front
+SOFA_ZIP = (112, 62)       # the zip's slider on the middle seat cushion's front
 
 
 def _cushion(svg, x, y, w, h, c, seam=True):
@@ -219,6 +219,9 @@ def draw_sofa(svg, state):
                  svg.grad(darken(c, 0.15), darken(c, 0.4), "down"), darken(c, 0.6), 2)
         svg.line(x + 10, 122, x + 258, 122, "#c8ccd2", 3, opacity=0.8)
         svg.rect(zx - 12, 112, 24, 14, C.brass(svg), darken(P.BRASS, 0.6), 1.5, rx=3)
+        svg.begin("translate(%s,150) scale(0.7)" % zx)
+        objects.items.zipper_pull(svg, 2.4)
+        svg.end()
     else:
         svg.line(x + 10, zy + 40, zx, zy + 40, "#c8ccd2", 3)
         for k in range(int((zx - x - 10) / 6)):
@@ -227,7 +230,7 @@ def draw_sofa(svg, state):
         if state == 1:
             svg.circle(zx + 2, zy + 40, 3, "#1a120c", None)     # the slider's empty eye: its pull is missing
         else:
-            svg.begin("translate(%s,%s) scale(0.55)" % (zx + 4, zy + 70))
+            svg.begin("translate(%s,%s) scale(0.85)" % (zx + 2, zy + 84))
             objects.items.zipper_pull(svg, 2.4)
             svg.end()
 
@@ -236,7 +239,7 @@ def sofa_symbol(interactive=True):
     arts = [centred("sofa%d" % s, 1060, 520, draw_sofa, s) for s in (1, 2, 3)]
     children = []
     if interactive:
-        children.append(C.hit("clk", 100, 110, SOFA_ZIP[0] + 4, SOFA_ZIP[1] + 66, **{"in": 2}))
+        children.append(C.hit("clk", 100, 120, SOFA_ZIP[0] + 2, SOFA_ZIP[1] + 80, **{"in": 2}))
         children.append(C.pickup(2, 0, 72, 1.0, **{"in": 3}))
     return symbol("Level3Sofa" + ("" if interactive else "Copy"),
                   {"states": [{"art": a, "at": at} for a, at in arts], "children": children})

@@ -170,12 +170,15 @@ def draw_item4(svg, state=1, sw=0.6):
         return
     svg.rect(-30, -46, 60, 10, None, darken(P.IRON, 0.3), sw * 3.2, rx=4)      # the handle
     svg.rect(-30, -46, 60, 10, None, lighten(P.STEEL, 0.2), sw * 1.2, rx=4)
+    svg.rect(-16, -49, 32, 7, svg.grad(lighten(P.CORAL, 0.25), darken(P.CORAL, 0.3), "down"), darken(P.CORAL, 0.6), sw, rx=3.5)
     svg.rect(-50, -36, 100, 78, steel(svg), out, sw, rx=5)
     svg.line(-50, -26, 50, -26, darken(P.STEEL, 0.45), sw)
     svg.line(-50, -25, 50, -25, "#ffffff", sw * 0.6, opacity=0.6)
-    for x in (-50, 44):
-        for y in (-36, 36):
-            svg.rect(x, y, 6, 6, darken(P.STEEL, 0.25), out, sw * 0.7, rx=1)
+    for x in (-51, 43):
+        for y in (-37, 34):
+            svg.rect(x, y, 8, 8, svg.grad(lighten(P.CORAL, 0.2), darken(P.CORAL, 0.35)), darken(P.CORAL, 0.6), sw * 0.7, rx=2)
+    for x in (-44, 44):
+        svg.line(x, -22, x, 30, darken(P.STEEL, 0.25), sw)
     depth.highlight(svg, -48, -34, 96, 10, 0.4, rx=4)
     x, y, w, h = CASE_LOCK
     svg.rect(x, y, w, h, "#1a1f26", out, sw, rx=2)

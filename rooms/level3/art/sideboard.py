@@ -128,12 +128,11 @@ def draw_console_face(svg):
     svg.rect(x, y, sw, sh, svg.grad("#18242a", "#060a0c"), "#020304", 2, rx=10)
     svg.poly([(x + 30, y + sh), (x + sw * 0.45, y), (x + sw * 0.58, y), (x + 120, y + sh)], "#ffffff", None, opacity=0.05)
     depth.highlight(svg, x + 4, y + 4, sw - 8, 60, 0.12, rx=8)
-    # the arrow pad, unlit
+    # the round glass where the arrow pad lights up once the console has power
     px, py = PAD_AT
-    svg.circle(px, py, 190, svg.radial("#2a323c", "#151a20"), "#0a0d12", 2)
-    for dx, dy in ((0, -116), (116, 0), (0, 116), (-116, 0)):
-        svg.rect(px + dx - 50, py + dy - 50, 100, 100, svg.grad("#3a4450", "#222830"), "#0a0d12", 2, rx=18)
-    svg.circle(px, py, 30, "#1b2027", "#0a0d12", 2)
+    svg.circle(px, py, 192, "#0b0f14", "#05070a", 2)
+    svg.circle(px, py, 180, svg.grad("#18242a", "#060a0c"), "#020304", 2)
+    svg.path("M%s,%s A180,180 0 0 1 %s,%s" % (px - 150, py - 100, px + 40, py - 176), None, "#ffffff", 10, opacity=0.06)
     # the battery bay's rim
     svg.rect(-470, 196, 680, 100, None, "#6d7b8c", 1.5, rx=14, opacity=0.5)
     # the power light, off

@@ -44,7 +44,6 @@ def _strap_over_lid(svg, x, undone):
         svg.rect(x - 22, 70, 44, 80, fill, darken(c, 0.6), 2)
         svg.path("M%s,96 L%s,66 L%s,66 L%s,96" % (x - 30, x - 30, x + 30, x + 30), None, darken(P.BRASS, 0.55), 9)
         svg.path("M%s,96 L%s,66 L%s,66 L%s,96" % (x - 30, x - 30, x + 30, x + 30), None, lighten(P.BRASS, 0.25), 4)
-    texture.lay(svg, x - 22, -90, 44, 240, texture.weave(svg, "#000000", 0.15, 3))
 
 
 def _latch(svg, x, opened):
@@ -52,9 +51,10 @@ def _latch(svg, x, opened):
     svg.rect(x - 34, -26, 68, 52, C.brass(svg), darken(P.BRASS, 0.6), 2.5, rx=8)
     depth.highlight(svg, x - 32, -24, 64, 16, 0.45, rx=6)
     if opened:
-        # the clasp sprung up off its catch
-        svg.rect(x - 18, -60, 36, 40, C.brass(svg, 0.55, 0.2), darken(P.BRASS, 0.6), 2.5, rx=6)
-        svg.rect(x - 10, -30, 20, 10, "#1a120a", None, rx=2)
+        # the clasp sprung up off its catch, tilted towards us on its hinge
+        svg.rect(x - 10, -6, 20, 10, "#1a120a", None, rx=2)
+        svg.poly([(x - 18, -22), (x + 18, -22), (x + 22, -62), (x - 22, -62)], C.brass(svg, 0.6, 0.15), darken(P.BRASS, 0.6), 2.5)
+        svg.rect(x - 8, -56, 16, 8, darken(P.BRASS, 0.45), None, rx=2)
     else:
         svg.rect(x - 18, -20, 36, 34, C.brass(svg, 0.5, 0.25), darken(P.BRASS, 0.6), 2.5, rx=6)
         svg.rect(x - 10, 2, 20, 6, darken(P.BRASS, 0.45), None, rx=2)

@@ -30,6 +30,7 @@ CABINET = (290, 428.7, 0.31)
 SUITCASE = (290, 326.4 - 150 * 0.205, 0.205)
 SOFA = (557, 452.5, 0.31)
 WINDOW = (447, 78, 220, 222)
+PRINT = (246, 120, 90, 96)
 SIDEBOARD = (848, 408, 0.235)
 CHAIR = (1045, 494, 0.28)
 THING6 = (850, 612, 0.5)
@@ -71,7 +72,7 @@ def draw_bg1(svg):
     S.floor(svg, 0, FLOOR_Y, W, H - FLOOR_Y, vanish_x=560)
     S.rug(svg, 560, 566, 420, 560, 118)
     draw_alcove(svg, *ALCOVE, LEAF)
-    S.wall_print(svg, 246, 120, 90, 96)
+    S.wall_print(svg, *PRINT)
     wx, wy, ww, wh = WINDOW
     S.window(svg, wx, wy, ww, wh)
     S.curtain_rod(svg, wx - 60, wx + ww + 60, wy - 20)
@@ -110,6 +111,10 @@ def draw_zoom1(svg):
     ax = 562 + (ALCOVE[0] + ALCOVE[2] - SUITCASE[0]) * f
     svg.rect(0, 0, ax, H, svg.grad(darken(P.WALL, 0.35), darken(P.WALL, 0.15), "right"), None)
     svg.rect(ax, 0, 40, H, svg.grad(lighten(P.TRIM, 0.2), darken(P.TRIM, 0.25), "right"), darken(P.TRIM, 0.5), 2)
+    # the print above the cabinet: only its lower edge reaches down into the view
+    lid_bg1 = SUITCASE[1] - 185 * SUITCASE[2]
+    lid_here = ZOOM1_SUITCASE[1] - 185 * ZOOM1_SUITCASE[2]
+    group(svg, 562 - SUITCASE[0] * f, lid_here - lid_bg1 * f, f, S.wall_print, *PRINT)
     top = 650
     half = F.CAB_W / 2.0 * CABINET[2] * f
     depth.contact_shadow(svg, 562, top + 8, half * 1.05, 30, 0.4)
@@ -175,12 +180,15 @@ def draw_zoom4(svg):
 
 
 def draw_zoom6(svg):
-    S.wainscot(svg, 0, 0, W, 620, panel_w=300)
-    S.skirting(svg, 0, 596, W)
-    S.floor(svg, 0, 620, W, H - 620)
-    group(svg, 562, 120, 1.0, SB.draw_carcass)
-    S.table_lamp(svg, 562 + (SIDEBOARD[0] - 62 - SIDEBOARD[0]) / SIDEBOARD[2], 120, 0.5 / SIDEBOARD[2])
-    S.plant(svg, 562 + 92 / SIDEBOARD[2], 120, 0.34 / SIDEBOARD[2])
+    S.wainscot(svg, 0, 0, W, ZOOM6_Y + 500, panel_w=300)
+    S.skirting(svg, 0, ZOOM6_Y + 476, W)
+    S.floor(svg, 0, ZOOM6_Y + 500, W, H - ZOOM6_Y - 500)
+    group(svg, 562, ZOOM6_Y, 1.0, SB.draw_carcass)
+    S.table_lamp(svg, 562 - 62 / SIDEBOARD[2], ZOOM6_Y, 0.5 / SIDEBOARD[2])
+    S.plant(svg, 562 + 92 / SIDEBOARD[2], ZOOM6_Y, 0.34 / SIDEBOARD[2])
+
+
+ZOOM6_Y = 150       # the sideboard's top in "zoom6"
 
 
 def draw_drawer_closeup(svg, kind):
@@ -345,11 +353,11 @@ def view_children():
     x, y = ZOOM4_LOCKER
     v["zoom4"] = [{"name": "locker", "symbol": F.locker_symbol(), "x": x, "y": y},
                   C.hit("hitstobj2", 150, 200, x, y + 20)]
-    v["zoom6"] = SB.table_children(True, 562, 120, 1.0)
+    v["zoom6"] = SB.table_children(True, 562, ZOOM6_Y, 1.0)
     t1, t2, t3 = SB.TABLES["table1"], SB.TABLES["table2"], SB.TABLES["table3"]
-    v["zoom6"] += [C.hit("ccc1", 270, 110, 562 + t1[0], 120 + t1[1]),
-                   C.hit("ccc2", 400, 240, 562 + t2[0], 120 + t2[1]),
-                   C.hit("ccc3", 270, 110, 562 + t3[0], 120 + t3[1])]
+    v["zoom6"] += [C.hit("ccc1", 270, 110, 562 + t1[0], ZOOM6_Y + t1[1]),
+                   C.hit("ccc2", 400, 240, 562 + t2[0], ZOOM6_Y + t2[1]),
+                   C.hit("ccc3", 270, 110, 562 + t3[0], ZOOM6_Y + t3[1])]
     v["zoom7"] = [{"name": "puz", "symbol": "boy1", "x": 562, "y": 350}]
     v["zoom8"] = [C.pickup(6, 540, 470, 2.2)]
     v["zoom12"] = [{"name": "black", "symbol": SB.console_symbol(puzzles.boy3_symbol()), "x": 562, "y": 350}]

@@ -30,15 +30,21 @@ def scaled_art(name, w, h, draw, scale, *args):
 ITEM_SW = {"pickup": 1.1, "icon": 2.4}
 
 
-def item_art(n, state=1, size=110, sw=None):
-    """Item n at the look of `state`, about `size` units across (pick-ups, icons, copies)."""
+def item_art(n, state=1, size=110, sw=None, shadow=False):
+    """Item n at the look of `state`, about `size` units across (pick-ups, icons, copies);
+    shadow: a soft contact shadow under the small items lying where they are found."""
     stroke = sw if sw is not None else (ITEM_SW["pickup"] if size >= 90 else ITEM_SW["icon"])
-    name = "item%d%s_%d" % (n, "" if state == 1 else "s%d" % state, size)
-    return scaled_art(name, size, size, objects.draw_any_item, size / 110.0, n, state, stroke)
+    name = "item%d%s_%d%s" % (n, "" if state == 1 else "s%d" % state, size, "_lying" if shadow else "")
+
+    def draw(svg):
+        if shadow and n not in objects.PANEL_ITEMS:
+            depth.contact_shadow(svg, 4, 22, 46, 12, 0.35)
+        objects.draw_any_item(svg, n, state, stroke)
+    return scaled_art(name, size, size, draw, size / 110.0)
 
 
 def pickup_symbol(n, size=110):
-    art, at = item_art(n, 1, size)
+    art, at = item_art(n, 1, size, shadow=True)
     h = max(100, size * 0.9)
     return symbol("Level3Thing%d%s" % (n, "" if size == 110 else "_%d" % size),
                   {"art": art, "at": at, "hit": [-h / 2, -h / 2, h, h]})

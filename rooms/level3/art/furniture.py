@@ -240,7 +240,7 @@ def sofa_symbol(interactive=True):
     children = []
     if interactive:
         children.append(C.hit("clk", 100, 120, SOFA_ZIP[0] + 2, SOFA_ZIP[1] + 80, **{"in": 2}))
-        children.append(C.pickup(2, 0, 72, 1.0, **{"in": 3}))
+        children.append(C.pickup(2, 0, 70, 1.3, **{"in": 3}))
     return symbol("Level3Sofa" + ("" if interactive else "Copy"),
                   {"states": [{"art": a, "at": at} for a, at in arts], "children": children})
 

@@ -364,13 +364,16 @@ def draw_item9(svg, state=1, sw=0.6):
         draw_music_lid(svg, sw)
 
 
+PANEL_ITEMS = (3, 4, 5, 8, 9)
+
+
 def draw_panel_item(svg, n, state=1, sw=0.6):
     {3: draw_item3, 4: draw_item4, 5: draw_item5, 8: draw_item8, 9: draw_item9}[n](svg, state, sw)
 
 
 def draw_any_item(svg, n, state=1, sw=2.0):
     """Any item by number at its look for the given state."""
-    if n in (3, 4, 5, 8, 9):
+    if n in PANEL_ITEMS:
         draw_panel_item(svg, n, state, sw)
     else:
         items.draw_item(svg, n, sw)

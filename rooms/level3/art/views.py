@@ -210,10 +210,12 @@ def draw_drawer_closeup(svg, kind):
 
 def draw_zoom8(svg):
     """The floor in front of the sideboard: its plinth and feet above, the rug's corner."""
-    S.floor(svg, 0, 0, W, H, vanish_x=700)
-    S.rug(svg, 980, 300, 500, 640, 520)
-    svg.rect(0, 0, W, 60, depth.alpha_linear(svg, depth.SHADE, 0.55, 0), None)
-    group(svg, 560, -764, 1.6, SB.draw_carcass)
+    S.floor(svg, 0, 36, W, H - 36, vanish_x=700)
+    S.skirting(svg, 0, 4, W, 32)
+    svg.rect(0, 0, W, 4, P.WAINSCOT, None)
+    S.rug(svg, 60, 300, 500, 640, 520)
+    svg.rect(0, 36, W, 60, depth.alpha_linear(svg, depth.SHADE, 0.5, 0), None)
+    group(svg, 560, -460, 1.0, SB.draw_carcass)
 
 
 def draw_zoom12(svg):

@@ -1,6 +1,7 @@
 #include "platform/web/canvas_painter.h"
 
 #include "platform/web/js_bridge.h"
+#include "platform/web/shown_commands.h"
 
 namespace platform {
 
@@ -20,25 +21,56 @@ void CanvasPainter::addPictures(const rt::Library& library, const std::string& f
     }
 }
 
-bool CanvasPainter::paintIfChanged(rt::Stage& stage) {
+bool CanvasPainter::paintIfChanged(rt::Stage& stage, double nowMs) {
     bool stale = js_repaint_wanted() != 0;
-    if (stage.revision() == painted_ && !stale) return false;
-    paint(stage);
+    if (stage.revision() == painted_ && !stale && holdingSince_ < 0) return false;
+    rt::buildDrawList(stage, list_);
+    bool complete = preparePictures();
+    if (!complete) {
+        if (holdingSince_ < 0) holdingSince_ = nowMs;
+        if (nowMs - holdingSince_ < kLongestHoldMs) {
+            js_frame_held_back();
+            return false;
+        }
+    }
+    holdingSince_ = -1;
+    paint(stage, complete);
     return true;
 }
 
-void CanvasPainter::paint(rt::Stage& stage) {
-    rt::buildDrawList(stage, list_);
+int CanvasPainter::pictureId(const rt::DrawCommand& c) const {
+    auto it = c.kind == rt::DrawCommand::Kind::Art ? ids_.find(c.art) : ids_.end();
+    return it == ids_.end() ? -1 : it->second;
+}
+
+bool CanvasPainter::preparePictures() {
+    js_frame_prepare();
+    shown_ = shownCommands(list_, [this](const rt::DrawCommand& c) {
+        int id = pictureId(c);
+        return id >= 0 && js_art_opaque(id) != 0;
+    });
+    bool all = true;
+    for (std::size_t i = 0; i < list_.commands.size(); ++i) {
+        const rt::DrawCommand& c = list_.commands[i];
+        int id = pictureId(c);
+        if (shown_[i] && id >= 0 && !js_art_prepare(id, c.dest.x, c.dest.y, c.dest.w, c.dest.h)) all = false;
+    }
+    return all;
+}
+
+void CanvasPainter::paint(rt::Stage& stage, bool complete) {
     painted_ = list_.revision;
     ++frames_;
-    js_frame_begin(stage.language().c_str());
-    for (const auto& c : list_.commands) {
+    js_frame_begin(stage.language().c_str(), complete ? 1 : 0);
+    for (std::size_t i = 0; i < list_.commands.size(); ++i) {
+        const rt::DrawCommand& c = list_.commands[i];
+        if (!shown_[i]) continue;
         const rt::Glow glow = c.glow.value_or(rt::Glow{});
         int hasGlow = c.glow ? 1 : 0;
         if (c.kind == rt::DrawCommand::Kind::Art) {
-            auto it = ids_.find(c.art);
-            if (it == ids_.end()) continue;
-            js_draw_art(it->second, c.dest.x, c.dest.y, c.dest.w, c.dest.h, c.alpha, c.brighten, hasGlow, glow.colour,
+            int id = pictureId(c);
+            if (id < 0) continue;
+            js_draw_art(id, c.dest.x, c.dest.y, c.dest.w, c.dest.h, c.alpha, c.brighten, hasGlow, glow.colour,
                         glow.alpha, glow.blurX, glow.blurY, glow.strength);
         } else {
             // The box may be stretched unevenly; the text follows the horizontal stretch.

@@ -7,15 +7,27 @@
 extern "C" {
 
 // Pictures: art `id` is the SVG file at `path` in the preloaded files. The page decodes it
-// when it is first drawn, and all of them a few at a time in the background.
+// when it is first drawn, keeps bitmaps of it at the sizes it is drawn at, and lets go of
+// what the frames no longer draw.
 void js_art_add(int id, const char* path);
 
 // The font of a language (a CSS font-family list), its direction and its locale. The first
 // language given is the one for codes that were not given.
 void js_font_add(const char* language, const char* families, int rightToLeft, const char* locale);
 
-// Painting one frame onto the canvas, in stage units (1200 x 700 stretched to the canvas).
-void js_frame_begin(const char* language);
+// Before a frame: js_frame_prepare, then js_art_prepare for each picture the frame draws
+// (stage units), which answers whether the page has something to draw for it (a picture
+// seen for the first time is still being decoded). A frame held back for its pictures ends
+// with js_frame_held_back instead of being painted.
+void js_frame_prepare();
+int js_art_prepare(int id, double x, double y, double w, double h);
+// Whether the picture is known to cover its whole rectangle (a bitmap of it was made and
+// has no transparent pixel).
+int js_art_opaque(int id);
+void js_frame_held_back();
+// Painting one frame onto the canvas, in stage units (1200 x 700 stretched to the canvas);
+// `complete`: every picture of it had something to draw.
+void js_frame_begin(const char* language, int complete);
 // `brighten` (0: none) adds that share of the drawing's own colour over it: a held press.
 void js_draw_art(int id, double x, double y, double w, double h, double alpha, double brighten, int hasGlow,
                  uint32_t glowColour, double glowAlpha, double glowBlurX, double glowBlurY, double glowStrength);

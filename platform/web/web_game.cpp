@@ -28,7 +28,7 @@ void WebGame::frame(double nowMs) {
         if (!appLife_.exited()) js_exit();
         return;
     }
-    painter_.paintIfChanged(stage());
+    painter_.paintIfChanged(stage(), nowMs);
 }
 
 void WebGame::pointer(PointerEvent event, double x, double y) {

@@ -95,7 +95,7 @@ describe('the browser page (runtime fixture)', () => {
     const context = await phone(browser);
     const game = await GamePage.open(context, '?root=Page&assets=fixtures/page');
     const around = [284, 434, 152, 152];  // the tile is at 300..420
-    await game.page.waitForFunction(() => window.escapeTest.frames() > 1);  // the picture decoded
+    await game.page.waitForFunction(() => window.escapeTest.firstCompleteFrameMs() > 0);  // the picture decoded
     const plain = await inkIn(game, around, 32);
     assert.ok(plain.left >= 299 && plain.right <= 421, JSON.stringify(plain));
     await game.repaintAfter(() => game.command('glow tile'));

@@ -8,24 +8,28 @@ var EscapeCanvasLibrary = {
     stageHeight: 700,
     canvas: null,
     ctx: null,
-    pictures: [],
-    waiting: [],  // ids of pictures not decoded yet, in the order they come in the library
-    decoding: 0,
-    decodeAsked: false,
+    pictures: [],  // id -> {path, image, loaded, failed, neededAt}
+    loaded: null,  // Set of pictures whose SVG is decoded now
     stale: true,
     frames: 0,
+    frame: 0,  // counts the frames prepared (painted or held back)
     firstFrameMs: 0,
     firstCompleteFrameMs: 0,  // the first frame with all its pictures decoded
     incomplete: false,
+    stretched: false,  // a picture was drawn from a bitmap of another size in this frame
     paintStarted: 0,
     paintMs: {count: 0, total: 0, longest: 0},  // time spent painting frames
     font: null,
     watchedRatio: 0,
-    // Decoded pictures are kept as bitmaps of the size they are drawn at, up to this many
-    // pixels in all; beyond it the least recently drawn go first.
-    cachePixelBudget: 16e6,
-    cachePixels: 0,
-    cache: null,  // Map: picture id -> bitmap (made at start: library objects hold no live values)
+    // Pictures are kept as bitmaps of the size they are drawn at (drawing an SVG is slow),
+    // made from the SVG when first drawn; the SVG's decoded document is let go once its
+    // bitmaps are made. Bitmaps the shown frame does not draw are kept only up to a spare
+    // budget (in pixels, the canvas's own size times this), the least recently drawn going
+    // first, so that a view just left comes back at once.
+    spareCanvases: 1,
+    bitmaps: null,  // Map: picture id -> its bitmaps [{canvas, width, height, pixels, usedAt}]
+    requested: null,  // Map: picture id -> the sizes asked for in this frame [[w, h], ...]
+    requestedBefore: null,  // the same for the frame before
     layouts: null,  // Map: text, box, size and font -> the text's lines
 
     context: function() {
@@ -33,7 +37,10 @@ var EscapeCanvasLibrary = {
       var canvas = document.getElementById('game');
       EscapeCanvas.canvas = canvas;
       EscapeCanvas.ctx = canvas.getContext('2d');
-      EscapeCanvas.cache = new Map();
+      EscapeCanvas.loaded = new Set();
+      EscapeCanvas.bitmaps = new Map();
+      EscapeCanvas.requested = new Map();
+      EscapeCanvas.requestedBefore = new Map();
       EscapeCanvas.layouts = new Map();
       EscapeCanvas.fit();
       window.addEventListener('resize', EscapeCanvas.fit);
@@ -53,8 +60,7 @@ var EscapeCanvasLibrary = {
       var height = Math.max(1, Math.round(canvas.clientHeight * ratio));
       if (canvas.width !== width || canvas.height !== height) {
         canvas.width = width;
-        canvas.height = height;
-        EscapeCanvas.dropBitmaps();
+        canvas.height = height;  // the bitmaps are drawn stretched until made at the new size
       }
       EscapeCanvas.stale = true;
       // Moving to a screen of another density changes the ratio without resizing the window.
@@ -65,88 +71,203 @@ var EscapeCanvasLibrary = {
       }
     },
 
-    // Decoding an SVG takes the page's thread for a while, so pictures are decoded when
-    // they are first drawn, and the others in the background, a few at a time, while the
-    // loading view shows.
-    decode: function(id) {
-      var picture = EscapeCanvas.pictures[id];
-      if (picture.image) return;
+    // Starts decoding a picture's SVG; the frames wait for it (see prepare).
+    load: function(picture) {
+      if (picture.image || picture.failed) return;
       var svg = FS.readFile(picture.path);
       var address = URL.createObjectURL(new Blob([svg], {type: 'image/svg+xml'}));
-      picture.image = new Image();
-      picture.image.onload = function() {
+      var image = new Image();
+      picture.image = image;
+      image.onload = function() {
         URL.revokeObjectURL(address);
-        picture.ready = true;
-        if (picture.wanted) EscapeCanvas.stale = true;  // a frame went without it
-        EscapeCanvas.decoding -= 1;
-        EscapeCanvas.decodeSoon();
+        if (picture.image !== image) return;
+        picture.loaded = true;
+        EscapeCanvas.loaded.add(picture);
+        EscapeCanvas.stale = true;
       };
-      picture.image.onerror = function() {
+      image.onerror = function() {
         URL.revokeObjectURL(address);
         console.warn('picture ' + picture.path + ' could not be decoded');
-        EscapeCanvas.decoding -= 1;
-        EscapeCanvas.decodeSoon();
+        picture.image = null;
+        picture.failed = true;
+        EscapeCanvas.stale = true;
       };
-      EscapeCanvas.decoding += 1;
-      picture.image.src = address;
+      image.src = address;
     },
 
-    decodeSoon: function() {
-      if (EscapeCanvas.decodeAsked) return;
-      EscapeCanvas.decodeAsked = true;
-      var next = function() {
-        EscapeCanvas.decodeAsked = false;
-        while (EscapeCanvas.decoding < 2 && EscapeCanvas.waiting.length) EscapeCanvas.decode(EscapeCanvas.waiting.shift());
-      };
-      if (window.requestIdleCallback) window.requestIdleCallback(next, {timeout: 200});
-      else window.setTimeout(next, 16);
+    unload: function(picture) {
+      picture.image = null;
+      picture.loaded = false;
+      EscapeCanvas.loaded.delete(picture);
     },
 
     pixelsPerUnitX: function() { return EscapeCanvas.canvas.width / EscapeCanvas.stageWidth; },
     pixelsPerUnitY: function() { return EscapeCanvas.canvas.height / EscapeCanvas.stageHeight; },
 
+    // A stage rectangle on whole device pixels: [left, top, width, height].
+    devicePixels: function(x, y, w, h) {
+      var sx = EscapeCanvas.pixelsPerUnitX(), sy = EscapeCanvas.pixelsPerUnitY();
+      var left = Math.round(x * sx), top = Math.round(y * sy);
+      return [left, top, Math.round((x + w) * sx) - left, Math.round((y + h) * sy) - top];
+    },
+
     colour: function(rgb, alpha) {
       return 'rgba(' + ((rgb >>> 16) & 255) + ',' + ((rgb >>> 8) & 255) + ',' + (rgb & 255) + ',' + alpha + ')';
     },
 
-    dropBitmaps: function() {
-      EscapeCanvas.cache.clear();
-      EscapeCanvas.cachePixels = 0;
+    freeBitmap: function(bitmap) {
+      bitmap.canvas.width = 0;  // its pixels go now, not when the collector comes
+      bitmap.canvas.height = 0;
     },
 
-    // What to draw for a picture at a size in device pixels: a bitmap made once for that
-    // size (drawing an SVG is slow), or the SVG itself when the size keeps changing.
-    source: function(id, picture, width, height) {
-      var cache = EscapeCanvas.cache;
-      var entry = cache.get(id);
-      if (entry && Math.abs(entry.width - width) <= 1 && Math.abs(entry.height - height) <= 1) {
-        cache.delete(id);
-        cache.set(id, entry);  // most recently drawn last
-        return entry.bitmap;
+    dropBitmaps: function() {
+      EscapeCanvas.bitmaps.forEach(function(list) { list.forEach(EscapeCanvas.freeBitmap); });
+      EscapeCanvas.bitmaps.clear();
+    },
+
+    // A bitmap of the picture within a pixel of this size (moving pictures round to a pixel
+    // either way), or nothing.
+    bitmapOfSize: function(id, width, height) {
+      var list = EscapeCanvas.bitmaps.get(id);
+      if (!list) return null;
+      for (var i = 0; i < list.length; ++i) {
+        if (Math.abs(list[i].width - width) <= 1 && Math.abs(list[i].height - height) <= 1) return list[i];
       }
-      var resizing = entry && performance.now() - entry.made < 500;
-      if (resizing || width < 1 || height < 1) return picture.image;
-      // A very large picture (a room's tall background on a big screen) is kept at a
-      // resolution that fits a quarter of the budget, and stretched when drawn.
-      var scale = Math.min(1, Math.sqrt(EscapeCanvas.cachePixelBudget / 4 / (width * height)));
-      var bitmapWidth = Math.max(1, Math.round(width * scale)), bitmapHeight = Math.max(1, Math.round(height * scale));
-      var pixels = bitmapWidth * bitmapHeight;
-      if (entry) {
-        cache.delete(id);
-        EscapeCanvas.cachePixels -= entry.pixels;
-      }
-      while (EscapeCanvas.cachePixels + pixels > EscapeCanvas.cachePixelBudget && cache.size) {
-        var oldest = cache.keys().next().value;
-        EscapeCanvas.cachePixels -= cache.get(oldest).pixels;
-        cache.delete(oldest);
-      }
-      var bitmap = document.createElement('canvas');
-      bitmap.width = bitmapWidth;
-      bitmap.height = bitmapHeight;
-      bitmap.getContext('2d').drawImage(picture.image, 0, 0, bitmap.width, bitmap.height);
-      cache.set(id, {bitmap: bitmap, width: width, height: height, pixels: pixels, made: performance.now()});
-      EscapeCanvas.cachePixels += pixels;
+      return null;
+    },
+
+    // The bitmap of the size nearest to this one, drawn stretched while the right one is made.
+    nearestBitmap: function(id, width, height) {
+      var list = EscapeCanvas.bitmaps.get(id), best = null;
+      if (!list) return null;
+      list.forEach(function(b) {
+        if (!best || Math.abs(b.width * b.height - width * height) < Math.abs(best.width * best.height - width * height)) best = b;
+      });
+      return best;
+    },
+
+    askedBefore: function(id, width, height) {
+      var sizes = EscapeCanvas.requestedBefore.get(id);
+      return !!sizes && sizes.some(function(s) { return Math.abs(s[0] - width) <= 1 && Math.abs(s[1] - height) <= 1; });
+    },
+
+    rasterize: function(id, picture, width, height) {
+      var canvas = document.createElement('canvas');
+      canvas.width = width;
+      canvas.height = height;
+      canvas.getContext('2d').drawImage(picture.image, 0, 0, width, height);
+      var bitmap = {canvas: canvas, width: width, height: height, pixels: width * height, usedAt: EscapeCanvas.frame};
+      var list = EscapeCanvas.bitmaps.get(id);
+      if (list) list.push(bitmap);
+      else EscapeCanvas.bitmaps.set(id, [bitmap]);
       return bitmap;
+    },
+
+    // What a large picture is, looked at once in a small copy drawn from its SVG: opaque
+    // (no transparent pixel: what lies under it need not be painted), or one flat colour
+    // (a shade over the screen: painted as a filled rectangle, with no bitmap). Small
+    // pictures are not looked at. (Reading back a bitmap's own pixels would move it out of
+    // the graphics memory, hence the copy.)
+    probe: null,
+    survey: function(picture, width, height) {
+      var canvasPixels = EscapeCanvas.canvas.width * EscapeCanvas.canvas.height;
+      if (width * height < 0.05 * canvasPixels) return {opaque: false, flat: null};
+      if (!EscapeCanvas.probe) {
+        var probe = document.createElement('canvas');
+        probe.width = probe.height = 128;
+        EscapeCanvas.probe = probe.getContext('2d', {willReadFrequently: true});
+      }
+      var ctx = EscapeCanvas.probe;
+      ctx.clearRect(0, 0, 128, 128);
+      ctx.drawImage(picture.image, 0, 0, 128, 128);
+      var data = ctx.getImageData(0, 0, 128, 128).data;
+      var opaque = true, flat = true;
+      for (var i = 0; i < data.length; i += 4) {
+        if (data[i + 3] !== 255) opaque = false;
+        if (data[i] !== data[0] || data[i + 1] !== data[1] || data[i + 2] !== data[2] || data[i + 3] !== data[3]) flat = false;
+      }
+      return {opaque: opaque, flat: flat ? 'rgba(' + data[0] + ',' + data[1] + ',' + data[2] + ',' + data[3] / 255 + ')' : null};
+    },
+
+    // Before a frame is painted, each of its pictures at its size in device pixels: answers
+    // whether there is something to draw. A picture seen for the first time is decoded (the
+    // frame waits for it); one whose size changed is drawn stretched from the bitmap it has
+    // until the size holds for two frames (a picture being scaled keeps changing size),
+    // then made anew at that size.
+    prepare: function(id, width, height) {
+      var picture = EscapeCanvas.pictures[id];
+      if (!picture || picture.failed || width <= 0 || height <= 0 || (picture.kind && picture.kind.flat)) return true;
+      var sizes = EscapeCanvas.requested.get(id);
+      if (sizes) sizes.push([width, height]);
+      else EscapeCanvas.requested.set(id, [[width, height]]);
+      var exact = EscapeCanvas.bitmapOfSize(id, width, height);
+      if (exact) {
+        exact.usedAt = EscapeCanvas.frame;
+        return true;
+      }
+      var near = EscapeCanvas.nearestBitmap(id, width, height);
+      if (near && !EscapeCanvas.askedBefore(id, width, height)) {
+        near.usedAt = EscapeCanvas.frame;
+        EscapeCanvas.stretched = true;
+        return true;
+      }
+      if (picture.loaded) {
+        if (!picture.kind) picture.kind = EscapeCanvas.survey(picture, width, height);
+        if (!picture.kind.flat) EscapeCanvas.rasterize(id, picture, width, height);
+        return true;
+      }
+      picture.neededAt = EscapeCanvas.frame;
+      EscapeCanvas.load(picture);
+      if (near) {
+        near.usedAt = EscapeCanvas.frame;
+        EscapeCanvas.stretched = true;
+      }
+      return !!near;
+    },
+
+    // After a frame: decoded SVGs that no bitmap waits for are let go, and so are the
+    // bitmaps of other frames beyond the spare budget, least recently drawn first.
+    afterFrame: function() {
+      var frame = EscapeCanvas.frame;
+      EscapeCanvas.loaded.forEach(function(picture) {
+        if (picture.neededAt !== frame) EscapeCanvas.unload(picture);
+      });
+      var spare = [], sparePixels = 0;
+      EscapeCanvas.bitmaps.forEach(function(list, id) {
+        list.forEach(function(b) {
+          if (b.usedAt === frame) return;
+          spare.push({id: id, bitmap: b});
+          sparePixels += b.pixels;
+        });
+      });
+      var budget = EscapeCanvas.spareCanvases * EscapeCanvas.canvas.width * EscapeCanvas.canvas.height;
+      spare.sort(function(a, b) { return a.bitmap.usedAt - b.bitmap.usedAt; });
+      for (var i = 0; i < spare.length && sparePixels > budget; ++i) {
+        var list = EscapeCanvas.bitmaps.get(spare[i].id);
+        list.splice(list.indexOf(spare[i].bitmap), 1);
+        if (!list.length) EscapeCanvas.bitmaps.delete(spare[i].id);
+        EscapeCanvas.freeBitmap(spare[i].bitmap);
+        sparePixels -= spare[i].bitmap.pixels;
+      }
+      EscapeCanvas.requestedBefore = EscapeCanvas.requested;
+      EscapeCanvas.requested = new Map();
+      // A picture drawn stretched is made at its size in a frame or two.
+      if (EscapeCanvas.stretched) EscapeCanvas.stale = true;
+      EscapeCanvas.stretched = false;
+    },
+
+    // What the page holds of the pictures (the test hook reports it).
+    held: function() {
+      var bitmaps = [], pixels = 0;
+      EscapeCanvas.bitmaps.forEach(function(list, id) {
+        list.forEach(function(b) {
+          pixels += b.pixels;
+          bitmaps.push({picture: EscapeCanvas.pictures[id].path, width: b.width, height: b.height,
+                        shown: b.usedAt === EscapeCanvas.frame});
+        });
+      });
+      return {decoded: EscapeCanvas.loaded.size, bitmaps: bitmaps, pixels: pixels,
+              canvasPixels: EscapeCanvas.canvas.width * EscapeCanvas.canvas.height};
     },
 
     // Glow: the shape's blurred shadow in the glow colour, drawn `strength` times for a
@@ -223,13 +344,35 @@ var EscapeCanvasLibrary = {
 
   js_art_add__deps: ['$EscapeCanvas'],
   js_art_add: function(id, path) {
-    EscapeCanvas.pictures[id] = {path: UTF8ToString(path), image: null, ready: false, wanted: false};
-    EscapeCanvas.waiting.push(id);
+    EscapeCanvas.pictures[id] = {path: UTF8ToString(path), image: null, loaded: false, failed: false, neededAt: -1,
+                                 kind: null};
   },
 
+  js_frame_prepare__deps: ['$EscapeCanvas'],
+  js_frame_prepare: function() {
+    EscapeCanvas.context();
+    EscapeCanvas.frame += 1;
+  },
+
+  js_art_prepare__deps: ['$EscapeCanvas'],
+  js_art_prepare: function(id, x, y, w, h) {
+    var at = EscapeCanvas.devicePixels(x, y, w, h);
+    return EscapeCanvas.prepare(id, at[2], at[3]) ? 1 : 0;
+  },
+
+  js_art_opaque__deps: ['$EscapeCanvas'],
+  js_art_opaque: function(id) {
+    var picture = EscapeCanvas.pictures[id];
+    return picture && picture.kind && picture.kind.opaque ? 1 : 0;
+  },
+
+  js_frame_held_back__deps: ['$EscapeCanvas'],
+  js_frame_held_back: function() { EscapeCanvas.afterFrame(); },
+
   js_frame_begin__deps: ['$EscapeCanvas'],
-  js_frame_begin: function(language) {
+  js_frame_begin: function(language, complete) {
     EscapeCanvas.paintStarted = performance.now();
+    EscapeCanvas.incomplete = !complete;
     var ctx = EscapeCanvas.context();
     EscapeCanvas.font = EscapeFonts.forLanguage(UTF8ToString(language));
     ctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -241,23 +384,24 @@ var EscapeCanvasLibrary = {
 
   js_draw_art__deps: ['$EscapeCanvas'],
   js_draw_art: function(id, x, y, w, h, alpha, brighten, hasGlow, glowColour, glowAlpha, blurX, blurY, strength) {
-    var picture = EscapeCanvas.pictures[id];
-    if (!picture) return;
-    if (!picture.image) EscapeCanvas.decode(id);
-    if (!picture.ready) {
-      picture.wanted = true;
-      EscapeCanvas.incomplete = true;
-    }
-    if (!picture.ready || w <= 0 || h <= 0) return;
-    // Pictures land on whole device pixels at their bitmap's own size: a plain copy, the
-    // fastest way a canvas draws, and the sharpest.
-    var sx = EscapeCanvas.pixelsPerUnitX(), sy = EscapeCanvas.pixelsPerUnitY();
-    var left = Math.round(x * sx), top = Math.round(y * sy);
-    var width = Math.round((x + w) * sx) - left, height = Math.round((y + h) * sy) - top;
+    // Pictures land on whole device pixels, at their bitmap's own size where it has it: a
+    // plain copy, the fastest way a canvas draws, and the sharpest.
+    var at = EscapeCanvas.devicePixels(x, y, w, h);
+    var left = at[0], top = at[1], width = at[2], height = at[3];
     if (width <= 0 || height <= 0) return;
     var ctx = EscapeCanvas.ctx;
-    var source = EscapeCanvas.source(id, picture, width, height);
-    var copy = function(away) { ctx.drawImage(source, left + away, top, width, height); };
+    var picture = EscapeCanvas.pictures[id];
+    var copy;
+    if (picture && picture.kind && picture.kind.flat) {
+      copy = function(away) {
+        ctx.fillStyle = picture.kind.flat;
+        ctx.fillRect(left + away, top, width, height);
+      };
+    } else {
+      var bitmap = EscapeCanvas.bitmapOfSize(id, width, height) || EscapeCanvas.nearestBitmap(id, width, height);
+      if (!bitmap) return;
+      copy = function(away) { ctx.drawImage(bitmap.canvas, left + away, top, width, height); };
+    }
     ctx.globalAlpha = alpha;
     if (hasGlow) EscapeCanvas.glow(ctx, copy, glowColour, glowAlpha, blurX, blurY, strength);
     copy(0);
@@ -319,12 +463,9 @@ var EscapeCanvasLibrary = {
     EscapeCanvas.paintMs.total += took;
     EscapeCanvas.paintMs.longest = Math.max(EscapeCanvas.paintMs.longest, took);
     EscapeCanvas.frames += 1;
-    if (EscapeCanvas.frames === 1) {
-      EscapeCanvas.firstFrameMs = performance.now();
-      EscapeCanvas.decodeSoon();
-    }
+    if (EscapeCanvas.frames === 1) EscapeCanvas.firstFrameMs = performance.now();
     if (!EscapeCanvas.incomplete && !EscapeCanvas.firstCompleteFrameMs) EscapeCanvas.firstCompleteFrameMs = performance.now();
-    EscapeCanvas.incomplete = false;
+    EscapeCanvas.afterFrame();
   },
 
   js_repaint_wanted__deps: ['$EscapeCanvas'],

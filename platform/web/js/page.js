@@ -135,6 +135,8 @@ var EscapePageLibrary = {
     window.escapeTest.firstFrameMs = function() { return EscapeCanvas.firstFrameMs; };
     window.escapeTest.firstCompleteFrameMs = function() { return EscapeCanvas.firstCompleteFrameMs; };
     window.escapeTest.paintMs = function() { return EscapeCanvas.paintMs; };
+    window.escapeTest.pictures = function() { return EscapeCanvas.held(); };
+    window.escapeTest.heapBytes = function() { return HEAP8.length; };
     window.escapeTest.sounds = function() {
       return EscapeSound.playing.map(function(audio) {
         return {src: audio.src, loop: audio.loop, paused: audio.paused, channel: Number(audio.dataset.channel)};

@@ -28,7 +28,7 @@ void WebGame::frame(double nowMs) {
         if (!appLife_.exited()) js_exit();
         return;
     }
-    painter_.paintIfChanged(stage(), nowMs);
+    if (!clock_.paused()) painter_.paintIfChanged(stage(), nowMs);
 }
 
 void WebGame::pointer(PointerEvent event, double x, double y) {
@@ -42,9 +42,9 @@ void WebGame::pointer(PointerEvent event, double x, double y) {
 
 bool WebGame::back() { return !closing_ && stage().keyDown(rt::Key::Back); }
 
-void WebGame::setVisible(bool visible, double nowMs) {
-    if (closing_ || visible == !clock_.paused()) return;
-    if (visible) {
+void WebGame::setActive(bool active, double nowMs) {
+    if (closing_ || active == !clock_.paused()) return;
+    if (active) {
         clock_.resume(nowMs);
         stage().activate();
     } else {

@@ -30,7 +30,9 @@ public:
     void pointer(PointerEvent event, double x, double y);
     // The device back key (Escape, the browser's back); answers whether the game kept it.
     bool back();
-    void setVisible(bool visible, double nowMs);
+    // The page is shown and can be played (not hidden, not turned to portrait); while it is
+    // not, the game is inactive, its clock stands still and nothing is painted.
+    void setActive(bool active, double nowMs);
     bool exited() const { return appLife_.exited() || host_.exited(); }
 
     GameHost& host() { return host_; }

@@ -73,8 +73,8 @@ EMSCRIPTEN_KEEPALIVE void escape_pointer(int event, double x, double y) {
 
 EMSCRIPTEN_KEEPALIVE int escape_back() { return game && game->back() ? 1 : 0; }
 
-EMSCRIPTEN_KEEPALIVE void escape_visibility(int visible, double nowMs) {
-    if (game) game->setVisible(visible != 0, nowMs);
+EMSCRIPTEN_KEEPALIVE void escape_active(int active, double nowMs) {
+    if (game) game->setActive(active != 0, nowMs);
 }
 
 }  // extern "C"

@@ -6,15 +6,18 @@ import { chromium } from 'playwright-core';
 export const baseUrl = process.env.ESCAPE_URL ?? 'http://127.0.0.1:8000/';
 export const wholeGame = process.env.ESCAPE_GAME === '1';
 export const viewport = { width: 960, height: 540 };
-const stage = { width: 1200, height: 700 };
+// A phone held sideways, as phone guidelines measure it, at three device pixels per CSS pixel.
+export const sidewaysPhone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3 };
+export const stage = { width: 1200, height: 700 };
 
 export async function launch() {
   return chromium.launch({ executablePath: process.env.ESCAPE_CHROMIUM ?? '/usr/bin/chromium' });
 }
 
-// A fresh profile (its own localStorage) with touch emulation.
-export async function phone(browser) {
-  return browser.newContext({ viewport, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+// A fresh profile (its own localStorage) with touch emulation; `screen` may give another
+// viewport and device scale (sidewaysPhone).
+export async function phone(browser, screen = {}) {
+  return browser.newContext({ viewport, deviceScaleFactor: 2, hasTouch: true, isMobile: true, ...screen });
 }
 
 export class GamePage {
@@ -75,9 +78,15 @@ export class GamePage {
     }
   }
 
+  // Where a stage point is on the page (the canvas covers the viewport).
+  toPage(x, y) {
+    const size = this.page.viewportSize();
+    return [(x * size.width) / stage.width, (y * size.height) / stage.height];
+  }
+
   // A finger on the screen at a point of the stage.
   async tapStage(x, y) {
-    await this.page.touchscreen.tap((x * viewport.width) / stage.width, (y * viewport.height) / stage.height);
+    await this.page.touchscreen.tap(...this.toPage(x, y));
   }
 
   async tapElement(path) {

@@ -3,22 +3,40 @@
 // (window.escapeTest: its state and timings; the test build adds its commands there).
 var EscapePageLibrary = {
   $EscapePage__deps: ['$EscapeCanvas', '$EscapeSound', '$EscapeAwake', '$EscapeDisplay', 'escape_frame',
-                      'escape_pointer', 'escape_back', 'escape_visibility'],
+                      'escape_pointer', 'escape_back', 'escape_active'],
   $EscapePage: {
     running: false,
     historyKept: false,
+    active: true,  // the game starts active
+
+    // A phone or tablet held upright shows the game squeezed to a third of its width: the
+    // page asks for it to be turned instead (a picture, no words), and the game stands
+    // still meanwhile as when the page is hidden. Windows on a desktop (a mouse, no touch
+    // screen) keep whatever shape they are given, and so do previews of one symbol.
+    upright: function() {
+      if (Module['arguments'].indexOf('--root') >= 0) return false;
+      var coarse = window.matchMedia && window.matchMedia('(pointer: coarse)').matches;
+      return coarse && window.innerHeight > window.innerWidth;
+    },
+
+    updateActive: function() {
+      var upright = EscapePage.upright();
+      document.getElementById('turn').hidden = !upright;
+      var active = document.visibilityState === 'visible' && !upright;
+      if (active === EscapePage.active) return;
+      EscapePage.active = active;
+      _escape_active(active ? 1 : 0, performance.now());
+      if (active) EscapeAwake.request();
+    },
 
     start: function() {
       var canvas = EscapeCanvas.context().canvas;
       EscapePage.listenToPointer(canvas);
       EscapePage.listenToKeys();
       window.addEventListener('popstate', EscapePage.onBack);
-      document.addEventListener('visibilitychange', function() {
-        var visible = document.visibilityState === 'visible';
-        _escape_visibility(visible ? 1 : 0, performance.now());
-        if (visible) EscapeAwake.request();
-      });
-      if (document.visibilityState !== 'visible') _escape_visibility(0, performance.now());
+      document.addEventListener('visibilitychange', EscapePage.updateActive);
+      window.addEventListener('resize', EscapePage.updateActive);
+      EscapePage.updateActive();
       EscapePage.running = true;
       var frame = function(now) {
         if (!EscapePage.running) return;

@@ -231,7 +231,8 @@ var EscapeServicesLibrary = {
     EscapeAwake.request();
   },
 
-  // Full screen needs a tap: the first one after the game asked for it switches it on.
+  // Full screen needs a tap: the first one after the game asked for it switches it on, and
+  // asks for the screen to stay in landscape.
   $EscapeDisplay: {
     fullScreenWanted: false,
     fullScreenAsked: false,
@@ -243,9 +244,20 @@ var EscapeServicesLibrary = {
       if (!ask) return;
       try {
         var asked = ask.call(page, {navigationUI: 'hide'});
-        if (asked && asked.catch) asked.catch(function() {});
+        if (asked && asked.then) asked.then(EscapeDisplay.lockLandscape, function() {});
       } catch (e) {
         // not allowed here (an embedded frame, say): the game runs in the window
+      }
+    },
+    // In full screen a phone may be held to landscape, where the browser allows it.
+    lockLandscape: function() {
+      var orientation = window.screen && window.screen.orientation;
+      if (!orientation || !orientation.lock) return;
+      try {
+        var locked = orientation.lock('landscape');
+        if (locked && locked.catch) locked.catch(function() {});
+      } catch (e) {
+        // not here: the page asks for the phone to be turned when it is upright
       }
     },
     leaveFullScreen: function() {

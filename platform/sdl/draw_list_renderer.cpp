@@ -144,6 +144,7 @@ void DrawListRenderer::draw(const rt::DrawList& list, const std::string& languag
     }
     fonts_.limit(48);
     halved_ = std::max(sx, sy) <= 1.0f + 1e-4f;
+    ++frame_;
     textures_.beginFrame();
     texts_.beginFrame();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -157,7 +158,10 @@ void DrawListRenderer::draw(const rt::DrawList& list, const std::string& languag
             float ky = c.art->height > 0 ? to.h / static_cast<float>(c.art->height) : sy;
             if (c.glow && c.glow->alpha > 0)
                 if (const CachedTexture* g = pictureGlow(*c.art, *c.glow)) copy(*g, to, kx, ky, c.alpha);
-            if (const CachedTexture* t = picture(*c.art)) copy(*t, to, kx, ky, c.alpha, c.brighten);
+            if (const CachedTexture* t = picture(*c.art)) {
+                if (t->shared) atlas_.used(t->texture, frame_);
+                copy(*t, to, kx, ky, c.alpha, c.brighten);
+            }
         } else if (c.kind == rt::DrawCommand::Kind::Text && c.text && c.style) {
             float kx = c.style->w > 0 ? to.w / static_cast<float>(c.style->w * c.scale) : sx;
             float ky = c.style->h > 0 ? to.h / static_cast<float>(c.style->h * c.scale) : sy;
@@ -166,6 +170,10 @@ void DrawListRenderer::draw(const rt::DrawList& list, const std::string& languag
             if (const CachedTexture* t = text(c, language, sy)) copy(*t, to, kx, ky, c.alpha, c.brighten);
         }
     }
+    // What this frame did not draw goes beyond the spare budgets.
+    atlas_.release(frame_, kSpareAtlasPages, [this](SDL_Texture* page) { textures_.dropTexture(page); });
+    textures_.trim();
+    texts_.trim();
 }
 
 }  // namespace native

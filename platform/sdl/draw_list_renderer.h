@@ -47,9 +47,16 @@ private:
     ArtFiles art_;
     const FontTable& table_;
     FontCache fonts_;
-    TextureAtlas atlas_;                         // small pictures, kept for the run
-    TextureCache textures_;                      // pictures and their glows
-    TextureCache texts_{std::size_t{48} << 20};  // text fields: many and changing (clocks)
+    // What is kept of pictures beyond what the shown frame draws: a few atlas pages and a
+    // few screens' worth of large pictures and glows (at one output pixel per stage unit).
+    static constexpr std::size_t kSpareAtlasPages = 2;
+    static constexpr std::size_t kPictureBudget = std::size_t{24} << 20;
+    static constexpr std::size_t kTextBudget = std::size_t{16} << 20;
+
+    TextureAtlas atlas_;                 // small pictures
+    TextureCache textures_{kPictureBudget};  // pictures and their glows
+    TextureCache texts_{kTextBudget};        // text fields: many and changing (clocks)
+    uint64_t frame_ = 0;
     float lastPixelScale_ = 0;
     bool halved_ = false;  // pictures at half their raster's size (the output is at most 1:1)
 };

@@ -17,6 +17,9 @@ int main(int argc, char** argv) {
     try {
         native::NativeGame game(*options);
         game.run();
+    } catch (const native::NoDisplay& e) {
+        std::cerr << "escape-game: " << e.what() << "\n";
+        status = 3;
     } catch (const std::exception& e) {
         std::cerr << "escape-game: " << e.what() << "\n";
         status = 1;

@@ -3,9 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/common/asset_loading.h"
 #include "platform/sdl/input_mapping.h"
@@ -19,6 +23,45 @@ std::string storeFolder(const platform::GameOptions& o) {
     std::string folder = userDataFolder();
     if (folder.empty()) throw std::runtime_error(std::string("no folder for the game's records: ") + SDL_GetError());
     return folder;
+}
+
+// SDL opens its offscreen video driver when it finds no display, and the game would run
+// unseen: that is an error unless the driver was asked for by name (the tests do).
+void requireRealDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) return;
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (asked && std::strstr(asked, driver)) return;
+    throw NoDisplay("there is no display to open the game's window on; "
+                    "on a machine without one, play it in a browser: ./play --web");
+}
+
+// Standard error goes nowhere while this lives.
+class QuietStandardError {
+public:
+    QuietStandardError() : saved_(::dup(2)) {
+        int nowhere = ::open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && nowhere >= 0) ::dup2(nowhere, 2);
+        if (nowhere >= 0) ::close(nowhere);
+    }
+    ~QuietStandardError() {
+        if (saved_ < 0) return;
+        ::dup2(saved_, 2);
+        ::close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_;
+};
+
+// The most memory the process has held at once (Linux: VmHWM), or nothing where unknown.
+std::optional<long> peakMemoryKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return std::nullopt;
 }
 
 // The stage's size, or smaller with the same shape when the screen is smaller.
@@ -42,8 +85,23 @@ NativeGame::NativeGame(NativeOptions options)
     host_.useStores(platform::storesIn(storeFolder(options_.game)));
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw std::runtime_error(std::string("cannot start the display: ") + SDL_GetError());
+    // Drawn in software, the window's pixels go straight to it: SDL would otherwise load a
+    // whole OpenGL driver (tens of megabytes) just to show them.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    int started = 0;
+    {
+        // SDL tries one kind of display after the other, and the libraries of those that
+        // are not there say so on standard error; what matters comes back from SDL.
+        QuietStandardError quiet;
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    if (started != 0) throw std::runtime_error(std::string("cannot start the display: ") + SDL_GetError());
+    try {
+        requireRealDisplay();
+    } catch (...) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw;
+    }
     SDL_DisableScreenSaver();
 
     sound_ = std::make_unique<SdlSound>(options_.game.assetsDir + "/sound");
@@ -62,6 +120,7 @@ NativeGame::NativeGame(NativeOptions options)
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
     drawer_ = std::make_unique<DrawListRenderer>(renderer_, options_.game.assetsDir);
+    handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
 
     host_.start([this] {
         if (!options_.language.empty()) host_.stage().setLanguage(options_.language);
@@ -71,6 +130,7 @@ NativeGame::NativeGame(NativeOptions options)
 NativeGame::~NativeGame() {
     host_.close();
     drawer_.reset();
+    if (handCursor_) SDL_FreeCursor(handCursor_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     sound_.reset();
@@ -98,6 +158,7 @@ void NativeGame::run() {
         if (quitting_) break;
         bool hidden = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
         if (!hidden && (repaint_ || host_.stage().revision() != drawnRevision_)) render();  // restoring repaints
+        updateCursor();
 
         rt::Micros now = elapsed();
         rt::Micros next = host_.stage().clock().nextDue();
@@ -127,6 +188,13 @@ void NativeGame::render() {
     repaint_ = false;
     auto screen = host_.app().inspect("screen");
     if (screen && (screens_.empty() || screens_.back() != *screen)) screens_.push_back(*screen);
+}
+
+void NativeGame::updateCursor() {
+    auto pointing = cursor_.update(host_.stage());
+    if (!pointing || !handCursor_) return;
+    SDL_SetCursor(*pointing ? handCursor_ : SDL_GetDefaultCursor());
+    pointing_ = *pointing;
 }
 
 void NativeGame::setActive(bool active) {
@@ -227,6 +295,8 @@ void NativeGame::writeReport() {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) report["renderer"] = info.name;
     report["sound"] = sound_->available();
+    report["pointing"] = pointing_;
+    if (auto peak = peakMemoryKilobytes()) report["peakMemoryKB"] = *peak;
     report["textures"] = {{"pictureBytes", drawer_->textures().bytes()},
                           {"pictures", drawer_->textures().size()},
                           {"textBytes", drawer_->texts().bytes()},

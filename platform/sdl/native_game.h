@@ -8,6 +8,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,20 @@
 #include "platform/sdl/sdl_sound.h"
 #include "runtime/app.h"
 #include "runtime/draw_list.h"
+#include "runtime/pointer_cursor.h"
 #include "runtime/stage.h"
 
 namespace native {
 
+// SDL found no display and fell back to its offscreen driver.
+struct NoDisplay : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 class NativeGame {
 public:
-    // Opens the window and starts the game; throws std::runtime_error when it cannot.
+    // Opens the window and starts the game; throws std::runtime_error when it cannot
+    // (NoDisplay when there is no display, unless SDL_VIDEODRIVER asks for offscreen).
     explicit NativeGame(NativeOptions options);
     ~NativeGame();
     NativeGame(const NativeGame&) = delete;
@@ -37,6 +45,7 @@ public:
     const std::string& endedBy() const { return endedBy_; }
     rt::Stage& stage() { return host_.stage(); }
     bool fullscreen() const;
+    bool pointing() const { return pointing_; }  // the cursor is the pointing hand
     // Service calls kept in the log: none, the desktop game keeps no log.
     std::size_t recordedCalls() const { return host_.calls().all().size(); }
 
@@ -53,6 +62,7 @@ private:
     void setActive(bool active);
     void toggleFullscreen();
     void render();
+    void updateCursor();
     void quit(const char* why);
     void writeReport();
 
@@ -71,6 +81,9 @@ private:
 
     std::unique_ptr<DrawListRenderer> drawer_;
     rt::DrawList list_;
+    rt::PointerCursor cursor_;
+    SDL_Cursor* handCursor_ = nullptr;
+    bool pointing_ = false;
 
     uint64_t drawnRevision_ = 0;
     bool repaint_ = true;

@@ -33,7 +33,30 @@ TextureAtlas::TextureAtlas(SDL_Renderer* renderer, int pageSize, int border)
 }
 
 TextureAtlas::~TextureAtlas() {
-    for (SDL_Texture* page : pages_) SDL_DestroyTexture(page);
+    for (const Page& page : pages_)
+        if (page.texture) SDL_DestroyTexture(page.texture);
+}
+
+std::size_t TextureAtlas::pages() const {
+    return static_cast<std::size_t>(std::count_if(pages_.begin(), pages_.end(), [](const Page& p) { return p.texture; }));
+}
+
+void TextureAtlas::used(SDL_Texture* page, uint64_t frame) {
+    for (Page& p : pages_)
+        if (p.texture == page) p.usedAt = std::max(p.usedAt, frame);
+}
+
+void TextureAtlas::release(uint64_t frame, std::size_t spare, const std::function<void(SDL_Texture*)>& gone) {
+    std::vector<Page*> idle;
+    for (std::size_t i = 0; i + 1 < pages_.size(); ++i)  // the last page is being filled
+        if (pages_[i].texture && pages_[i].usedAt < frame) idle.push_back(&pages_[i]);
+    if (idle.size() <= spare) return;
+    std::sort(idle.begin(), idle.end(), [](const Page* a, const Page* b) { return a->usedAt < b->usedAt; });
+    for (std::size_t i = 0; i + spare < idle.size(); ++i) {
+        gone(idle[i]->texture);
+        SDL_DestroyTexture(idle[i]->texture);
+        idle[i]->texture = nullptr;
+    }
 }
 
 SDL_Texture* TextureAtlas::newPage() {
@@ -53,7 +76,7 @@ std::optional<AtlasSlot> TextureAtlas::add(SDL_Surface* picture) {
     while (static_cast<int>(pages_.size()) <= place->page) {
         SDL_Texture* page = newPage();
         if (!page) return std::nullopt;
-        pages_.push_back(page);
+        pages_.push_back(Page{page, 0});
     }
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!argb) return std::nullopt;
@@ -70,7 +93,7 @@ std::optional<AtlasSlot> TextureAtlas::add(SDL_Surface* picture) {
     SDL_UnlockSurface(argb);
     SDL_FreeSurface(argb);
     SDL_Rect area{place->x - b, place->y - b, bw, bh};
-    SDL_Texture* page = pages_[static_cast<std::size_t>(place->page)];
+    SDL_Texture* page = pages_[static_cast<std::size_t>(place->page)].texture;
     if (SDL_UpdateTexture(page, &area, block.data(), bw * 4) != 0) return std::nullopt;
     return AtlasSlot{page, SDL_Rect{place->x, place->y, w, h}};
 }

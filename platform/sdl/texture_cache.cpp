@@ -49,6 +49,14 @@ void TextureCache::dropPrefix(const std::string& prefix) {
     }
 }
 
+void TextureCache::dropTexture(SDL_Texture* texture) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        auto next = std::next(it);
+        if (it->second.cached.texture == texture) release(it);
+        it = next;
+    }
+}
+
 void TextureCache::clear() {
     for (auto& [key, e] : entries_)
         if (e.cached.texture && !e.cached.shared) SDL_DestroyTexture(e.cached.texture);

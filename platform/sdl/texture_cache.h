@@ -41,8 +41,12 @@ public:
     const CachedTexture* put(const std::string& key, CachedTexture texture);
     // Starts a frame: textures used in the last frame are never let go during this one.
     void beginFrame() { ++frame_; }
+    // After a frame: lets go of what the last two frames did not draw while over budget.
+    void trim();
     // Lets go of every key that starts with `prefix`.
     void dropPrefix(const std::string& prefix);
+    // Lets go of every entry that draws from this texture (an atlas page going away).
+    void dropTexture(SDL_Texture* texture);
     void clear();
     std::size_t bytes() const { return bytes_; }
     std::size_t size() const { return entries_.size(); }
@@ -55,7 +59,6 @@ private:
         std::list<std::string>::iterator order;
     };
     void release(std::unordered_map<std::string, Entry>::iterator it);
-    void trim();
 
     std::size_t budget_;
     std::size_t bytes_ = 0;

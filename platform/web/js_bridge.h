@@ -45,6 +45,9 @@ int js_store_write(const char* key, const char* text);
 // Moves a damaged item aside under a timestamped key and answers that key.
 char* js_store_set_aside(const char* key);
 
+// The mouse pointer over the canvas: a pointing hand (1) or the arrow (0).
+void js_set_cursor(int pointing);
+
 // Sound, links, the application's life.
 void js_sound_play(const char* asset, int loops, int channel);
 void js_sound_stop_all();

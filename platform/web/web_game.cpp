@@ -28,7 +28,9 @@ void WebGame::frame(double nowMs) {
         if (!appLife_.exited()) js_exit();
         return;
     }
-    if (!clock_.paused()) painter_.paintIfChanged(stage(), nowMs);
+    if (clock_.paused()) return;
+    painter_.paintIfChanged(stage(), nowMs);
+    if (auto pointing = cursor_.update(stage())) js_set_cursor(*pointing ? 1 : 0);
 }
 
 void WebGame::pointer(PointerEvent event, double x, double y) {

@@ -10,6 +10,7 @@
 #include "platform/web/canvas_painter.h"
 #include "platform/web/frame_clock.h"
 #include "platform/web/web_services.h"
+#include "runtime/pointer_cursor.h"
 
 namespace platform {
 
@@ -46,6 +47,7 @@ private:
     WebAppLife appLife_{host_.calls()};
     CanvasPainter painter_;
     FrameClock clock_;
+    rt::PointerCursor cursor_;
     bool closing_ = false;
 };
 

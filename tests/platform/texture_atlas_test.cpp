@@ -80,3 +80,45 @@ TEST(TextureAtlas, DrawsEachPictureFromItsPlaceWithItsEdgesRepeatedAround) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextureAtlas, LetsGoOfPagesNoFrameDrawsFromBeyondASpareFewButNeverThePageBeingFilled) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr);
+    {
+        // 60 x 60 pictures on 64 x 64 pages: one a page.
+        native::TextureAtlas atlas(renderer, 64, 2);
+        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 60, 60, 32, SDL_PIXELFORMAT_ARGB8888);
+        std::vector<SDL_Texture*> pages;
+        for (int i = 0; i < 5; ++i) {
+            auto slot = atlas.add(picture);
+            ASSERT_TRUE(slot);
+            pages.push_back(slot->page);
+        }
+        ASSERT_EQ(atlas.pages(), 5u);
+        // Frame 3 draws from pages 1 and 3; pages 0 and 2 were drawn from longer ago (0 the
+        // longest), page 4 is the one being filled.
+        atlas.used(pages[0], 1);
+        atlas.used(pages[2], 2);
+        atlas.used(pages[1], 3);
+        atlas.used(pages[3], 3);
+        std::vector<SDL_Texture*> gone;
+        auto hear = [&](SDL_Texture* page) { gone.push_back(page); };
+        atlas.release(3, 1, hear);
+        EXPECT_EQ(gone, (std::vector<SDL_Texture*>{pages[0]})) << "one spare page kept: the most recently drawn";
+        EXPECT_EQ(atlas.pages(), 4u);
+        atlas.release(3, 0, hear);
+        EXPECT_EQ(gone, (std::vector<SDL_Texture*>{pages[0], pages[2]}));
+        atlas.release(4, 0, hear);
+        EXPECT_EQ(gone.size(), 4u) << "pages 1 and 3 go too once a frame does not draw from them";
+        EXPECT_EQ(atlas.pages(), 1u) << "the page being filled stays";
+        EXPECT_TRUE(atlas.add(picture)) << "packing goes on after pages went";
+        SDL_FreeSurface(picture);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
+}  // namespace

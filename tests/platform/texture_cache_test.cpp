@@ -76,4 +76,29 @@ TEST_F(TextureCacheTest, RemembersWhatIsMissingAndReplacesByKey) {
     EXPECT_NE(cache.find("x"), nullptr);
 }
 
+TEST_F(TextureCacheTest, LetsGoAfterTheFrameOfWhatItDidNotDrawAndOfWhatDrawsFromAPageGone) {
+    native::TextureCache cache(1024);
+    cache.beginFrame();
+    for (const char* key : {"a", "b", "c"}) cache.put(key, texture());
+    cache.beginFrame();
+    cache.find("c");
+    cache.beginFrame();
+    cache.find("c");
+    cache.trim();
+    EXPECT_EQ(cache.size(), 1u) << "over budget: only what the frame drew stays";
+    EXPECT_NE(cache.find("c"), nullptr);
+
+    SDL_Texture* page = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 16, 16);
+    native::CachedTexture packed;
+    packed.texture = page;
+    packed.shared = true;
+    cache.put("small1", packed);
+    cache.put("small2", packed);
+    cache.dropTexture(page);
+    EXPECT_EQ(cache.find("small1"), nullptr);
+    EXPECT_EQ(cache.find("small2"), nullptr);
+    EXPECT_NE(cache.find("c"), nullptr);
+    SDL_DestroyTexture(page);  // shared: the cache never destroys it
+}
+
 }  // namespace

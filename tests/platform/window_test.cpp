@@ -4,7 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <iostream>
 #include <csignal>
 #include <fstream>
 #include <sstream>
@@ -29,6 +32,50 @@ nlohmann::json readReport(const std::string& file) {
     auto j = nlohmann::json::parse(in, nullptr, false);
     return j.is_discarded() ? nlohmann::json() : j;
 }
+
+bool gameAssetsReady(std::string& why) {
+    try {
+        if (platform::loadAssets(std::string(ESCAPE_SOURCE_DIR) + "/assets")->symbol("Main")) return true;
+        why = "the game has no Main symbol yet";
+    } catch (const std::exception& e) {
+        why = std::string("the game's assets do not load yet: ") + e.what();
+    }
+    return false;
+}
+
+// A player's run as the headless game plays it: "wait MS" and "tap PATH" lines. Played
+// once by the driver, which says where each tap lands, so that the window can be played
+// the same way with the real mouse at the same times.
+struct ScriptedRun {
+    struct Step {
+        int waitMs = 0;
+        int x = -1, y = -1;  // a tap there, when x >= 0
+    };
+    std::vector<Step> steps;
+    std::vector<nlohmann::json> answers;  // the driver's, one a line
+    int totalMs = 0;
+    std::string problem;
+
+    explicit ScriptedRun(const std::string& script) {
+        auto driver = runProgram({ESCAPE_DRIVER}, {}, script);
+        std::stringstream lines(script), replies(driver.output);
+        for (std::string line, answer; std::getline(lines, line) && std::getline(replies, answer);) {
+            auto a = nlohmann::json::parse(answer, nullptr, false);
+            if (a.is_discarded() || a.contains("error")) problem += line + ": " + answer + "\n";
+            answers.push_back(a);
+            Step step;
+            if (line.rfind("wait ", 0) == 0) {
+                step.waitMs = std::stoi(line.substr(5));
+                totalMs += step.waitMs;
+            } else if (line.rfind("tap ", 0) == 0 && a.contains("x")) {
+                step.x = static_cast<int>(a["x"].get<double>());
+                step.y = static_cast<int>(a["y"].get<double>());
+            }
+            steps.push_back(step);
+        }
+        if (driver.exitCode != 0) problem += driver.output;
+    }
+};
 
 class WindowTest : public testing::Test {
 protected:
@@ -63,6 +110,14 @@ protected:
         args.insert(args.begin(), "xdotool");
         auto r = runProgram(args, display->env(), "", 20000);
         EXPECT_EQ(r.exitCode, 0) << r.output;
+    }
+    // Plays the run in the window (a window of the stage's size: stage units are pixels).
+    void play(const ScriptedRun& run, const std::string& window) {
+        for (const auto& step : run.steps) {
+            if (step.waitMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(step.waitMs));
+            if (step.x >= 0)
+                xdotool({"mousemove", "--window", window, std::to_string(step.x), std::to_string(step.y), "click", "1"});
+        }
     }
 
     std::unique_ptr<VirtualDisplay> display;
@@ -122,12 +177,8 @@ TEST_F(WindowTest, ABrokenAssetSetStopsStartUpWithOneMessage) {
 }
 
 TEST_F(WindowTest, TheGameOpensAndATapGetsPastTheLoadingView) {
-    std::string assets = std::string(ESCAPE_SOURCE_DIR) + "/assets";
-    try {
-        if (!platform::loadAssets(assets)->symbol("Main")) GTEST_SKIP() << "the game has no Main symbol yet";
-    } catch (const std::exception& e) {
-        GTEST_SKIP() << "the game's assets do not load yet: " << e.what();
-    }
+    std::string why;
+    if (!gameAssetsReady(why)) GTEST_SKIP() << why;
     auto game = startGame({"--exit-after-ms", "15000"});
     std::string id = windowId();
     ASSERT_FALSE(id.empty()) << game->output();
@@ -145,38 +196,85 @@ TEST_F(WindowTest, TheGameOpensAndATapGetsPastTheLoadingView) {
 }
 
 TEST_F(WindowTest, ALanguageChosenInTheWindowSurvivesKillingTheGame) {
-    std::string assets = std::string(ESCAPE_SOURCE_DIR) + "/assets";
-    try {
-        if (!platform::loadAssets(assets)->symbol("Main")) GTEST_SKIP() << "the game has no Main symbol yet";
-    } catch (const std::exception& e) {
-        GTEST_SKIP() << "the game's assets do not load yet: " << e.what();
-    }
+    std::string why;
+    if (!gameAssetsReady(why)) GTEST_SKIP() << why;
     // Where the picker and Arabic's entry are, as the headless game says.
-    const char* script = "wait 6000\ntap combobox\nwait 800\ntap lb10\nwait 500\nstore\n";
-    auto driver = runProgram({ESCAPE_DRIVER}, {}, script);
-    ASSERT_EQ(driver.exitCode, 0) << driver.output;
-    std::vector<nlohmann::json> answers;
-    std::stringstream lines(driver.output);
-    for (std::string line; std::getline(lines, line);) answers.push_back(nlohmann::json::parse(line, nullptr, false));
-    ASSERT_EQ(answers.size(), 6u) << driver.output;
-    ASSERT_EQ(answers[5]["store"]["Vuvad"]["flushed"]["strloc"], 10.0) << "the game no longer flushes the language choice";
+    ScriptedRun run("wait 6500\ntap combobox\nwait 1000\ntap lb10\nwait 1000\nstore\n");
+    ASSERT_EQ(run.problem, "");
+    ASSERT_EQ(run.answers.back()["store"]["Vuvad"]["flushed"]["strloc"], 10.0) << "the game no longer flushes the language choice";
 
     auto game = startGame({"--exit-after-ms", "60000"});
     std::string id = windowId();
     ASSERT_FALSE(id.empty()) << game->output();
-    std::this_thread::sleep_for(std::chrono::milliseconds(6500));
-    for (int i : {1, 3}) {
-        int x = static_cast<int>(answers[static_cast<std::size_t>(i)]["x"].get<double>());
-        int y = static_cast<int>(answers[static_cast<std::size_t>(i)]["y"].get<double>());
-        xdotool({"mousemove", "--window", id, std::to_string(x), std::to_string(y), "click", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-    }
+    play(run, id);
     game->kill(SIGKILL);
     game->wait(10000);
     std::ifstream in(folder + "/store/Vuvad.json");
     auto stored = nlohmann::json::parse(in, nullptr, false);
     ASSERT_TRUE(stored.is_object()) << "no store file after the choice";
     EXPECT_EQ(stored["strloc"], 10.0) << stored.dump();
+}
+
+TEST_F(WindowTest, ThePointerIsAHandOverWhatAPressReaches) {
+    std::string why;
+    if (!gameAssetsReady(why)) GTEST_SKIP() << why;
+    auto game = startGame({"--exit-after-ms", "9000"});
+    std::string id = windowId();
+    ASSERT_FALSE(id.empty()) << game->output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(6500));
+    xdotool({"mousemove", "--window", id, "600", "470"});  // the play button, centred at (600, 470)
+    EXPECT_EQ(game->wait(20000), 0) << game->output();
+    auto report = readReport(folder + "/report.json");
+    EXPECT_EQ(report["screen"], "playPage") << report.dump();
+    EXPECT_EQ(report["pointing"], true) << report.dump();
+}
+
+// Peak memory of a run into room 2 and through some of its views, drawn in software (as on
+// a machine without a graphics card): the game holds what the shown screen needs.
+TEST_F(WindowTest, ARunIntoARoomStaysWithinItsMemory) {
+    std::string why;
+    if (!gameAssetsReady(why)) GTEST_SKIP() << why;
+    constexpr long kMostKilobytes = 150 * 1024;
+    ScriptedRun run(
+        "wait 7000\ntap play_btn\nwait 2000\ntap levl2\nwait 3000\n"
+        "tap hit1\nwait 1000\ntap back_btn\nwait 1000\ntap hit4\nwait 1000\ntap back_btn\nwait 1000\n"
+        "tap room1\nwait 1500\ntap hit9\nwait 1000\ntap back_btn\nwait 1000\ntap hit8\nwait 1000\n"
+        "tap back_btn\nwait 1000\ntap room2\nwait 1500\ntap hit6\nwait 1000\ntap back_btn\nwait 1000\n"
+        "tap options\nwait 1500\n");
+    ASSERT_EQ(run.problem, "");
+    std::vector<std::string> argv{"env", "SDL_RENDER_DRIVER=software", ESCAPE_GAME, "--store", folder + "/store", "--report",
+                                  folder + "/report.json", "--exit-after-ms", std::to_string(run.totalMs + 4000)};
+    Background game(argv, display->env());
+    std::string id = windowId();
+    ASSERT_FALSE(id.empty()) << game.output();
+    play(run, id);
+    EXPECT_EQ(game.wait(30000), 0) << game.output();
+    auto report = readReport(folder + "/report.json");
+    ASSERT_TRUE(report.contains("peakMemoryKB")) << report.dump();
+    EXPECT_EQ(report["renderer"], "software");
+    EXPECT_NE(std::find(report["screens"].begin(), report["screens"].end(), "addlevel"), report["screens"].end()) << report["screens"];
+    long peak = report["peakMemoryKB"].get<long>();
+    EXPECT_LE(peak, kMostKilobytes) << "textures: " << report["textures"].dump();
+    std::cout << "peak memory of the run: " << peak / 1024 << " MB; textures at the end: " << report["textures"].dump() << "\n";
+}
+
+// With no display, SDL falls back to its offscreen driver: the game says so and leaves at
+// once, unless the offscreen driver was asked for by name.
+TEST(NoDisplay, TheGameSaysSoInOneLineNamesTheBrowserGameAndLeaves) {
+    if (std::filesystem::exists("/dev/dri")) GTEST_SKIP() << "this machine may show a window on its own screen";
+    std::string folder = platform_tests::freshFolder("nodisplay");
+    std::vector<std::string> game{ESCAPE_GAME,   "--assets",        runtimeFixture(), "--root", "Demo", "--store", folder,
+                                  "--exit-after-ms", "3000"};
+    std::vector<std::string> argv{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "XDG_RUNTIME_DIR", "-u", "SDL_VIDEODRIVER"};
+    argv.insert(argv.end(), game.begin(), game.end());
+    auto refused = runProgram(argv, {{"SDL_AUDIODRIVER", "dummy"}}, "", 20000);
+    EXPECT_EQ(refused.exitCode, 3) << refused.output;
+    EXPECT_EQ(std::count(refused.output.begin(), refused.output.end(), '\n'), 1) << refused.output;
+    EXPECT_NE(refused.output.find("./play --web"), std::string::npos) << refused.output;
+
+    argv.insert(argv.begin() + 9, "SDL_VIDEODRIVER=offscreen");
+    auto offscreen = runProgram(argv, {{"SDL_AUDIODRIVER", "dummy"}}, "", 20000);
+    EXPECT_EQ(offscreen.exitCode, 0) << offscreen.output;
 }
 
 }  // namespace

@@ -468,6 +468,9 @@ var EscapeCanvasLibrary = {
     EscapeCanvas.afterFrame();
   },
 
+  js_set_cursor__deps: ['$EscapeCanvas'],
+  js_set_cursor: function(pointing) { EscapeCanvas.context().canvas.style.cursor = pointing ? 'pointer' : ''; },
+
   js_repaint_wanted__deps: ['$EscapeCanvas'],
   js_repaint_wanted: function() {
     var stale = EscapeCanvas.stale;

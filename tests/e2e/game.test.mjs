@@ -176,6 +176,26 @@ describe('the whole game in the browser', { skip: !wholeGame && 'the game shell 
     await context.close();
   });
 
+  test('on a desktop the mouse pointer is a hand over what a press reaches, an arrow elsewhere', async () => {
+    const context = await browser.newContext({ viewport });
+    const game = await GamePage.open(context);
+    await game.until('screen', (a) => a.screen === 'playPage', 20000);
+    const { x, y } = await game.command('where play_btn');
+    await game.page.mouse.move(...game.toPage(x, y));
+    await game.page.waitForFunction(() => getComputedStyle(document.getElementById('game')).cursor === 'pointer');
+    await game.page.mouse.move(...game.toPage(600, 250));  // the title's picture: nothing to press
+    await game.page.waitForFunction(() => getComputedStyle(document.getElementById('game')).cursor === 'auto');
+    await game.page.keyboard.press('Escape');
+    await game.until('get gamesClose_mc', (a) => a.visible && Math.abs(a.y - exitDialogY) < 1e-6);
+    const over = await game.command('where gamesClose_mc.no_btn');
+    await game.page.mouse.move(...game.toPage(over.x, over.y));
+    await game.page.waitForFunction(() => getComputedStyle(document.getElementById('game')).cursor === 'pointer');
+    await game.page.mouse.move(...game.toPage(600, 250));  // the dialog's picture
+    await game.page.waitForFunction(() => getComputedStyle(document.getElementById('game')).cursor === 'auto');
+    assert.deepEqual(game.errors, []);
+    await context.close();
+  });
+
   test('a room starts from the level select and paints', async (t) => {
     const context = await phone(browser);
     const game = await GamePage.open(context);

@@ -45,5 +45,5 @@ serve "$game_page" game
 game=0
 grep -rqs '"Main"' assets/symbols && game=1
 
-ESCAPE_URL="$url_test" ESCAPE_GAME_PAGE_URL="$url_game" ESCAPE_CHROMIUM="$chromium" ESCAPE_GAME="$game" \
+ESCAPE_URL="$url_test" ESCAPE_GAME_PAGE_URL="$url_game" ESCAPE_TEST_PAGE_DIR="$page" ESCAPE_CHROMIUM="$chromium" ESCAPE_GAME="$game" \
     node --test "$root/tests/e2e/"*.test.mjs

@@ -15,7 +15,8 @@ folder, port = sys.argv[1], int(sys.argv[2])
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".wasm": "application/wasm", ".js": "text/javascript", ".data": "application/octet-stream",
-                      ".ogg": "audio/ogg", ".m4a": "audio/mp4", ".svg": "image/svg+xml"}
+                      ".ogg": "audio/ogg", ".m4a": "audio/mp4", ".svg": "image/svg+xml",
+                      ".webmanifest": "application/manifest+json"}
 
     def end_headers(self):
         self.send_header("Cache-Control", "no-cache")  # a rebuilt game shows at the next reload

@@ -45,6 +45,27 @@ var EscapePageLibrary = {
       };
       window.requestAnimationFrame(frame);
       window.escapeTest.state = 'running';
+      // Once the game shows, the page's files are kept for starts without the network.
+      window.setTimeout(EscapePage.keepForOffline, 2000);
+    },
+
+    // The service worker (sw.js) keeps every file the game needs; the sounds it keeps are
+    // those of the format this browser plays, asked for again when a new build's worker
+    // takes over. window.escapeTest.offline says when all of it is kept (the build's version).
+    keepForOffline: function() {
+      var workers = navigator.serviceWorker;
+      if (!workers || !window.isSecureContext) return;
+      var askForSounds = function(worker) {
+        if (worker) worker.postMessage({sounds: EscapeSound.fileFor('').slice('sound/'.length)});
+      };
+      workers.addEventListener('message', function(event) {
+        if (event.data && event.data.offline) window.escapeTest.offline = {version: event.data.offline};
+        else if (event.data && event.data.offlineFailed) console.warn('the game is not kept offline: ' + event.data.offlineFailed);
+      });
+      workers.addEventListener('controllerchange', function() { askForSounds(workers.controller); });
+      workers.register('sw.js').then(function() { return workers.ready; }).then(function(registration) {
+        askForSounds(registration.active);
+      }).catch(function(error) { console.warn('the game is not kept offline: ' + error); });
     },
 
     // Stage units for a pointer event: the canvas covers the stage exactly.

@@ -2,7 +2,7 @@
 on the bar (the storage device)."""
 import items
 import scenery as sc
-from furniture import hit, pickup
+from parts import hit, pickup
 from kit.registry import centred, symbol
 from kit.svg import OUTLINE, darken, lighten
 

@@ -8,6 +8,7 @@ from kit.registry import centred, picture, symbol
 from kit.svg import OUTLINE, darken, lighten
 
 DIAL = 130
+PLATE_W = 680    # the lock plate's width
 DIAL_X = [-225, -75, 75, 225]
 LOCKS = {
     "shw1": ("shapes", 4),

@@ -1,0 +1,258 @@
+"""Depth and surface for the rooms' pictures, on top of kit.svg: soft contact and drop
+shadows, holes with an inner shadow, highlights on glass and metal, grain and speckle
+textures, a light pool from the top left and a vignette, and a few helpers for drawing on
+a face seen in perspective.
+
+Every helper takes the picture (kit.svg.Svg) it draws into. Definitions a picture needs
+(gradients, filters, clip paths) are written once per picture and reused, so a picture
+that casts ten shadows holds one blur filter. Light always comes from the top left:
+shadows fall to the bottom right, holes are darkest along their top and left edges.
+
+Shapes are given as SVG path data; rect_d, circle_d, ellipse_d and poly_d make it."""
+import math
+
+from kit.svg import fmt
+
+SHADOW = "#000000"
+
+
+# --- shapes as path data ---------------------------------------------------------------
+def rect_d(x, y, w, h, rx=0):
+    if not rx:
+        return "M%s,%s h%s v%s h%s Z" % (fmt(x), fmt(y), fmt(w), fmt(h), fmt(-w))
+    rx = min(rx, w / 2, h / 2)
+    return ("M%s,%s h%s a%s,%s 0 0 1 %s,%s v%s a%s,%s 0 0 1 %s,%s h%s a%s,%s 0 0 1 %s,%s v%s a%s,%s 0 0 1 %s,%s Z"
+            % (fmt(x + rx), fmt(y), fmt(w - 2 * rx), fmt(rx), fmt(rx), fmt(rx), fmt(rx), fmt(h - 2 * rx),
+               fmt(rx), fmt(rx), fmt(-rx), fmt(rx), fmt(-(w - 2 * rx)), fmt(rx), fmt(rx), fmt(-rx), fmt(-rx),
+               fmt(-(h - 2 * rx)), fmt(rx), fmt(rx), fmt(rx), fmt(-rx)))
+
+
+def ellipse_d(cx, cy, rx, ry):
+    return ("M%s,%s a%s,%s 0 1 0 %s,0 a%s,%s 0 1 0 %s,0 Z"
+            % (fmt(cx - rx), fmt(cy), fmt(rx), fmt(ry), fmt(2 * rx), fmt(rx), fmt(ry), fmt(-2 * rx)))
+
+
+def circle_d(cx, cy, r):
+    return ellipse_d(cx, cy, r, r)
+
+
+def poly_d(points):
+    return "M" + " L".join("%s,%s" % (fmt(x), fmt(y)) for x, y in points) + " Z"
+
+
+def regular_points(cx, cy, r, n, start=-math.pi / 2):
+    return [(cx + r * math.cos(start + 2 * math.pi * k / n), cy + r * math.sin(start + 2 * math.pi * k / n))
+            for k in range(n)]
+
+
+# --- plumbing ----------------------------------------------------------------------------
+def _once(svg, key, make):
+    """The id of a definition made by make(id), added to the picture the first time."""
+    made = svg.__dict__.setdefault("_look_defs", {})
+    if key not in made:
+        gid = svg._id("k")
+        svg.defs.append(make(gid))
+        made[key] = gid
+    return made[key]
+
+
+def element(svg, tag, **attrs):
+    """A raw element: element(svg, "path", d=..., fill=...); underscores in names become dashes."""
+    text = "".join(' %s="%s"' % (k.rstrip("_").replace("_", "-"), fmt(v) if isinstance(v, float) else v)
+                   for k, v in attrs.items() if v is not None)
+    svg._add("<%s%s/>" % (tag, text))
+
+
+def begin(svg, **attrs):
+    """Opens a group with any attributes (clip-path, filter, opacity...); close it with svg.end()."""
+    text = "".join(' %s="%s"' % (k.rstrip("_").replace("_", "-"), fmt(v) if isinstance(v, float) else v)
+                   for k, v in attrs.items() if v is not None)
+    svg.stack.append(["<g%s>" % text])
+
+
+def clip(svg, d):
+    """Opens a group clipped to the shape d; close it with svg.end()."""
+    cid = _once(svg, ("clip", d), lambda i: '<clipPath id="%s"><path d="%s"/></clipPath>' % (i, d))
+    begin(svg, clip_path="url(#%s)" % cid)
+
+
+def fade(svg, colour, o1, o2, direction="down"):
+    """A linear gradient of one colour from opacity o1 to o2 (direction as kit.svg.Svg.grad)."""
+    x1, y1, x2, y2 = {"diag": (0, 0, 1, 1), "down": (0, 0, 0, 1), "right": (0, 0, 1, 0),
+                      "up": (0, 1, 0, 0), "left": (1, 0, 0, 0)}[direction]
+    key = ("fade", colour, o1, o2, direction)
+    gid = _once(svg, key, lambda i: (
+        '<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s"><stop offset="0" stop-color="%s" stop-opacity="%s"/>'
+        '<stop offset="1" stop-color="%s" stop-opacity="%s"/></linearGradient>'
+        % (i, x1, y1, x2, y2, colour, fmt(o1), colour, fmt(o2))))
+    return "url(#%s)" % gid
+
+
+def spot(svg, colour, o_centre, o_edge=0.0, cx=0.5, cy=0.5, r=0.5, mid=None):
+    """A radial gradient of one colour, o_centre at the centre to o_edge at radius r; mid
+    (offset, opacity) adds a stop between, for a softer or harder fall-off."""
+    stops = [(0, o_centre)] + ([mid] if mid else []) + [(1, o_edge)]
+    key = ("spot", colour, tuple(stops), cx, cy, r)
+    body = "".join('<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % (fmt(o), colour, fmt(a)) for o, a in stops)
+    gid = _once(svg, key, lambda i: '<radialGradient id="%s" cx="%s" cy="%s" r="%s">%s</radialGradient>'
+                % (i, fmt(cx), fmt(cy), fmt(r), body))
+    return "url(#%s)" % gid
+
+
+def blur_filter(svg, deviation):
+    """A gaussian blur filter (deviation in user units) with room around the shape for the blur."""
+    return _once(svg, ("blur", deviation), lambda i: (
+        '<filter id="%s" x="-50%%" y="-50%%" width="200%%" height="200%%"><feGaussianBlur stdDeviation="%s"/></filter>'
+        % (i, fmt(deviation))))
+
+
+# --- shadows -----------------------------------------------------------------------------
+def contact_shadow(svg, cx, cy, rx, ry, strength=0.5, colour=SHADOW):
+    """The soft dark patch where a thing rests on a surface; centre (cx, cy) a little to
+    the right of the thing, as the light comes from the top left."""
+    svg.ellipse(cx, cy, rx, ry, spot(svg, colour, strength, 0.0, mid=(0.55, strength * 0.55)), None)
+
+
+def drop_shadow(svg, d, dx=6, dy=8, blur=6, opacity=0.4, colour=SHADOW):
+    """A blurred copy of the shape d, offset to the bottom right: a thing hanging on a wall."""
+    fid = blur_filter(svg, blur)
+    element(svg, "path", d=d, fill=colour, opacity=fmt(opacity), filter="url(#%s)" % fid,
+            transform="translate(%s,%s)" % (fmt(dx), fmt(dy)))
+
+
+def hole(svg, d, fill="#1c0f07", depth=8, lip="#ffffff", lip_opacity=0.35, outline=None, sw=1.5):
+    """An empty hole or recess of the shape d: a dark floor, a soft shadow thrown by its top
+    and left walls, and a thin lit lip along its bottom right edge, so that it reads as cut
+    in, never as raised."""
+    if lip:
+        element(svg, "path", d=d, fill="none", stroke=lip, stroke_width=fmt(sw * 1.6), opacity=fmt(lip_opacity),
+                transform="translate(%s,%s)" % (fmt(sw * 0.9), fmt(sw * 0.9)))
+    svg.path(d, fill, outline, sw)
+    clip(svg, d)
+    fid = blur_filter(svg, max(1.0, depth * 0.45))
+    element(svg, "path", d=d, fill="none", stroke=SHADOW, stroke_width=fmt(depth * 2.2), opacity="0.75",
+            filter="url(#%s)" % fid, transform="translate(%s,%s)" % (fmt(depth * 0.8), fmt(depth * 0.9)))
+    svg.end()
+
+
+def inner_shade(svg, d, depth=6, opacity=0.45):
+    """A soft inner shadow along the top and left of the shape d, over what is drawn there
+    (a pane set into a frame, a screen in its bezel)."""
+    clip(svg, d)
+    fid = blur_filter(svg, max(1.0, depth * 0.45))
+    element(svg, "path", d=d, fill="none", stroke=SHADOW, stroke_width=fmt(depth * 2.2), opacity=fmt(opacity),
+            filter="url(#%s)" % fid, transform="translate(%s,%s)" % (fmt(depth * 0.8), fmt(depth * 0.9)))
+    svg.end()
+
+
+# --- highlights --------------------------------------------------------------------------
+def sheen(svg, d, opacity=0.55, direction="diag"):
+    """A highlight of the shape d that fades from white at its top left: glass, varnish."""
+    svg.path(d, fade(svg, "#ffffff", opacity, 0.0, direction), None)
+
+
+def glint(svg, x, y, r, opacity=0.9):
+    """A small round sparkle on polished metal or a gem."""
+    svg.circle(x, y, r, spot(svg, "#ffffff", opacity, 0.0), None)
+
+
+def light_pool(svg, x, y, w, h, strength=0.18, colour="#fff1c8"):
+    """Warm light falling from the top left over the area x, y, w, h."""
+    gid = _once(svg, ("pool", colour, strength), lambda i: (
+        '<radialGradient id="%s" cx="0.2" cy="0.05" r="0.95"><stop offset="0" stop-color="%s" stop-opacity="%s"/>'
+        '<stop offset="0.6" stop-color="%s" stop-opacity="%s"/><stop offset="1" stop-color="%s" stop-opacity="0"/>'
+        '</radialGradient>' % (i, colour, fmt(strength), colour, fmt(strength * 0.3), colour)))
+    svg.rect(x, y, w, h, "url(#%s)" % gid, None)
+
+
+def vignette(svg, x, y, w, h, strength=0.42, colour="#0c0602"):
+    """Darkens the corners and edges of the area x, y, w, h, gently."""
+    gid = _once(svg, ("vignette", colour, strength), lambda i: (
+        '<radialGradient id="%s" cx="0.5" cy="0.46" r="0.72"><stop offset="0.55" stop-color="%s" stop-opacity="0"/>'
+        '<stop offset="0.85" stop-color="%s" stop-opacity="%s"/><stop offset="1" stop-color="%s" stop-opacity="%s"/>'
+        '</radialGradient>' % (i, colour, colour, fmt(strength * 0.55), colour, fmt(strength))))
+    svg.rect(x, y, w, h, "url(#%s)" % gid, None)
+
+
+# --- textures ----------------------------------------------------------------------------
+def _noise_filter(svg, freq, octaves, seed, colour, gain, offset):
+    """Turbulence turned into a translucent colour whose opacity follows the noise, kept
+    inside the filtered shape."""
+    from kit.svg import hex_to_rgb
+    r, g, b = (c / 255.0 for c in hex_to_rgb(colour))
+    fx, fy = freq
+
+    def make(i):
+        return ('<filter id="%s" x="0" y="0" width="1" height="1">'
+                '<feTurbulence type="fractalNoise" baseFrequency="%s %s" numOctaves="%d" seed="%d"/>'
+                '<feColorMatrix type="matrix" values="0 0 0 0 %.3f 0 0 0 0 %.3f 0 0 0 0 %.3f %s 0 0 0 %s"/>'
+                '<feComposite in2="SourceAlpha" operator="in"/></filter>'
+                % (i, fmt(fx), fmt(fy), octaves, seed, r, g, b, fmt(gain), fmt(offset)))
+    return _once(svg, ("noise", freq, octaves, seed, colour, gain, offset), make)
+
+
+def grain(svg, d, colour="#2a1408", opacity=0.35, freq=(0.02, 0.35), seed=3, vertical=False):
+    """Wood grain over the shape d: dark streaks along x (vertical=True: along y).
+    freq is the noise frequency along and across the grain, in user units; divide it by a
+    picture's zoom to keep the grain the same size on the wood wherever it is shown."""
+    fx, fy = (freq[1], freq[0]) if vertical else freq
+    fid = _noise_filter(svg, (fx, fy), 3, seed, colour, 3.2, -1.45)
+    element(svg, "path", d=d, fill="#000", opacity=fmt(opacity), filter="url(#%s)" % fid)
+
+
+def speckle(svg, d, colour="#000000", opacity=0.2, freq=0.6, seed=7):
+    """A fine even texture over the shape d: plaster, cloth, paper."""
+    fid = _noise_filter(svg, (freq, freq), 2, seed, colour, 2.6, -1.0)
+    element(svg, "path", d=d, fill="#000", opacity=fmt(opacity), filter="url(#%s)" % fid)
+
+
+def weave(svg, d, colour="#000000", opacity=0.12, step=6):
+    """A woven cloth pattern (crossing threads, step units apart) over the shape d."""
+    pid = _once(svg, ("weave", colour, step), lambda i: (
+        '<pattern id="%s" width="%s" height="%s" patternUnits="userSpaceOnUse">'
+        '<path d="M0,%s H%s M%s,0 V%s" stroke="%s" stroke-width="%s" fill="none"/></pattern>'
+        % (i, fmt(step), fmt(step), fmt(step / 2.0), fmt(step), fmt(step / 2.0), fmt(step), colour, fmt(step * 0.28))))
+    svg.path(d, "url(#%s)" % pid, None, opacity=opacity)
+
+
+# --- faces in perspective ----------------------------------------------------------------
+class Face:
+    """A flat face seen in perspective, given by its four corners on the picture (top left,
+    top right, bottom right, bottom left). at(u, v) maps the face's own coordinates
+    (0..1 across, 0..1 down) to the picture, so details drawn on the face follow it."""
+
+    def __init__(self, tl, tr, br, bl):
+        self.corners = (tl, tr, br, bl)
+
+    def at(self, u, v):
+        (x0, y0), (x1, y1), (x2, y2), (x3, y3) = self.corners
+        top = (x0 + (x1 - x0) * u, y0 + (y1 - y0) * u)
+        bottom = (x3 + (x2 - x3) * u, y3 + (y2 - y3) * u)
+        return top[0] + (bottom[0] - top[0]) * v, top[1] + (bottom[1] - top[1]) * v
+
+    def points(self, uv):
+        return [self.at(u, v) for u, v in uv]
+
+    def d(self):
+        return poly_d(self.corners)
+
+    def rect(self, u0, v0, u1, v1):
+        """The face's part u0..u1 across, v0..v1 down, as a face of its own."""
+        return Face(self.at(u0, v0), self.at(u1, v0), self.at(u1, v1), self.at(u0, v1))
+
+    def ellipse_d(self, cu, cv, ru, rv, steps=28):
+        return poly_d([self.at(cu + ru * math.cos(2 * math.pi * k / steps), cv + rv * math.sin(2 * math.pi * k / steps))
+                       for k in range(steps)])
+
+
+def swung(hinge_x, top, bottom, width, angle, depth=0.18, side=1):
+    """The face of a door or lid on a vertical hinge at hinge_x (from top to bottom),
+    swung open by angle degrees (0 closed) towards the viewer. side=1: the door reaches to
+    the right of its hinge when closed, -1 to the left. depth: how much taller the near
+    edge looks per unit of swing (a weak perspective)."""
+    a = math.radians(angle)
+    reach = width * math.cos(a) * side
+    grow = (bottom - top) * depth * math.sin(a) / 2
+    free = hinge_x + reach
+    return Face((hinge_x, top), (free, top - grow), (free, bottom + grow), (hinge_x, bottom)) if side > 0 else \
+        Face((free, top - grow), (hinge_x, top), (hinge_x, bottom), (free, bottom + grow))

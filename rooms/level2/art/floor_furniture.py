@@ -107,16 +107,18 @@ def table_near_symbol():
 # --- the chest of drawers: des1 (upper), des2 (lower) ------------------------------------------
 CHEST_CONTENTS = {1: [(2, -110, 0.9), (3, 110, 0.9)], 2: [(16, 0, 0.9)]}
 CHEST_PLATES = {1: "weather", 2: "dots"}
+CHEST_PULL = 0.45   # an open chest drawer comes out less than the table's: its front stops above the drawer below
 
 
 def chest_drawer_symbol(which, interactive):
     w, h = lay.CHEST_DRAWER
     ow, oh = lay.CHEST_OPENING
     plate = CHEST_PLATES[which]
-    y = parts.drawer_floor_y(h, oh)
+    y = parts.drawer_floor_y(h, oh, CHEST_PULL)
     contents = [(n, x, y, s) for n, x, s in CHEST_CONTENTS[which]]
-    closed, empty = parts.drawer_arts("chest_drawer%d" % which, w, h, ow, oh, plate, code=CODES[plate])
-    _, full = parts.drawer_arts("chest_drawer%d" % which, w, h, ow, oh, plate, code=CODES[plate], contents=contents)
+    closed, empty = parts.drawer_arts("chest_drawer%d" % which, w, h, ow, oh, plate, code=CODES[plate], pull=CHEST_PULL)
+    _, full = parts.drawer_arts("chest_drawer%d" % which, w, h, ow, oh, plate, code=CODES[plate], contents=contents,
+                                pull=CHEST_PULL)
     if interactive:
         children = [pickup(n, x, y, s, **{"in": 2}) for n, x, y, s in contents]
         states = [closed, empty, empty]
@@ -272,7 +274,9 @@ def draw_tv(svg):
     svg.rect(sx - 104, sy - 6, 208, 10, "#000000", None)
     px, py = TV_PLAY
     svg.circle(px, py, 38, svg.grad(lighten(sc.BRASS, 0.3), darken(sc.BRASS, 0.45)), darken(sc.BRASS, 0.65), 2)
-    L.hole(svg, L.circle_d(px, py, 29), "#1a1410", depth=6, lip=None, outline="#0a0806", sw=1.5)
+    # the play button, unlit until a tape is in
+    svg.circle(px, py, 28, svg.radial("#4a524a", "#1e2420"), "#0a0c0a", 2)
+    svg.poly([(px - 8, py - 13), (px + 14, py), (px - 8, py + 13)], "#59625a", "#0a0c0a", 1.2, opacity=0.8)
 
 
 def tv_symbol():

@@ -16,12 +16,15 @@ from kit.output import ROOT, write_assets  # noqa: E402
 registry.PREFIX = "level2/"
 
 import requirements  # noqa: E402
+import touch_check  # noqa: E402
 import views  # noqa: E402
 
 
 def main():
     views.room_symbol()
     write_assets("level2")
+    for small in touch_check.small_touch_areas():
+        print("small touch area: " + small)
     os.makedirs(os.path.join(ROOT, "assets", "requires"), exist_ok=True)
     with open(os.path.join(ROOT, "assets", "requires", "level2.json"), "w") as f:
         json.dump({"requires": requirements.requirements()}, f, indent=1)

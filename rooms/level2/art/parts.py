@@ -120,16 +120,17 @@ def drawer_front(svg, w, h, plate=None, states=(1, 1, 1, 1), knob="knob", knob_y
         sc.knob_socket(svg, 0, ky, kr)
 
 
-def drawer_pull(h):
-    """How far an open drawer's front comes down (towards the viewer) and how much larger."""
-    return h * 0.62, 1.05
+def drawer_pull(h, pull=0.62):
+    """How far an open drawer's front comes down (towards the viewer: pull front heights)
+    and how much larger it looks."""
+    return h * pull, 1.05
 
 
-def drawer_open(svg, w, h, ow, oh, plate=None, states=(1, 1, 1, 1), knob="knob", contents=()):
+def drawer_open(svg, w, h, ow, oh, plate=None, states=(1, 1, 1, 1), knob="knob", contents=(), pull=0.62):
     """The drawer of front w x h pulled open from its opening ow x oh (both centred on
     (0, 0) when closed): the front comes towards the viewer, and above it the drawer's
     inside shows in the opening: its floor, its sides, its back, and what lies in it."""
-    pull, grow = drawer_pull(h)
+    pull, grow = drawer_pull(h, pull)
     front_top = pull - h * grow / 2
     top = -oh / 2
     window = L.rect_d(-ow / 2, top, ow, front_top - top + 2)
@@ -157,20 +158,22 @@ def drawer_open(svg, w, h, ow, oh, plate=None, states=(1, 1, 1, 1), knob="knob",
     svg.end()
 
 
-def drawer_floor_y(h, oh):
+def drawer_floor_y(h, oh, pull=0.62):
     """Where things lie in an open drawer (front height h, opening height oh)."""
-    pull, grow = drawer_pull(h)
+    pull, grow = drawer_pull(h, pull)
     front_top = pull - h * grow / 2
     return -oh / 2 + (front_top + oh / 2) * 0.68
 
 
-def drawer_arts(name, w, h, ow, oh, plate=None, closed_states=(1, 1, 1, 1), code=None, knob="knob", contents=()):
-    """(art, at) of a drawer closed and open (with contents painted in, if any)."""
+def drawer_arts(name, w, h, ow, oh, plate=None, closed_states=(1, 1, 1, 1), code=None, knob="knob", contents=(),
+                open_knob="knob", pull=0.62):
+    """(art, at) of a drawer closed and open (with contents painted in, if any); an open
+    lock shows its code on its dials."""
     closed = centred(name, w + 4, h + 4, drawer_front, w, h, plate, closed_states, knob)
-    pull, grow = drawer_pull(h)
-    size_h = 2 * (pull + h * grow / 2) + 8
+    p, grow = drawer_pull(h, pull)
+    size_h = 2 * (p + h * grow / 2) + 8
     opened = centred(name + "_open" + ("_full" if contents else ""), max(w * grow, ow) + 8, size_h, drawer_open,
-                     w, h, ow, oh, plate, code or closed_states, knob, contents)
+                     w, h, ow, oh, plate, code or closed_states, open_knob, contents, pull)
     return closed, opened
 
 

@@ -155,7 +155,6 @@ def floor(svg, x0=0, x1=1124):
                 (px, py), (qx, qy) = at(xs, row), at(xs + 46, row)
                 svg.line(px, py, qx, qy, "#140a03", 1.2, opacity=0.6)
     svg.rect(x0, top, x1 - x0, 18, L.fade(svg, "#000000", 0.45, 0.0), None)
-    L.sheen(svg, L.rect_d(x0, top + 60, x1 - x0, 200), 0.06, "down")
 
 
 # --- pieces on the walls and the shelf -----------------------------------------------------

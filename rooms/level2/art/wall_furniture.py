@@ -22,16 +22,18 @@ def steel(svg, light=0.35, dark=0.35, direction="diag"):
 # --- the mirror (zoom16; copy in the main view) --------------------------------------------
 MIRROR_R = 176            # the frame's radius; the glass is MIRROR_R - 26
 MIRROR_BOLT = (0, 178)    # the hex bolt under the frame, from the mirror's centre
-NICHE = (-140, -140, 280, 280)
+NICHE_R = 150            # the round recess behind the mirror, hidden while the mirror hangs over it
 
 
 def draw_niche(svg):
-    """The recess in the wall behind the mirror, with its small shelf."""
-    x, y, w, h = NICHE
-    svg.rect(x - 12, y - 12, w + 24, h + 24, svg.grad(lighten(sc.FRAME, 0.25), darken(sc.FRAME, 0.3)), OUTLINE, 2, rx=8)
-    L.hole(svg, L.rect_d(x, y, w, h, 6), "#1e1008", depth=22, outline=OUTLINE, sw=2)
-    sc.wood_face(svg, L.rect_d(x + 6, 40, w - 12, 14), sc.WOOD_LIGHT, "down", sw=1.5)
-    svg.rect(x + 6, 54, w - 12, 10, L.fade(svg, "#000000", 0.5, 0.0), None)
+    """The round recess in the wall behind the mirror, with its small shelf."""
+    r = NICHE_R
+    svg.circle(0, 0, r + 12, svg.grad(lighten(sc.FRAME, 0.25), darken(sc.FRAME, 0.3)), OUTLINE, 2)
+    L.hole(svg, L.circle_d(0, 0, r), "#1e1008", depth=22, outline=OUTLINE, sw=2)
+    L.clip(svg, L.circle_d(0, 0, r))
+    sc.wood_face(svg, L.rect_d(-r, 40, 2 * r, 14), sc.WOOD_LIGHT, "down", sw=1.5)
+    svg.rect(-r, 54, 2 * r, 12, L.fade(svg, "#000000", 0.5, 0.0), None)
+    svg.end()
 
 
 def draw_mirror(svg, angle=0, bolt=True):
@@ -88,7 +90,7 @@ def mirror_symbol(interactive):
         if angle not in pics:
             def draw(svg, angle=angle, state=state):
                 svg.begin("translate(%d,230)" % (2 * MIRROR_R + 40))
-                draw_mirror(svg, angle, bolt=state < 3 or angle > 0)
+                draw_mirror(svg, angle, bolt=state < 3)
                 svg.end()
             name = "mirror" if angle == 0 else "mirror_%d" % angle
             pics[angle] = (picture(name, 2 * MIRROR_R + 120, 470, draw), [-(2 * MIRROR_R + 40), -230])
@@ -392,10 +394,10 @@ def draw_casket_body(svg, opened):
     L.contact_shadow(svg, 24, bottom + 2, w * 0.58, 14, 0.6)
     if opened:
         # the open top, seen a little from above: the velvet lining inside the rims
-        rim = L.poly_d([(-w / 2 + 10, top - 60), (w / 2 - 10, top - 60), (w / 2, top), (-w / 2, top)])
+        rim = L.poly_d([(-w / 2 + 10, top - 80), (w / 2 - 10, top - 80), (w / 2, top), (-w / 2, top)])
         sc.wood_face(svg, rim, LEATHER, "down", sw=3)
-        lining = L.poly_d([(-w / 2 + 30, top - 50), (w / 2 - 30, top - 50), (w / 2 - 18, top - 6), (-w / 2 + 18, top - 6)])
-        L.hole(svg, lining, "#3a1428", depth=10, lip=None, outline=OUTLINE, sw=2)
+        lining = L.poly_d([(-w / 2 + 28, top - 70), (w / 2 - 28, top - 70), (w / 2 - 16, top - 6), (-w / 2 + 16, top - 6)])
+        L.hole(svg, lining, "#4a1a32", depth=16, lip=None, outline=OUTLINE, sw=2)
         L.weave(svg, lining, "#000000", 0.2, step=4)
     body = L.rect_d(-w / 2, top, w, bottom - top, 6)
     svg.path(body, svg.grad(lighten(LEATHER, 0.2), darken(LEATHER, 0.25)), OUTLINE, 3)
@@ -431,8 +433,8 @@ def draw_casket_lid(svg, angle):
         L.hole(svg, L.rect_d(HASP[0] - 8, top + 8, 16, 12, 3), "#1a0d05", depth=3, lip=None)
         return
     # opened: the lid's lined inside faces us, leaning back from its hinge at the back edge
-    lift = 300 * math.sin(math.radians(angle))
-    back = top - 60
+    lift = 210 * math.sin(math.radians(angle))
+    back = top - 80
     lid = L.poly_d([(-w / 2 + 4, back - lift), (w / 2 - 4, back - lift), (w / 2 + 4, back), (-w / 2 - 4, back)])
     svg.path(lid, svg.grad(darken(LEATHER, 0.1), darken(LEATHER, 0.4), "down"), OUTLINE, 3)
     lining = L.poly_d([(-w / 2 + 34, back - lift + 22), (w / 2 - 34, back - lift + 22), (w / 2 - 22, back - 10),
@@ -495,7 +497,7 @@ def casket_symbol(interactive):
             s.ellipse(0, 0, 4, 11, darken(sc.BRASS, 0.45), None)
         key_art = centred("padlock_key", 60, 70, key_bow)
         children.append({"name": "key", "symbol": art_symbol("Level2PadlockKey", key_art), "x": HASP[0], "y": HASP[1] + 24,
-                         "in": 2})
+                         "in": [2, 3]})
     return symbol("Level2Casket" + ("" if interactive else "Copy"), {"states": 5, "children": children})
 
 

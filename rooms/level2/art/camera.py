@@ -63,9 +63,13 @@ def visible(piece, window):
     return px1 > x0 and px0 < x1 and py1 > y0 and py0 < y1
 
 
-def draw(svg, camera, pieces, wall=True):
-    """Draws the wall and floor (if wall) and the named pieces through the camera."""
+def draw(svg, camera, pieces, wall=True, rows=None):
+    """Draws the wall and floor (if wall) and the named pieces through the camera; rows
+    (top, bottom) limits the picture's part that is ever seen."""
     window = camera.window(40)
+    if rows:
+        window = (window[0], max(window[1], camera.to_room(0, rows[0])[1] - 40), window[2],
+                  min(window[3], camera.to_room(0, rows[1])[1] + 40))
     svg.begin(camera.transform())
     if wall:
         if window[1] < sc.SKIRTING[1]:

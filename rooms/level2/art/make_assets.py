@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
-"""Writes room 2's assets: pictures to assets/art/level2/, symbols to
-assets/symbols/level2/level2.json and what the code addresses to assets/requires/level2.json.
-Run from anywhere: python3 rooms/level2/art/make_assets.py"""
-import json
+"""Writes room 2's assets: pictures to assets/art/level2/ and symbols to
+assets/symbols/level2/level2.json (what the room file addresses in them, the validator checks).
+Reports touch areas smaller than a finger needs. Run from anywhere: python3 rooms/level2/art/make_assets.py"""
 import os
 import sys
 
@@ -11,11 +10,10 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools", "art"))
 
 from kit import registry  # noqa: E402
-from kit.output import ROOT, write_assets  # noqa: E402
+from kit.output import write_assets  # noqa: E402
 
 registry.PREFIX = "level2/"
 
-import requirements  # noqa: E402
 import touch_check  # noqa: E402
 import views  # noqa: E402
 
@@ -25,10 +23,6 @@ def main():
     write_assets("level2")
     for small in touch_check.small_touch_areas():
         print("small touch area: " + small)
-    os.makedirs(os.path.join(ROOT, "assets", "requires"), exist_ok=True)
-    with open(os.path.join(ROOT, "assets", "requires", "level2.json"), "w") as f:
-        json.dump({"requires": requirements.requirements()}, f, indent=1)
-        f.write("\n")
 
 
 if __name__ == "__main__":

@@ -136,7 +136,8 @@ def scene_background(view):
 
 
 def bg_strip(svg):
-    cam.draw(svg, Camera(1, (0, lay.low(641)), (0, 641)), [])
+    """The floor below the main view's picture (only its bottom strip is ever seen)."""
+    cam.draw(svg, Camera(1, (0, lay.low(641)), (0, 641)), [], rows=(636, 700))
 
 
 def bg_wall(svg):

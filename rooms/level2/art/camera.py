@@ -7,6 +7,7 @@ from dataclasses import dataclass
 from typing import Callable, Tuple
 
 import scenery as sc
+from kit import look as L
 
 VIEW_W, VIEW_H = 1124, 700
 
@@ -71,14 +72,16 @@ def draw(svg, camera, pieces, wall=True, rows=None):
         window = (window[0], max(window[1], camera.to_room(0, rows[0])[1] - 40), window[2],
                   min(window[3], camera.to_room(0, rows[1])[1] + 40))
     svg.begin(camera.transform())
-    if wall:
-        if window[1] < sc.SKIRTING[1]:
-            sc.wall(svg, window[0], window[2])
-        if window[3] > sc.FLOOR_ROW:
-            sc.floor(svg, window[0], window[2])
+    with L.detail(camera.zoom ** 0.5):
+        if wall:
+            if window[1] < sc.SKIRTING[1]:
+                sc.wall(svg, window[0], window[2])
+            if window[3] > sc.FLOOR_ROW:
+                sc.floor(svg, window[0], window[2])
     for piece in pieces:
         if visible(piece, window):
             svg.begin("translate(%.3f,%.3f) scale(%.5f)" % (piece.x, piece.y, piece.scale))
-            piece.draw(svg, camera.line() / (camera.zoom * piece.scale))
+            with L.detail((camera.zoom * piece.scale) ** 0.5):
+                piece.draw(svg, camera.line() / (camera.zoom * piece.scale))
             svg.end()
     svg.end()

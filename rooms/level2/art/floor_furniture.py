@@ -254,7 +254,7 @@ def draw_tv(svg):
     case = L.rect_d(-w / 2, -h / 2, w, h, 22)
     sc.wood_face(svg, case, sc.WOOD, "diag", grain_freq=(0.006, 0.15), sw=3)
     svg.rect(-w / 2 + 10, -h / 2 + 10, w - 20, h - 20, None, lighten(sc.WOOD, 0.35), 1.5, rx=14, opacity=0.6)
-    L.sheen(svg, L.rect_d(-w / 2 + 14, -h / 2 + 8, w * 0.6, 26, 12), 0.25, "down")
+    L.soft_light(svg, -w * 0.2, -h / 2 + 22, w * 0.32, 22, 0.25)
     x, y, sw, sh = TV_SCREEN
     bezel = L.rect_d(x - 14, y - 14, sw + 28, sh + 28, 26)
     svg.path(bezel, svg.grad("#3a2618", "#1a0e06"), OUTLINE, 2)

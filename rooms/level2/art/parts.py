@@ -109,7 +109,7 @@ def drawer_front(svg, w, h, plate=None, states=(1, 1, 1, 1), knob="knob", knob_y
     svg.rect(-w / 2 + m, -h / 2 + m, w - 2 * m, h - 2 * m, None, darken(sc.WOOD_LIGHT, 0.4), max(1, h * 0.008), rx=m * 0.3)
     svg.rect(-w / 2 + m + 2, -h / 2 + m + 2, w - 2 * m, h - 2 * m, None, lighten(sc.WOOD_LIGHT, 0.35), max(1, h * 0.006),
              rx=m * 0.3, opacity=0.6)
-    L.sheen(svg, L.rect_d(-w / 2 + 3, -h / 2 + 3, w * 0.5, h * 0.22, m * 0.3), 0.18, "down")
+    L.soft_light(svg, -w * 0.2, -h * 0.28, w * 0.32, h * 0.22, 0.16)
     ky = h * knob_y
     if plate:
         mini_dials(svg, 0, -h * 0.14, w * 0.62, plate, states)

@@ -66,7 +66,7 @@ def bevel_panel(svg, x, y, w, h, base, bevel=8, sw=1.2, grain=True, vertical=Tru
 def moulding(svg, x, y, w, h, base, sw=1.0):
     """A horizontal wooden moulding (rail, dado, cornice band): a lit top, a shaded bottom."""
     svg.rect(x, y, w, h, svg.grad(lighten(base, 0.3), darken(base, 0.3), "down"), darken(base, 0.55), sw)
-    svg.line(x, y + h * 0.22, x + w, y + h * 0.22, lighten(base, 0.5), max(1, h * 0.08), opacity=0.6)
+    svg.line(x, y + h * 0.22, x + w, y + h * 0.22, lighten(base, 0.4), max(1, h * 0.08), opacity=0.45)
     svg.line(x, y + h * 0.7, x + w, y + h * 0.7, darken(base, 0.45), max(1, h * 0.05), opacity=0.6)
 
 
@@ -127,7 +127,7 @@ def wall(svg, x0=0, x1=1124):
     moulding(svg, x0, DADO[0], width, DADO[1] - DADO[0], lighten(FRAME, 0.08))
     svg.rect(x0, DADO[1], width, 6, L.fade(svg, "#000000", 0.35, 0.0), None)
     # skirting
-    moulding(svg, x0, SKIRTING[0], width, SKIRTING[1] - SKIRTING[0], darken(FRAME, 0.2))
+    moulding(svg, x0, SKIRTING[0], width, SKIRTING[1] - SKIRTING[0], WOOD_DARK)
     # warm light from the top left over the whole wall
     L.light_pool(svg, x0, 0, width, SKIRTING[1], strength=0.16)
 
@@ -407,7 +407,7 @@ def keyhole(svg, cx, cy, s=1.0, plate=True, colour=BRASS):
 def brass_plate(svg, x, y, w, h, screws=True):
     r = min(w, h) * 0.12
     svg.rect(x, y, w, h, svg.grad(lighten(BRASS, 0.42), darken(BRASS, 0.32)), darken(BRASS, 0.62), max(1.2, h * 0.012), rx=r)
-    L.sheen(svg, L.rect_d(x + 4, y + 3, w * 0.6, h * 0.3, r * 0.6), 0.3, "down")
+    L.soft_light(svg, x + w * 0.3, y + h * 0.22, w * 0.28, h * 0.2, 0.35)
     if screws:
         sr = max(2, min(w, h) * 0.035)
         for sx, sy in ((x + sr * 3, y + sr * 3), (x + w - sr * 3, y + sr * 3), (x + sr * 3, y + h - sr * 3),

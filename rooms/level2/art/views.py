@@ -49,7 +49,7 @@ CAMERAS = {
     "zoom6": Camera(3.125, copy_at("lock1")[:2], (562, 430)),
     "zoom7": Camera(3.6, copy_at("thing5")[:2], (800, 470)),
     "zoom8": Camera(4.2, copy_at("thing6")[:2], (720, 470)),
-    "zoom9": Camera(5.0, copy_at("thing7")[:2], (562, 300)),
+    "zoom9": Camera(4.2, copy_at("thing7")[:2], (562, 240)),
     "zoom12": Camera(3.57, copy_at("sww")[:2], (562, 450)),
     "zoom13": Camera(1 / copy_at("sww")[2], copy_at("sww")[:2], (562, 360)),
     "zoom14": Camera(ff.NEAR_SCALE / lay.TABLE[2], room_point("table1", 0, lay.TABLE_DRAWER_Y), (562, 300)),
@@ -156,7 +156,8 @@ def bg_drawer_lock(view, front_of, dx, dy, w, h, plate_w):
         fx, fy = c.to_view(x + dx * s, y + dy * s)
         k = s * c.zoom
         svg.begin("translate(%.2f,%.2f) scale(%.4f)" % (fx, fy, k))
-        parts.drawer_front(svg, w, h, None, knob="knob", sw=2.4 / k)
+        with L.detail(k ** 0.5):
+            parts.drawer_front(svg, w, h, None, knob="knob", sw=2.4 / k)
         svg.end()
     return draw
 
@@ -174,7 +175,8 @@ def bg_recess_board(svg):
     dw, dh = wf.REC_DOOR
     dtop = -wf.REC_H / 2 + 20
     face = L.rect_d(-dw / 2, dtop, dw, dh)
-    sc.wood_face(svg, face, sc.WOOD_LIGHT, "diag", vertical=True, sw=2.5 / k)
+    with L.detail(k ** 0.5):
+        sc.wood_face(svg, face, sc.WOOD_LIGHT, "diag", vertical=True, sw=2.5 / k)
     svg.end()
     bx, by = at_view("zoom25", "cab1", 0, wf.RECESS_Y)
     bw, bh = 450 * k, 104 * k

@@ -125,7 +125,7 @@ def draw_safe_body(svg):
     """The safe set into the wall: its steel frame and its dark inside with a shelf."""
     L.drop_shadow(svg, L.rect_d(-SAFE, -SAFE, 2 * SAFE, 2 * SAFE, 12), 8, 10, 8, 0.5)
     svg.rect(-SAFE, -SAFE, 2 * SAFE, 2 * SAFE, steel(svg), "#22262a", 3, rx=12)
-    L.sheen(svg, L.rect_d(-SAFE + 6, -SAFE + 6, 2 * SAFE * 0.6, 40, 8), 0.3, "down")
+    L.soft_light(svg, -SAFE * 0.35, -SAFE * 0.8, SAFE * 0.6, 30, 0.35)
     inside = L.rect_d(-DOOR_HALF - 4, -DOOR_HALF - 4, 2 * DOOR_HALF + 8, 2 * DOOR_HALF + 8, 4)
     L.hole(svg, inside, "#1c1f22", depth=24, outline="#0c0e10", sw=2)
     svg.rect(-DOOR_HALF, 56, 2 * DOOR_HALF, 16, svg.grad("#7a8086", "#3a3e42", "down"), "#0c0e10", 1.5)

@@ -10,10 +10,26 @@ shadows fall to the bottom right, holes are darkest along their top and left edg
 
 Shapes are given as SVG path data; rect_d, circle_d, ellipse_d and poly_d make it."""
 import math
+from contextlib import contextmanager
 
 from kit.svg import fmt
 
 SHADOW = "#000000"
+DETAIL = 1.0   # how much finer textures are drawn than their units say (see detail())
+
+
+@contextmanager
+def detail(factor):
+    """Textures drawn inside are factor times finer in their own units. A picture that shows
+    a thing enlarged (a close-up through a camera) sets it, about the square root of the
+    enlargement, so that wood keeps a visible grain instead of growing smooth."""
+    global DETAIL
+    before = DETAIL
+    DETAIL = before * factor
+    try:
+        yield
+    finally:
+        DETAIL = before
 
 
 # --- shapes as path data ---------------------------------------------------------------
@@ -151,6 +167,11 @@ def sheen(svg, d, opacity=0.55, direction="diag"):
     svg.path(d, fade(svg, "#ffffff", opacity, 0.0, direction), None)
 
 
+def soft_light(svg, cx, cy, rx, ry, opacity=0.2):
+    """A soft oval of light, fading to nothing at its rim: light on a broad polished surface."""
+    svg.ellipse(cx, cy, rx, ry, spot(svg, "#ffffff", opacity, 0.0), None)
+
+
 def glint(svg, x, y, r, opacity=0.9):
     """A small round sparkle on polished metal or a gem."""
     svg.circle(x, y, r, spot(svg, "#ffffff", opacity, 0.0), None)
@@ -196,18 +217,20 @@ def grain(svg, d, colour="#2a1408", opacity=0.35, freq=(0.02, 0.35), seed=3, ver
     freq is the noise frequency along and across the grain, in user units; divide it by a
     picture's zoom to keep the grain the same size on the wood wherever it is shown."""
     fx, fy = (freq[1], freq[0]) if vertical else freq
-    fid = _noise_filter(svg, (fx, fy), 3, seed, colour, 3.2, -1.45)
+    fid = _noise_filter(svg, (round(fx * DETAIL, 5), round(fy * DETAIL, 5)), 3, seed, colour, 3.2, -1.45)
     element(svg, "path", d=d, fill="#000", opacity=fmt(opacity), filter="url(#%s)" % fid)
 
 
 def speckle(svg, d, colour="#000000", opacity=0.2, freq=0.6, seed=7):
     """A fine even texture over the shape d: plaster, cloth, paper."""
-    fid = _noise_filter(svg, (freq, freq), 2, seed, colour, 2.6, -1.0)
+    f = round(freq * DETAIL, 5)
+    fid = _noise_filter(svg, (f, f), 2, seed, colour, 2.6, -1.0)
     element(svg, "path", d=d, fill="#000", opacity=fmt(opacity), filter="url(#%s)" % fid)
 
 
 def weave(svg, d, colour="#000000", opacity=0.12, step=6):
     """A woven cloth pattern (crossing threads, step units apart) over the shape d."""
+    step = round(step / DETAIL, 3)
     pid = _once(svg, ("weave", colour, step), lambda i: (
         '<pattern id="%s" width="%s" height="%s" patternUnits="userSpaceOnUse">'
         '<path d="M0,%s H%s M%s,0 V%s" stroke="%s" stroke-width="%s" fill="none"/></pattern>'

@@ -124,7 +124,7 @@ def wall(svg, x0=0, x1=1124):
         svg.line(bx + STILE / 2, TOP_RAIL_END, bx + STILE / 2, SKIRTING[0], darken(FRAME, 0.5), 1, opacity=0.5)
         svg.line(bx - STILE / 2, TOP_RAIL_END, bx - STILE / 2, SKIRTING[0], lighten(FRAME, 0.3), 1, opacity=0.5)
     moulding(svg, x0, MID_RAIL[0], width, MID_RAIL[1] - MID_RAIL[0], FRAME)
-    moulding(svg, x0, DADO[0], width, DADO[1] - DADO[0], lighten(FRAME, 0.08))
+    moulding(svg, x0, DADO[0], width, DADO[1] - DADO[0], WOOD)
     svg.rect(x0, DADO[1], width, 6, L.fade(svg, "#000000", 0.35, 0.0), None)
     # skirting
     moulding(svg, x0, SKIRTING[0], width, SKIRTING[1] - SKIRTING[0], WOOD_DARK)

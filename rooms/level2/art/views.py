@@ -46,7 +46,7 @@ CAMERAS = {
     "zoom11": _drawer_plate("zoom11", "table1", lay.TABLE_DRAWERS["tab3"], lay.TABLE_DRAWER_Y, TD_H, TD_W * 0.62),
     "zoom5": _drawer_plate("zoom5", "des1", 0, 0, CD_H, CD_W * 0.62),
     "zoom20": _drawer_plate("zoom20", "des2", 0, 0, CD_H, CD_W * 0.62),
-    "zoom6": Camera(3.125, copy_at("lock1")[:2], (562, 430)),
+    "zoom6": Camera(3.7, copy_at("lock1")[:2], (562, 440)),
     "zoom7": Camera(3.6, copy_at("thing5")[:2], (800, 470)),
     "zoom8": Camera(4.2, copy_at("thing6")[:2], (720, 470)),
     "zoom9": Camera(4.2, copy_at("thing7")[:2], (562, 240)),

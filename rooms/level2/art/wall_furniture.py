@@ -242,10 +242,15 @@ def tallcab_door_art(side, angle):
                          darken(sc.WOOD_LIGHT, 0.45), 1.5)
                 svg.path(panel.rect(0.08, 0.05, 0.92, 0.95).d(), None, lighten(sc.WOOD_LIGHT, 0.3), 1.2, opacity=0.6)
             if side > 0:
-                u = 1 - (dw - LOK[0]) / float(dw)   # the socket sits near the right door's free edge
-                u = LOK[0] / float(dw)
-                if angle == 0:
-                    sc.square_socket(svg, LOK[0], LOK[1], 22)
+                # the socket near the right door's free edge; once the doors move, the handle is in it
+                px, py = face.at(LOK[0] / float(dw), 0.5 + LOK[1] / float(dh))
+                svg.begin("translate(%.1f,%.1f) scale(%.3f,1)" % (px, py, math.cos(math.radians(angle))))
+                sc.square_socket(svg, 0, 0, 22)
+                if angle > 0:
+                    svg.begin("translate(0,-6) scale(1.05)")
+                    items.tee_handle(svg)
+                    svg.end()
+                svg.end()
         else:
             sc.wood_face(svg, face.d(), darken(sc.WOOD_LIGHT, 0.15), "right", vertical=True, sw=2.5)
             svg.path(face.rect(0.1, 0.06, 0.9, 0.94).d(), None, darken(sc.WOOD_LIGHT, 0.45), 1.5)
@@ -284,7 +289,7 @@ RECESS_Y = -110
 RECESS_SIZE = 66
 TOKEN_ART = 140
 REC_W, REC_H = 520, 560
-REC_DOOR = (REC_W - 40, REC_H - 120)      # the door, hinged on the left, over the upper part
+REC_DOOR = (REC_W - 40, REC_H - 120)      # the door over the upper part, hinged on the right (the wall is free there)
 
 
 def recess_shape_d(name, cx, cy, size):
@@ -349,7 +354,7 @@ def recess_door_art(angle):
 
     def draw(svg):
         svg.begin("translate(%d,%d)" % (dw + 40, -dtop + 60))
-        face = L.swung(-dw / 2, dtop, dtop + dh, dw, angle, 0.14, side=1)
+        face = L.swung(dw / 2, dtop, dtop + dh, dw, angle, 0.14, side=-1)
         if angle < 90:
             sc.wood_face(svg, face.d(), sc.WOOD_LIGHT, "diag", vertical=True, sw=2.5)
             svg.path(face.rect(0.05, 0.04, 0.95, 0.96).d(), None, darken(sc.WOOD_LIGHT, 0.4), 1.5)

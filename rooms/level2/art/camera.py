@@ -75,9 +75,9 @@ def draw(svg, camera, pieces, wall=True, rows=None):
     with L.detail(camera.zoom ** 0.5):
         if wall:
             if window[1] < sc.SKIRTING[1]:
-                sc.wall(svg, window[0], window[2])
+                sc.wall(svg, window[0], window[2], window[1], window[3])
             if window[3] > sc.FLOOR_ROW:
-                sc.floor(svg, window[0], window[2])
+                sc.floor(svg, window[0], window[2], window[3])
     for piece in pieces:
         if visible(piece, window):
             svg.begin("translate(%.3f,%.3f) scale(%.5f)" % (piece.x, piece.y, piece.scale))

@@ -12,7 +12,7 @@ import tiles
 from kit import look as L
 from kit.registry import centred, picture, symbol
 from kit.svg import OUTLINE, darken, lighten
-from parts import hit, pickup
+from parts import pickup
 
 CODES = {"shapes": (3, 4, 1, 2), "weather": (2, 1, 3, 4), "numbers": (10, 6, 4, 8), "dots": (4, 6, 10, 8)}
 

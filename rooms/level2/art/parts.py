@@ -27,14 +27,6 @@ def art_symbol(name, art):
 
 
 # --- pick-ups and touch areas -----------------------------------------------------------------
-def item_picture(n, state=1, size=110):
-    def draw(svg):
-        svg.begin("scale(%s)" % (size / 110.0))
-        items.draw_item(svg, n, state)
-        svg.end()
-    return centred("item%d%s" % (n, "" if state == 1 else "_%d" % state), size, size, draw)
-
-
 def pickup_symbol(n):
     """thingN: the item as it lies in its view, with its shadow on what it lies on."""
     def draw(svg):

@@ -8,7 +8,7 @@ import scenery as sc
 import tiles
 from kit import look as L
 from kit.registry import centred, picture, symbol
-from kit.svg import OUTLINE, darken, lighten
+from kit.svg import darken, lighten
 
 DIAL = 130
 PLATE_W = 680    # the lock plate's width

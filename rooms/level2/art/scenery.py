@@ -8,7 +8,7 @@ Room coordinates: the main view's tall picture, 1124 wide; rows 0 to 656 are the
 towards the viewer below row 1312 for the close-ups."""
 import glyphs
 from kit import look as L
-from kit.svg import OUTLINE, darken, lighten, mix
+from kit.svg import OUTLINE, darken, lighten
 
 # the palette: a walnut-panelled study with bottle-green cloth panels and brass
 FRAME = "#6a3d22"        # the wall's stiles and rails
@@ -98,46 +98,59 @@ def _damask(svg):
     return "url(#%s)" % L._once(svg, ("damask",), make)
 
 
-def wall(svg, x0=0, x1=1124):
-    """The back wall from the ceiling to the skirting, between x0 and x1."""
+def wall(svg, x0=0, x1=1124, y0=0, y1=FLOOR_ROW):
+    """The back wall from the ceiling to the skirting, between x0 and x1; only what lies
+    between rows y0 and y1 (the part a picture shows) is drawn."""
     width = x1 - x0
-    # ceiling and cornice
-    svg.rect(x0, 0, width, CEILING_END, svg.grad(lighten(PLASTER, 0.1), darken(PLASTER, 0.12), "down"), None)
-    L.speckle(svg, L.rect_d(x0, 0, width, CEILING_END), "#5a4020", 0.16, freq=0.7)
-    moulding(svg, x0, CEILING_END, width, 14, FRAME)
-    svg.rect(x0, CEILING_END + 14, width, CORNICE_END - CEILING_END - 14,
-             svg.grad(darken(FRAME, 0.1), darken(FRAME, 0.45), "down"), None)
-    for bx in range(int(x0), int(x1), 18):
-        svg.rect(bx, CEILING_END + 17, 10, 14, lighten(FRAME, 0.15), darken(FRAME, 0.5), 0.8)
-    moulding(svg, x0, CORNICE_END - 8, width, 8, FRAME)
+
+    def seen(top, bottom):
+        return bottom > y0 and top < y1
+    if seen(0, CORNICE_END):
+        # ceiling and cornice
+        svg.rect(x0, 0, width, CEILING_END, svg.grad(lighten(PLASTER, 0.1), darken(PLASTER, 0.12), "down"), None)
+        L.speckle(svg, L.rect_d(x0, 0, width, CEILING_END), "#5a4020", 0.16, freq=0.7)
+        moulding(svg, x0, CEILING_END, width, 14, FRAME)
+        svg.rect(x0, CEILING_END + 14, width, CORNICE_END - CEILING_END - 14,
+                 svg.grad(darken(FRAME, 0.1), darken(FRAME, 0.45), "down"), None)
+        for bx in range(int(x0), int(x1), 18):
+            svg.rect(bx, CEILING_END + 17, 10, 14, lighten(FRAME, 0.15), darken(FRAME, 0.5), 0.8)
+        moulding(svg, x0, CORNICE_END - 8, width, 8, FRAME)
     # the frame behind everything: stiles and rails of walnut
-    frame_d = L.rect_d(x0, CORNICE_END, width, SKIRTING[0] - CORNICE_END)
-    svg.path(frame_d, svg.grad(lighten(FRAME, 0.08), darken(FRAME, 0.15), "down"), None)
-    L.grain(svg, frame_d, GRAIN, 0.35, freq=(0.012, 0.3), vertical=True, seed=11)
-    moulding(svg, x0, CORNICE_END, width, TOP_RAIL_END - CORNICE_END, FRAME)
+    top, bottom = max(CORNICE_END, y0), min(SKIRTING[0], y1)
+    if bottom > top:
+        frame_d = L.rect_d(x0, top, width, bottom - top)
+        svg.path(frame_d, svg.grad(lighten(FRAME, 0.08), darken(FRAME, 0.15), "down"), None)
+        L.grain(svg, frame_d, GRAIN, 0.35, freq=(0.012, 0.3), vertical=True, seed=11)
+    if seen(CORNICE_END, TOP_RAIL_END):
+        moulding(svg, x0, CORNICE_END, width, TOP_RAIL_END - CORNICE_END, FRAME)
     for bx in _bays(x0, x1):
         left, right = bx + STILE / 2, bx + BAY - STILE / 2
-        cloth_panel(svg, left + 8, TOP_RAIL_END + 14, right - left - 16, MID_RAIL[0] - TOP_RAIL_END - 28)
-        cloth_panel(svg, left + 8, MID_RAIL[1] + 14, right - left - 16, DADO[0] - MID_RAIL[1] - 28)
-        bevel_panel(svg, left + 10, DADO[1] + 16, right - left - 20, SKIRTING[0] - DADO[1] - 32, PANEL_WOOD, bevel=10)
+        for top, bottom in ((TOP_RAIL_END + 14, MID_RAIL[0] - 14), (MID_RAIL[1] + 14, DADO[0] - 14)):
+            if seen(top, bottom):
+                cloth_panel(svg, left + 8, top, right - left - 16, bottom - top)
+        if seen(DADO[1] + 16, SKIRTING[0] - 16):
+            bevel_panel(svg, left + 10, DADO[1] + 16, right - left - 20, SKIRTING[0] - DADO[1] - 32, PANEL_WOOD, bevel=10)
         # the stile's own edges
         svg.line(bx + STILE / 2, TOP_RAIL_END, bx + STILE / 2, SKIRTING[0], darken(FRAME, 0.5), 1, opacity=0.5)
         svg.line(bx - STILE / 2, TOP_RAIL_END, bx - STILE / 2, SKIRTING[0], lighten(FRAME, 0.3), 1, opacity=0.5)
-    moulding(svg, x0, MID_RAIL[0], width, MID_RAIL[1] - MID_RAIL[0], FRAME)
-    moulding(svg, x0, DADO[0], width, DADO[1] - DADO[0], WOOD)
-    svg.rect(x0, DADO[1], width, 6, L.fade(svg, "#000000", 0.35, 0.0), None)
-    # skirting
-    moulding(svg, x0, SKIRTING[0], width, SKIRTING[1] - SKIRTING[0], WOOD_DARK)
+    if seen(*MID_RAIL):
+        moulding(svg, x0, MID_RAIL[0], width, MID_RAIL[1] - MID_RAIL[0], FRAME)
+    if seen(DADO[0], DADO[1] + 6):
+        moulding(svg, x0, DADO[0], width, DADO[1] - DADO[0], WOOD)
+        svg.rect(x0, DADO[1], width, 6, L.fade(svg, "#000000", 0.35, 0.0), None)
+    if seen(*SKIRTING):
+        moulding(svg, x0, SKIRTING[0], width, SKIRTING[1] - SKIRTING[0], WOOD_DARK)
     # warm light from the top left over the whole wall
     L.light_pool(svg, x0, 0, width, SKIRTING[1], strength=0.16)
 
 
-def floor(svg, x0=0, x1=1124):
-    """Walnut boards from the skirting towards the viewer, in perspective, between x0 and x1."""
+def floor(svg, x0=0, x1=1124, y1=FLOOR_END):
+    """Walnut boards from the skirting towards the viewer, in perspective, between x0 and x1
+    (its texture only down to row y1, as far as a picture shows)."""
     top, bottom = FLOOR_ROW, FLOOR_END
     d = L.rect_d(x0, top, x1 - x0, bottom - top)
     svg.path(d, svg.grad(darken(FLOOR, 0.25), lighten(FLOOR, 0.08), "down"), None)
-    L.grain(svg, d, "#120800", 0.4, freq=(0.05, 0.4), vertical=True, seed=5)
+    L.grain(svg, L.rect_d(x0, top, x1 - x0, min(bottom, y1) - top), "#120800", 0.4, freq=(0.05, 0.4), vertical=True, seed=5)
     vx, vy = VANISH
 
     def at(x_skirting, y):
@@ -356,10 +369,6 @@ def door_leaf(svg, x, y, w, h, base=WOOD, sw=1.6):
     bevel_panel(svg, x + m, y + h * 0.47, w - 2 * m, h * 0.45, base, bevel=max(3, w * 0.05), sw=sw * 0.7)
 
 
-def brass_fill(svg, light=0.4, dark=0.3):
-    return svg.grad(lighten(BRASS, light), darken(BRASS, dark))
-
-
 def round_knob(svg, cx, cy, r, sw=None):
     """A turned brass knob with its shadow on the wood."""
     sw = sw or max(1, r * 0.14)
@@ -414,7 +423,3 @@ def brass_plate(svg, x, y, w, h, screws=True):
                        (x + w - sr * 3, y + h - sr * 3)):
             svg.circle(sx, sy, sr, svg.radial(lighten(BRASS, 0.3), darken(BRASS, 0.4)), darken(BRASS, 0.65), sr * 0.3)
             svg.line(sx - sr * 0.7, sy - sr * 0.3, sx + sr * 0.7, sy + sr * 0.3, darken(BRASS, 0.6), sr * 0.35)
-
-
-def mix_colour(a, b, t):
-    return mix(a, b, t)

@@ -1,7 +1,7 @@
 """The picture of the box's tile puzzle: a sailing ship on the sea under the sun, cut 3 x 3.
 Piece k (1 to 9, row by row) belongs on tile k."""
 from kit import look as L
-from kit.svg import OUTLINE, darken, lighten
+from kit.svg import OUTLINE
 
 PIECE = 128      # a tile's picture, units
 SIZE = PIECE * 3  # the whole picture

@@ -4,7 +4,6 @@ each opening step is its own picture of the part at that angle, drawn in perspec
 import math
 
 import items
-import parts
 import scenery as sc
 from kit import look as L
 from kit.registry import centred, picture, symbol

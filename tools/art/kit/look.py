@@ -115,11 +115,12 @@ def spot(svg, colour, o_centre, o_edge=0.0, cx=0.5, cy=0.5, r=0.5, mid=None):
     return "url(#%s)" % gid
 
 
-def blur_filter(svg, deviation):
-    """A gaussian blur filter (deviation in user units) with room around the shape for the blur."""
-    return _once(svg, ("blur", deviation), lambda i: (
-        '<filter id="%s" x="-50%%" y="-50%%" width="200%%" height="200%%"><feGaussianBlur stdDeviation="%s"/></filter>'
-        % (i, fmt(deviation))))
+def blur_filter(svg, deviation, margin=0.5):
+    """A gaussian blur filter (deviation in user units) with room around the shape for the
+    blur: margin is that room, in the shape's sizes (less room, less work for the renderer)."""
+    return _once(svg, ("blur", deviation, margin), lambda i: (
+        '<filter id="%s" x="%s" y="%s" width="%s" height="%s"><feGaussianBlur stdDeviation="%s"/></filter>'
+        % (i, fmt(-margin), fmt(-margin), fmt(1 + 2 * margin), fmt(1 + 2 * margin), fmt(deviation))))
 
 
 # --- shadows -----------------------------------------------------------------------------
@@ -145,7 +146,7 @@ def hole(svg, d, fill="#1c0f07", depth=8, lip="#ffffff", lip_opacity=0.35, outli
                 transform="translate(%s,%s)" % (fmt(sw * 0.9), fmt(sw * 0.9)))
     svg.path(d, fill, outline, sw)
     clip(svg, d)
-    fid = blur_filter(svg, max(1.0, depth * 0.45))
+    fid = blur_filter(svg, max(1.0, depth * 0.45), 0.1)
     element(svg, "path", d=d, fill="none", stroke=SHADOW, stroke_width=fmt(depth * 2.2), opacity="0.75",
             filter="url(#%s)" % fid, transform="translate(%s,%s)" % (fmt(depth * 0.8), fmt(depth * 0.9)))
     svg.end()
@@ -155,7 +156,7 @@ def inner_shade(svg, d, depth=6, opacity=0.45):
     """A soft inner shadow along the top and left of the shape d, over what is drawn there
     (a pane set into a frame, a screen in its bezel)."""
     clip(svg, d)
-    fid = blur_filter(svg, max(1.0, depth * 0.45))
+    fid = blur_filter(svg, max(1.0, depth * 0.45), 0.1)
     element(svg, "path", d=d, fill="none", stroke=SHADOW, stroke_width=fmt(depth * 2.2), opacity=fmt(opacity),
             filter="url(#%s)" % fid, transform="translate(%s,%s)" % (fmt(depth * 0.8), fmt(depth * 0.9)))
     svg.end()
@@ -229,12 +230,20 @@ def speckle(svg, d, colour="#000000", opacity=0.2, freq=0.6, seed=7):
 
 
 def weave(svg, d, colour="#000000", opacity=0.12, step=6):
-    """A woven cloth pattern (crossing threads, step units apart) over the shape d."""
+    """A woven cloth pattern (crossing threads, step units apart) over the shape d. One tile
+    holds eight threads each way: renderers draw few large tiles much faster than many
+    small ones."""
     step = round(step / DETAIL, 3)
-    pid = _once(svg, ("weave", colour, step), lambda i: (
-        '<pattern id="%s" width="%s" height="%s" patternUnits="userSpaceOnUse">'
-        '<path d="M0,%s H%s M%s,0 V%s" stroke="%s" stroke-width="%s" fill="none"/></pattern>'
-        % (i, fmt(step), fmt(step), fmt(step / 2.0), fmt(step), fmt(step / 2.0), fmt(step), colour, fmt(step * 0.28))))
+    n = 8
+    size = step * n
+
+    def make(i):
+        lines = "".join("M0,%s H%s M%s,0 V%s " % (fmt(step * (k + 0.5)), fmt(size), fmt(step * (k + 0.5)), fmt(size))
+                        for k in range(n))
+        return ('<pattern id="%s" width="%s" height="%s" patternUnits="userSpaceOnUse">'
+                '<path d="%s" stroke="%s" stroke-width="%s" fill="none"/></pattern>'
+                % (i, fmt(size), fmt(size), lines.strip(), colour, fmt(step * 0.28)))
+    pid = _once(svg, ("weave", colour, step), make)
     svg.path(d, "url(#%s)" % pid, None, opacity=opacity)
 
 

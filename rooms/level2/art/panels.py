@@ -74,8 +74,12 @@ def draw_little_box_top(svg, state):
         if state == 5:
             lid = L.rect_d(-100, 136, 200, 96, 4)
             sc.wood_face(svg, lid, lighten(light, 0.15), "diag", sw=2)
-            svg.circle(0, 184, 16, None, sc.BRASS, 4)
-            L.glint(svg, -6, 178, 4, 0.7)
+            # its ring pull
+            svg.circle(3, 188, 18, None, "#000000", 5, opacity=0.35)
+            svg.circle(0, 184, 18, None, darken(sc.BRASS, 0.45), 7)
+            svg.circle(0, 184, 18, None, lighten(sc.BRASS, 0.2), 4)
+            svg.rect(-8, 160, 16, 10, svg.grad(lighten(sc.BRASS, 0.3), darken(sc.BRASS, 0.4)), darken(sc.BRASS, 0.6), 1.5, rx=3)
+            L.glint(svg, -10, 174, 5, 0.8)
     sc.wood_face(svg, L.rect_d(-200, -150, 400, 280, 12), wood, "diag", sw=3)
     for x, y in ((-186, -136), (186, -136), (-186, 116), (186, 116)):
         svg.circle(x, y, 7, svg.radial(lighten(sc.BRASS, 0.5), darken(sc.BRASS, 0.4)), darken(sc.BRASS, 0.6), 1.2)

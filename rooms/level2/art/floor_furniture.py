@@ -9,6 +9,7 @@ import layout as lay
 import parts
 import scenery as sc
 import tiles
+from kit import depth as D
 from kit import look as L
 from kit.registry import centred, picture, symbol
 from kit.svg import OUTLINE, darken, lighten
@@ -82,7 +83,7 @@ def table_near_symbol():
         svg.poly(floor, svg.grad(darken(sc.WOOD_LIGHT, 0.35), lighten(sc.WOOD_LIGHT, 0.1), "down"), None)
         items_y = top + (bottom - top) * 0.7
         parts.painted_items(svg, [(11, 0, items_y, 2.2 * depth + 0.6)])
-        svg.rect(-ow / 2, top, ow, (bottom - top) * 0.4, L.fade(svg, "#000000", 0.7, 0.0), None)
+        svg.rect(-ow / 2, top, ow, (bottom - top) * 0.4, D.alpha_linear(svg, "#000000", 0.7, 0.0), None)
         svg.end()
     inside_half = centred("table_near_inside1", ow, oh, inside, 0.5)
     inside_full = centred("table_near_inside2", ow, oh, inside, 1.0)
@@ -138,7 +139,7 @@ BOX_ITEMS = [(9, -130, -262, 1.25), (10, 135, -258, 1.25)]
 
 def draw_box(svg, state, contents=(), scrambled=False):
     w = BOX_W
-    L.contact_shadow(svg, 30, BOX_BOTTOM + 4, w * 0.56, 22, 0.6)
+    D.contact_shadow(svg, 30, BOX_BOTTOM + 4, w * 0.56, 22, 0.6)
     if state >= 3:
         # the lid stands open on its hinges at the back: its lined inside faces us
         lid = L.poly_d([(-w / 2 + 40, BOX_TOP - 300), (w / 2 - 40, BOX_TOP - 300), (w / 2 - 6, BOX_TOP + 4),
@@ -168,7 +169,7 @@ def draw_box(svg, state, contents=(), scrambled=False):
     for x in (-w / 2 + 14, w / 2 - 44):
         band = L.rect_d(x, BOX_BODY + 12, 30, BOX_BOTTOM - BOX_BODY - 24, 3)
         svg.path(band, svg.grad(lighten(sc.BRASS, 0.3), darken(sc.BRASS, 0.4), "right"), darken(sc.BRASS, 0.6), 1.5)
-    svg.rect(-w / 2, BOX_BODY, w, 18, L.fade(svg, "#000000", 0.45, 0.0), None)
+    svg.rect(-w / 2, BOX_BODY, w, 18, D.alpha_linear(svg, "#000000", 0.45, 0.0), None)
     px, py, ps = PANEL
     cx, cy = px + ps / 2, py + ps / 2
     if state == 1:
@@ -248,7 +249,7 @@ TV_PLAY = (166, 120)
 
 def draw_tv(svg):
     w, h = TV_W, TV_H
-    L.contact_shadow(svg, 20, h / 2 + 20, w * 0.5, 14, 0.55)
+    D.contact_shadow(svg, 20, h / 2 + 20, w * 0.5, 14, 0.55)
     for fx in (-w / 2 + 40, w / 2 - 70):
         svg.rect(fx, h / 2 - 4, 30, 24, svg.grad(darken(sc.WOOD_DARK, 0.1), darken(sc.WOOD_DARK, 0.5), "right"), OUTLINE, 1.5, rx=3)
     case = L.rect_d(-w / 2, -h / 2, w, h, 22)
@@ -300,7 +301,7 @@ def tv_symbol():
 
     def play_button(s):
         s.circle(0, 0, 28, s.radial("#9be096", "#2f7a34"), "#1a4a1e", 2.5)
-        L.glint(s, -9, -10, 9, 0.7)
+        D.glint(s, -9, -10, 9, 0.7)
         s.poly([(-8, -13), (14, 0), (-8, 13)], "#f4f8ee", "#1a4a1e", 1.5)
     play_art, pat = centred("tv_play", 64, 64, play_button)
     play = symbol("Level2TvPlay", {"art": play_art, "at": pat, "hit": [-45, -45, 90, 90]})
@@ -374,12 +375,12 @@ def door_near_symbol():
     def key_in(s):
         s.ellipse(0, 0, 15, 30, s.grad(lighten(items.GOLD, 0.45), darken(items.GOLD, 0.3)), darken(items.GOLD, 0.6), 2.5)
         s.ellipse(0, 0, 5, 14, darken(items.GOLD, 0.45), None)
-        L.glint(s, -5, -14, 5)
+        D.glint(s, -5, -14, 5)
 
     def key_turned(s):
         s.ellipse(0, 0, 30, 15, s.grad(lighten(items.GOLD, 0.45), darken(items.GOLD, 0.3)), darken(items.GOLD, 0.6), 2.5)
         s.ellipse(0, 0, 14, 5, darken(items.GOLD, 0.45), None)
-        L.glint(s, -14, -5, 5)
+        D.glint(s, -14, -5, 5)
     key_in_art = centred("door_key_in", 70, 90, key_in)
     key_turned_art = centred("door_key_turned", 90, 70, key_turned)
 

@@ -4,6 +4,7 @@ the bar and the small copies."""
 import math
 
 import glyphs
+from kit import depth as D
 from kit import look as L
 from kit.svg import OUTLINE, darken, lighten
 
@@ -34,7 +35,7 @@ def key(svg, colour, length=90, bow=20, teeth=2, ornate=False):
             a = math.pi / 4 + k * math.pi / 2
             svg.circle(x0 + bow + bow * 0.95 * math.cos(a), shaft_y + bow * 0.95 * math.sin(a), bow * 0.28, fill, out, 1.5)
     svg.line(x0 + bow * 1.6, shaft_y - 2, length / 2 - 4, shaft_y - 2, lighten(colour, 0.6), 1.5, opacity=0.8)
-    L.glint(svg, x0 + bow * 0.6, shaft_y - bow * 0.55, bow * 0.35, 0.85)
+    D.glint(svg, x0 + bow * 0.6, shaft_y - bow * 0.55, bow * 0.35, 0.85)
 
 
 def token(svg, name, r=40):
@@ -43,13 +44,13 @@ def token(svg, name, r=40):
         svg.circle(0, 0, r * 0.9, svg.grad(lighten(GOLD, 0.4), darken(GOLD, 0.3)), darken(GOLD, 0.6), 2.5)
         svg.circle(0, 0, r * 0.68, None, darken(GOLD, 0.35), 2)
         svg.poly(glyphs.star_points(0, r * 0.04, r * 0.45), darken(GOLD, 0.15), darken(GOLD, 0.5), 1.5)
-        L.glint(svg, -r * 0.45, -r * 0.45, r * 0.3, 0.8)
+        D.glint(svg, -r * 0.45, -r * 0.45, r * 0.3, 0.8)
         return
     glyphs.shape(svg, name, 0, 0, r, sw=2.5, colour=TOKEN_COLOURS[name])
     # a bevel: the token is a raised piece of painted wood
     glyphs.shape(svg, name, 0, 0, r * 0.78, sw=1.2, colour=lighten(TOKEN_COLOURS[name], 0.12))
     hx, hy, hr = (-r * 0.12, r * 0.12, r * 0.32) if name == "triangle" else (-r * 0.3, -r * 0.25, r * 0.42)
-    svg.circle(hx, hy, hr, L.spot(svg, "#ffffff", 0.35, 0.0), None)
+    svg.circle(hx, hy, hr, D.alpha_radial(svg, "#ffffff", 0.35, 0.0), None)
     # a small carved dot marks it as a token, not a painting
     svg.circle(-r * 0.12, -r * 0.12 if name != "triangle" else r * 0.12, r * 0.1, lighten(TOKEN_COLOURS[name], 0.5), None)
 
@@ -61,7 +62,7 @@ def letter(svg, state=1):
         L.speckle(svg, L.rect_d(-46, -32, 92, 64, 3), "#5a4020", 0.12, freq=1.2)
         svg.poly([(-46, -32), (0, 6), (46, -32)], svg.grad(PAPER, darken(PAPER, 0.18)), OUTLINE, 2)
         svg.circle(0, 6, 10, svg.grad("#d0483d", "#8a2620"), "#5a1a14", 2)
-        L.glint(svg, -3, 3, 3, 0.6)
+        D.glint(svg, -3, 3, 3, 0.6)
     else:
         # unfolded: four weather signs drawn in a row, left to right, well apart
         paper = L.rect_d(-56, -40, 112, 80, 2)
@@ -92,9 +93,9 @@ def notebook(svg, state=1):
             svg.path(page, svg.grad("#fffaf0", PAPER, "down"), OUTLINE, 1.2)
             for y in range(-26, 34, 8):
                 svg.line(x0 + 3, y, x0 + 49, y, "#9ab0c8", 0.6, opacity=0.7)
-        svg.rect(-10, -36, 20, 72, L.fade(svg, "#000000", 0.0, 0.22, "right"), None)
-        svg.rect(-10, -36, 10, 72, L.fade(svg, "#000000", 0.0, 0.25, "right"), None)
-        svg.rect(0, -36, 10, 72, L.fade(svg, "#000000", 0.25, 0.0, "right"), None)
+        svg.rect(-10, -36, 20, 72, D.alpha_linear(svg, "#000000", 0.0, 0.22, "right"), None)
+        svg.rect(-10, -36, 10, 72, D.alpha_linear(svg, "#000000", 0.0, 0.25, "right"), None)
+        svg.rect(0, -36, 10, 72, D.alpha_linear(svg, "#000000", 0.25, 0.0, "right"), None)
         for n, x in ((10, -38), (6, -17), (4, 17), (8, 38)):
             svg.circle(x, 0, 9, None, "#3a5a8a", 1.2)
             glyphs.number(svg, n, x, 0, 10 if n == 10 else 11, sw=1.4)
@@ -107,7 +108,7 @@ def crank(svg):
     svg.rect(22, -30, 10, 44, fill, OUTLINE, 2, rx=3)           # grip post
     svg.rect(14, 6, 26, 34, svg.grad(lighten(WOOD_LIGHT, 0.3), darken(WOOD, 0.2)), OUTLINE, 2, rx=9)
     svg.line(-37, -27, 28, -27, lighten(IRON, 0.6), 1.5, opacity=0.8)
-    L.glint(svg, 20, 12, 4, 0.6)
+    D.glint(svg, 20, 12, 4, 0.6)
 
 
 def knob(svg):
@@ -116,7 +117,7 @@ def knob(svg):
         svg.line(-8, y, 8, y + 3, darken(BRASS, 0.5), 1.5)
     svg.ellipse(0, -4, 34, 24, svg.grad(lighten(WOOD_LIGHT, 0.35), darken(WOOD, 0.25)), OUTLINE, 2.5)
     svg.ellipse(-8, -12, 12, 6, lighten(WOOD_LIGHT, 0.5), None, opacity=0.6)
-    L.glint(svg, -12, -14, 5, 0.7)
+    D.glint(svg, -12, -14, 5, 0.7)
 
 
 def little_box(svg):
@@ -141,7 +142,7 @@ def gem(svg, colour):
     svg.poly([(-30, -14), (30, -14)], None, darken(colour, 0.5), 1.5, closed=False)
     svg.poly([(-16, -30), (-8, -14), (0, 34), (8, -14), (16, -30)], None, darken(colour, 0.45), 1.5, closed=False)
     svg.poly([(-20, -24), (-10, -24), (-14, -16)], lighten(colour, 0.75), None, opacity=0.8)
-    L.glint(svg, -14, -22, 7, 0.9)
+    D.glint(svg, -14, -22, 7, 0.9)
 
 
 def tee_handle(svg):
@@ -150,7 +151,7 @@ def tee_handle(svg):
     svg.rect(-8, -20, 16, 50, fill, OUTLINE, 2.5, rx=3)
     svg.rect(-14, 26, 28, 10, darken(BRASS, 0.2), OUTLINE, 2, rx=2)
     svg.line(-36, -30, 30, -30, lighten(BRASS, 0.6), 2, opacity=0.8)
-    L.glint(svg, -30, -28, 5, 0.8)
+    D.glint(svg, -30, -28, 5, 0.8)
 
 
 def tape(svg):

@@ -2,6 +2,7 @@
 on the bar (the storage device)."""
 import items
 import scenery as sc
+from kit import depth as D
 from kit import look as L
 from kit.registry import centred, symbol
 from kit.svg import OUTLINE, darken, lighten
@@ -79,7 +80,7 @@ def draw_little_box_top(svg, state):
             svg.circle(0, 184, 18, None, darken(sc.BRASS, 0.45), 7)
             svg.circle(0, 184, 18, None, lighten(sc.BRASS, 0.2), 4)
             svg.rect(-8, 160, 16, 10, svg.grad(lighten(sc.BRASS, 0.3), darken(sc.BRASS, 0.4)), darken(sc.BRASS, 0.6), 1.5, rx=3)
-            L.glint(svg, -10, 174, 5, 0.8)
+            D.glint(svg, -10, 174, 5, 0.8)
     sc.wood_face(svg, L.rect_d(-200, -150, 400, 280, 12), wood, "diag", sw=3)
     for x, y in ((-186, -136), (186, -136), (-186, 116), (186, 116)):
         svg.circle(x, y, 7, svg.radial(lighten(sc.BRASS, 0.5), darken(sc.BRASS, 0.4)), darken(sc.BRASS, 0.6), 1.2)

@@ -3,6 +3,7 @@ picture, the small dial plates on the locked drawers, and drawers closed and pul
 import glyphs
 import items
 import scenery as sc
+from kit import depth as D
 from kit import look as L
 from kit.registry import centred, picture, symbol
 from kit.svg import OUTLINE, darken, lighten
@@ -30,7 +31,7 @@ def art_symbol(name, art):
 def pickup_symbol(n):
     """thingN: the item as it lies in its view, with its shadow on what it lies on."""
     def draw(svg):
-        L.contact_shadow(svg, 8, 40, 50, 12, 0.5)
+        D.contact_shadow(svg, 8, 40, 50, 12, 0.5)
         items.draw_item(svg, n)
     art, at = centred("thing%d" % n, 130, 124, draw)
     h = PICKUP_HIT / 2
@@ -49,7 +50,7 @@ def painted_items(svg, placements):
     """Items drawn into a picture (copies show them without pick-ups): (n, x, y, scale)."""
     for n, x, y, s in placements:
         svg.begin("translate(%s,%s) scale(%s)" % (x, y, s))
-        L.contact_shadow(svg, 8, 40, 50, 12, 0.5)
+        D.contact_shadow(svg, 8, 40, 50, 12, 0.5)
         items.draw_item(svg, n)
         svg.end()
 
@@ -140,11 +141,11 @@ def drawer_open(svg, w, h, ow, oh, plate=None, states=(1, 1, 1, 1), knob="knob",
               (-bw / 2, front_top + 4)], darken(sc.WOOD_LIGHT, 0.45), OUTLINE, 1.2)
     svg.poly([(bw / 2, front_top - side_h * 1.2), (bw * 0.42, back_y - side_h), (bw * 0.42, back_y),
               (bw / 2, front_top + 4)], lighten(sc.WOOD_LIGHT, 0.05), OUTLINE, 1.2)
-    svg.rect(-ow / 2, top, ow, (front_top - top) * 0.35, L.fade(svg, "#000000", 0.7, 0.0), None)
+    svg.rect(-ow / 2, top, ow, (front_top - top) * 0.35, D.alpha_linear(svg, "#000000", 0.7, 0.0), None)
     painted_items(svg, contents)
     svg.end()
     # the front, nearer now: its shadow falls on what is below it
-    svg.rect(-w * grow / 2 + 6, pull + h * grow / 2 - 2, w * grow, h * 0.12, L.fade(svg, "#000000", 0.5, 0.0), None)
+    svg.rect(-w * grow / 2 + 6, pull + h * grow / 2 - 2, w * grow, h * 0.12, D.alpha_linear(svg, "#000000", 0.5, 0.0), None)
     svg.begin("translate(0,%s) scale(%s)" % (L.fmt(pull), L.fmt(grow)))
     drawer_front(svg, w, h, plate, states, knob)
     svg.end()

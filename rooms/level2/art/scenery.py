@@ -7,6 +7,7 @@ Room coordinates: the main view's tall picture, 1124 wide; rows 0 to 656 are the
 (the second half), rows 656 to 1312 the floor level (the first half); the floor goes on
 towards the viewer below row 1312 for the close-ups."""
 import glyphs
+from kit import depth as D
 from kit import look as L
 from kit.svg import OUTLINE, darken, lighten
 
@@ -137,7 +138,7 @@ def wall(svg, x0=0, x1=1124, y0=0, y1=FLOOR_ROW):
         moulding(svg, x0, MID_RAIL[0], width, MID_RAIL[1] - MID_RAIL[0], FRAME)
     if seen(DADO[0], DADO[1] + 6):
         moulding(svg, x0, DADO[0], width, DADO[1] - DADO[0], WOOD)
-        svg.rect(x0, DADO[1], width, 6, L.fade(svg, "#000000", 0.35, 0.0), None)
+        svg.rect(x0, DADO[1], width, 6, D.alpha_linear(svg, "#000000", 0.35, 0.0), None)
     if seen(*SKIRTING):
         moulding(svg, x0, SKIRTING[0], width, SKIRTING[1] - SKIRTING[0], WOOD_DARK)
     # warm light from the top left over the whole wall
@@ -167,13 +168,13 @@ def floor(svg, x0=0, x1=1124, y1=FLOOR_END):
             if (k + j) % 3 == 0:
                 (px, py), (qx, qy) = at(xs, row), at(xs + 46, row)
                 svg.line(px, py, qx, qy, "#140a03", 1.2, opacity=0.6)
-    svg.rect(x0, top, x1 - x0, 18, L.fade(svg, "#000000", 0.45, 0.0), None)
+    svg.rect(x0, top, x1 - x0, 18, D.alpha_linear(svg, "#000000", 0.45, 0.0), None)
 
 
 # --- pieces on the walls and the shelf -----------------------------------------------------
 def shelf(svg, x, y, w, t=20, brackets=()):
     """The long shelf: its top seen a little from below its edge, its front edge, brackets."""
-    svg.rect(x, y + t, w, 14, L.fade(svg, "#000000", 0.45, 0.0), None)
+    svg.rect(x, y + t, w, 14, D.alpha_linear(svg, "#000000", 0.45, 0.0), None)
     for bx in brackets:
         L.drop_shadow(svg, L.poly_d([(bx - 6, y + t), (bx + 6, y + t), (bx + 6, y + t + 44), (bx - 6, y + t + 16)]),
                       4, 6, 3, 0.4)
@@ -206,7 +207,7 @@ def books_width():
 
 def books(svg, x, base_y):
     """The five books on the shelf, left to right (the same five in every view)."""
-    L.contact_shadow(svg, x + books_width() / 2 + 6, base_y + 1, books_width() / 2 + 14, 5, 0.55)
+    D.contact_shadow(svg, x + books_width() / 2 + 6, base_y + 1, books_width() / 2 + 14, 5, 0.55)
     bx = x
     for w, h, c in BOOKS:
         book(svg, bx, base_y, w, h, c)
@@ -215,7 +216,7 @@ def books(svg, x, base_y):
 
 def plant(svg, cx, base_y, s=1.0):
     """A leafy plant in a terracotta pot standing on base_y."""
-    L.contact_shadow(svg, cx + 6 * s, base_y + 1, 38 * s, 5 * s, 0.55)
+    D.contact_shadow(svg, cx + 6 * s, base_y + 1, 38 * s, 5 * s, 0.55)
     for dx, dy, rot, k in [(-34, -108, -34, 0.92), (34, -104, 32, 0.95), (-52, -80, -62, 0.8), (52, -78, 62, 0.82),
                            (-14, -124, -10, 1.0), (16, -122, 12, 1.0), (0, -130, 0, 1.05)]:
         svg.begin("translate(%.1f,%.1f) rotate(%d)" % (cx + dx * s * 0.5, base_y - 60 * s + (dy + 60) * s * 0.62, rot))
@@ -275,7 +276,7 @@ def shape_painting(svg, x, y, w, h):
 # --- furniture bodies that never change -------------------------------------------------
 def stool(svg, w=100, h=80, sw=1.6):
     """The stool, drawn with its seat's top edge at y 0, centred on x 0, standing on y h."""
-    L.contact_shadow(svg, w * 0.08, h + 1, w * 0.62, h * 0.07, 0.6)
+    D.contact_shadow(svg, w * 0.08, h + 1, w * 0.62, h * 0.07, 0.6)
     for lx in (-w * 0.36, w * 0.28):     # the back legs, darker, a little inwards
         svg.rect(lx, h * 0.18, w * 0.08, h * 0.74, svg.grad(darken(WOOD, 0.2), darken(WOOD, 0.5), "right"), OUTLINE, sw * 0.8)
     svg.rect(-w * 0.38, h * 0.6, w * 0.76, h * 0.07, svg.grad(WOOD, darken(WOOD, 0.35), "down"), OUTLINE, sw * 0.8)
@@ -292,15 +293,15 @@ def stool(svg, w=100, h=80, sw=1.6):
 
 def tv_stand(svg, w=480, h=190, sw=2.0):
     """A low open stand for the television: top board, one shelf, turned legs; top at y 0."""
-    L.contact_shadow(svg, w * 0.05, h + 2, w * 0.56, h * 0.06, 0.6)
+    D.contact_shadow(svg, w * 0.05, h + 2, w * 0.56, h * 0.06, 0.6)
     x = -w / 2
     back = L.rect_d(x + 18, 40, w - 36, h - 80)
     svg.path(back, svg.grad(darken(WOOD, 0.55), darken(WOOD, 0.7), "down"), OUTLINE, sw * 0.7)
     L.grain(svg, back, "#000000", 0.3, freq=(0.01, 0.2))
-    svg.rect(x + 18, 40, w - 36, 18, L.fade(svg, "#000000", 0.5, 0.0), None)
+    svg.rect(x + 18, 40, w - 36, 18, D.alpha_linear(svg, "#000000", 0.5, 0.0), None)
     shelf_top = h * 0.56
     wood_face(svg, L.rect_d(x + 16, shelf_top, w - 32, 16), WOOD_LIGHT, "down", sw=sw * 0.8)
-    svg.rect(x + 18, shelf_top + 16, w - 36, 12, L.fade(svg, "#000000", 0.45, 0.0), None)
+    svg.rect(x + 18, shelf_top + 16, w - 36, 12, D.alpha_linear(svg, "#000000", 0.45, 0.0), None)
     for lx in (x + 8, x + w - 38):
         wood_face(svg, L.rect_d(lx, 30, 30, h - 30, 4), WOOD, "right", grain_freq=(0.02, 0.4), vertical=True, sw=sw)
         svg.ellipse(lx + 15, h * 0.5, 19, 8, svg.grad(lighten(WOOD, 0.2), darken(WOOD, 0.3), "down"), OUTLINE, sw * 0.7)
@@ -312,7 +313,7 @@ def table_body(svg, w=820, h=400, sw=2.5, openings=(), opening_size=(232, 140), 
     """The writing table without its drawers: top, apron with dark drawer openings, legs.
     The top's upper edge is at y -h/2; openings: the drawers' centres (x, y)."""
     top_y = -h / 2
-    L.contact_shadow(svg, 20, h / 2, w * 0.55, 14, 0.55)
+    D.contact_shadow(svg, 20, h / 2, w * 0.55, 14, 0.55)
     for lx, dx in ((-w / 2 + 28, 0), (w / 2 - 72, 0)):
         leg = L.poly_d([(lx, apron[1] + top_y - 10), (lx + 44, apron[1] + top_y - 10), (lx + 38, h / 2), (lx + 8, h / 2)])
         wood_face(svg, leg, WOOD, "right", grain_freq=(0.02, 0.4), vertical=True, sw=sw * 0.8)
@@ -323,24 +324,24 @@ def table_body(svg, w=820, h=400, sw=2.5, openings=(), opening_size=(232, 140), 
     ow, oh = opening_size
     for ox, oy in openings:
         L.hole(svg, L.rect_d(ox - ow / 2 - 4, oy - oh / 2 - 4, ow + 8, oh + 8, 3), HOLE, depth=10, outline=OUTLINE, sw=1.5)
-    svg.rect(ax0, top_y + apron[1] - 4, w - 44, 14, L.fade(svg, "#000000", 0.0, 0.0), None)
+    svg.rect(ax0, top_y + apron[1] - 4, w - 44, 14, D.alpha_linear(svg, "#000000", 0.0, 0.0), None)
     top = L.rect_d(-w / 2, top_y, w, apron[0], 5)
     wood_face(svg, top, WOOD_LIGHT, "down", grain_freq=(0.008, 0.25), sw=sw)
     svg.line(-w / 2 + 6, top_y + 6, w / 2 - 6, top_y + 6, lighten(WOOD_LIGHT, 0.5), sw, opacity=0.7)
-    svg.rect(ax0, top_y + apron[0], w - 44, 12, L.fade(svg, "#000000", 0.4, 0.0), None)
+    svg.rect(ax0, top_y + apron[0], w - 44, 12, D.alpha_linear(svg, "#000000", 0.4, 0.0), None)
 
 
 def chest_body(svg, w, h, openings, opening_size, sw=2.5):
     """The chest of drawers without its drawers: top board, carcase, dark openings, feet.
     Top edge at y 0; openings: the drawers' centres."""
-    L.contact_shadow(svg, w * 0.05, h + 2, w * 0.58, h * 0.035, 0.6)
+    D.contact_shadow(svg, w * 0.05, h + 2, w * 0.58, h * 0.035, 0.6)
     for lx in (-w / 2 + 10, w / 2 - 10 - w * 0.12):
         foot = L.poly_d([(lx, h * 0.9), (lx + w * 0.12, h * 0.9), (lx + w * 0.1, h), (lx + w * 0.02, h)])
         wood_face(svg, foot, WOOD_DARK, "right", sw=sw * 0.8)
     body = L.rect_d(-w / 2, h * 0.05, w, h * 0.86)
     wood_face(svg, body, WOOD, "diag", sw=sw)
     for sx in (-w / 2, w / 2 - w * 0.05):
-        svg.rect(sx, h * 0.05, w * 0.05, h * 0.86, L.fade(svg, "#ffffff" if sx < 0 else "#000000", 0.12, 0.12), None)
+        svg.rect(sx, h * 0.05, w * 0.05, h * 0.86, D.alpha_linear(svg, "#ffffff" if sx < 0 else "#000000", 0.12, 0.12), None)
     ow, oh = opening_size
     for ox, oy in openings:
         L.hole(svg, L.rect_d(ox - ow / 2, oy - oh / 2, ow, oh, 3), HOLE, depth=12, outline=OUTLINE, sw=1.5)
@@ -349,7 +350,7 @@ def chest_body(svg, w, h, openings, opening_size, sw=2.5):
     top = L.rect_d(-w / 2 - w * 0.035, 0, w * 1.07, h * 0.055, 4)
     wood_face(svg, top, WOOD_LIGHT, "down", sw=sw)
     svg.line(-w / 2, h * 0.012, w / 2, h * 0.012, lighten(WOOD_LIGHT, 0.5), sw * 0.8, opacity=0.7)
-    svg.rect(-w / 2, h * 0.055, w, h * 0.03, L.fade(svg, "#000000", 0.4, 0.0), None)
+    svg.rect(-w / 2, h * 0.055, w, h * 0.03, D.alpha_linear(svg, "#000000", 0.4, 0.0), None)
 
 
 def door_frame(svg, x, y, w, h, t=14, sw=1.6):
@@ -372,10 +373,10 @@ def door_leaf(svg, x, y, w, h, base=WOOD, sw=1.6):
 def round_knob(svg, cx, cy, r, sw=None):
     """A turned brass knob with its shadow on the wood."""
     sw = sw or max(1, r * 0.14)
-    L.contact_shadow(svg, cx + r * 0.35, cy + r * 0.5, r * 1.3, r * 1.1, 0.55)
+    D.contact_shadow(svg, cx + r * 0.35, cy + r * 0.5, r * 1.3, r * 1.1, 0.55)
     svg.circle(cx, cy, r * 1.1, svg.grad(darken(BRASS, 0.1), darken(BRASS, 0.5)), darken(BRASS, 0.65), sw)
     svg.circle(cx, cy, r * 0.82, svg.radial(lighten(BRASS, 0.6), darken(BRASS, 0.3)), darken(BRASS, 0.6), sw * 0.7)
-    L.glint(svg, cx - r * 0.3, cy - r * 0.32, r * 0.3, 0.9)
+    D.glint(svg, cx - r * 0.3, cy - r * 0.32, r * 0.3, 0.9)
 
 
 def knob_socket(svg, cx, cy, r):
@@ -406,7 +407,7 @@ def keyhole(svg, cx, cy, s=1.0, plate=True, colour=BRASS):
     if plate:
         svg.ellipse(cx, cy + 4 * s, 22 * s, 32 * s, svg.grad(lighten(colour, 0.45), darken(colour, 0.35)),
                     darken(colour, 0.65), max(1, 2 * s))
-        L.glint(svg, cx - 9 * s, cy - 14 * s, 5 * s, 0.7)
+        D.glint(svg, cx - 9 * s, cy - 14 * s, 5 * s, 0.7)
     d = "M%s,%s a%s,%s 0 1 1 %s,0 l%s,%s h%s Z" % (
         L.fmt(cx - 7 * s), L.fmt(cy - 4 * s), L.fmt(7 * s), L.fmt(7 * s), L.fmt(14 * s), L.fmt(3 * s), L.fmt(22 * s),
         L.fmt(-20 * s))

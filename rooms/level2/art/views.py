@@ -10,6 +10,7 @@ import puzzles
 import scenery as sc
 import wall_furniture as wf
 from camera import Camera
+from kit import depth as D
 from kit import look as L
 from kit.registry import centred, picture, symbol
 from kit.svg import darken, lighten
@@ -203,7 +204,7 @@ for _view in SCENES:
 
 def vignette_symbol():
     def draw(svg):
-        L.vignette(svg, 0, 0, W, H, 0.5)
+        D.vignette(svg, W, H, 0.5)
     return symbol("Level2Vignette", {"art": picture("vignette", W, H, draw)})
 
 

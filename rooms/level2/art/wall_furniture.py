@@ -5,6 +5,7 @@ import math
 
 import items
 import scenery as sc
+from kit import depth as D
 from kit import look as L
 from kit.registry import centred, picture, symbol
 from kit.svg import OUTLINE, darken, lighten
@@ -31,7 +32,7 @@ def draw_niche(svg):
     L.hole(svg, L.circle_d(0, 0, r), "#1e1008", depth=22, outline=OUTLINE, sw=2)
     L.clip(svg, L.circle_d(0, 0, r))
     sc.wood_face(svg, L.rect_d(-r, 40, 2 * r, 14), sc.WOOD_LIGHT, "down", sw=1.5)
-    svg.rect(-r, 54, 2 * r, 12, L.fade(svg, "#000000", 0.5, 0.0), None)
+    svg.rect(-r, 54, 2 * r, 12, D.alpha_linear(svg, "#000000", 0.5, 0.0), None)
     svg.end()
 
 
@@ -55,7 +56,7 @@ def draw_mirror(svg, angle=0, bolt=True):
         glass = L.ellipse_d(cx, 0, (r - 26) * c, (r - 26) * grow)
         svg.path(glass, svg.grad("#e6f0f4", "#7d96a2"), "#44565e", 2)
         # what the glass shows: the room's warm light, a pale window of reflection
-        svg.path(glass, L.spot(svg, "#f2d8a8", 0.35, 0.0, 0.35, 0.3, 0.6), None)
+        svg.path(glass, D.alpha_radial(svg, "#f2d8a8", 0.35, 0.0, 0.35, 0.3, 0.6), None)
         L.inner_shade(svg, glass, depth=8, opacity=0.35)
         hw = (r - 26) * c
         svg.path("M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f" % (cx - hw * 0.62, -60, cx - hw * 0.42, -118, cx - hw * 0.02, -128),
@@ -68,7 +69,7 @@ def draw_mirror(svg, angle=0, bolt=True):
                      darken(sc.GOLD_FRAME, 0.65), 2, rx=4)
             svg.circle(bx, by, 20, svg.radial("#e0e6ea", "#5d656a"), "#2a3034", 2)
             svg.poly(L.regular_points(bx, by, 11, 6, 0), "#3a4044", None)
-            L.glint(svg, bx - 7, by - 7, 5)
+            D.glint(svg, bx - 7, by - 7, 5)
     else:
         # past square: the mirror's wooden back, seen narrow beyond the hinge
         back = L.ellipse_d(cx, 0, -r * c, r * grow)
@@ -128,7 +129,7 @@ def draw_safe_body(svg):
     inside = L.rect_d(-DOOR_HALF - 4, -DOOR_HALF - 4, 2 * DOOR_HALF + 8, 2 * DOOR_HALF + 8, 4)
     L.hole(svg, inside, "#1c1f22", depth=24, outline="#0c0e10", sw=2)
     svg.rect(-DOOR_HALF, 56, 2 * DOOR_HALF, 16, svg.grad("#7a8086", "#3a3e42", "down"), "#0c0e10", 1.5)
-    svg.rect(-DOOR_HALF, 72, 2 * DOOR_HALF, 14, L.fade(svg, "#000000", 0.6, 0.0), None)
+    svg.rect(-DOOR_HALF, 72, 2 * DOOR_HALF, 14, D.alpha_linear(svg, "#000000", 0.6, 0.0), None)
     for sx, sy in ((-SAFE + 14, -SAFE + 14), (SAFE - 14, -SAFE + 14), (-SAFE + 14, SAFE - 14), (SAFE - 14, SAFE - 14)):
         svg.circle(sx, sy, 5, svg.radial("#d8dde0", "#5a6066"), "#22262a", 1)
 
@@ -140,7 +141,7 @@ def door_face_details(svg, face, thick_side=None):
     svg.path(face.rect(0.09, 0.09, 0.91, 0.91).d(), None, lighten(STEEL, 0.5), 1.5)
     for v in (0.2, 0.8):
         svg.path(face.rect(-0.03, v - 0.07, 0.03, v + 0.07).d(), steel(svg, 0.1, 0.5, "right"), "#22262a", 1.5)
-    svg.path(face.ellipse_d(0.5, 0.5, 0.14, 0.14), L.spot(svg, "#e6eaec", 1.0, 0.0, 0.4, 0.4, 0.9), "#22262a", 2.5)
+    svg.path(face.ellipse_d(0.5, 0.5, 0.14, 0.14), D.alpha_radial(svg, "#e6eaec", 1.0, 0.0, 0.4, 0.4, 0.9), "#22262a", 2.5)
     svg.path(face.ellipse_d(0.5, 0.5, 0.14, 0.14), svg.radial("#e4e8ea", "#6a7076"), "#22262a", 2.5)
     hole_d = L.poly_d(face.points([(0.485, 0.47), (0.515, 0.47), (0.525, 0.56), (0.475, 0.56)]))
     svg.path(face.ellipse_d(0.5, 0.47, 0.026, 0.026), "#0c0e10", None)
@@ -191,7 +192,7 @@ def safe_symbol(interactive):
             rx, ry = (28, 13) if turned else (13, 28)
             s.ellipse(0, 0, rx, ry, s.grad(lighten(items.IRON, 0.45), darken(items.IRON, 0.3)), "#1a1c1e", 2.5)
             s.ellipse(0, 0, rx * 0.38, ry * 0.45, "#1a1c1e", None)
-            L.glint(s, -rx * 0.35, -ry * 0.4, 4)
+            D.glint(s, -rx * 0.35, -ry * 0.4, 4)
         k_art = centred("safe_key_in", 70, 70, key_bow, False)
         kt_art = centred("safe_key_turned", 70, 70, key_bow, True)
         children.append({"name": "key", "symbol": symbol("Level2SafeKeyIn", {"art": k_art[0], "at": k_art[1]}),
@@ -221,7 +222,7 @@ def draw_tallcab_body(svg):
     L.hole(svg, inside, "#1e0f07", depth=26, outline=OUTLINE, sw=2)
     for y in (-90, 90):
         sc.wood_face(svg, L.rect_d(-dw, y, 2 * dw, 14), sc.WOOD_LIGHT, "down", sw=1.5)
-        svg.rect(-dw, y + 14, 2 * dw, 12, L.fade(svg, "#000000", 0.5, 0.0), None)
+        svg.rect(-dw, y + 14, 2 * dw, 12, D.alpha_linear(svg, "#000000", 0.5, 0.0), None)
 
 
 def tallcab_door_art(side, angle):
@@ -341,7 +342,7 @@ def draw_recess_cabinet_body(svg):
     dtop = -h / 2 + 20
     L.hole(svg, L.rect_d(-dw / 2, dtop, dw, dh, 3), "#1e0f07", depth=24, outline=OUTLINE, sw=2)
     sc.wood_face(svg, L.rect_d(-dw / 2, dtop + dh * 0.62, dw, 14), sc.WOOD_LIGHT, "down", sw=1.5)
-    svg.rect(-dw / 2, dtop + dh * 0.62 + 14, dw, 12, L.fade(svg, "#000000", 0.5, 0.0), None)
+    svg.rect(-dw / 2, dtop + dh * 0.62 + 14, dw, 12, D.alpha_linear(svg, "#000000", 0.5, 0.0), None)
     # the plinth below the door: a plain raised panel
     sc.bevel_panel(svg, -dw / 2, dtop + dh + 14, dw, h / 2 - (dtop + dh + 14) - 16, sc.WOOD, bevel=8, sw=1.5)
 
@@ -395,7 +396,7 @@ HASP = (0, -30)               # where the padlock's body hangs (its top), in the
 def draw_casket_body(svg, opened):
     w = CASKET_W
     top, bottom = CASKET_BODY
-    L.contact_shadow(svg, 24, bottom + 2, w * 0.58, 14, 0.6)
+    D.contact_shadow(svg, 24, bottom + 2, w * 0.58, 14, 0.6)
     if opened:
         # the open top, seen a little from above: the velvet lining inside the rims
         rim = L.poly_d([(-w / 2 + 10, top - 80), (w / 2 - 10, top - 80), (w / 2, top), (-w / 2, top)])
@@ -478,7 +479,7 @@ def casket_symbol(interactive):
     pad_open = framed("padlock_open", (-45, -70, 45, 66), draw_padlock, True)
 
     def lying_padlock(s):
-        L.contact_shadow(s, 8, 0, 56, 8, 0.6)
+        D.contact_shadow(s, 8, 0, 56, 8, 0.6)
         s.begin("translate(0,-60)")
         draw_padlock(s, True)
         s.end()

@@ -1,7 +1,9 @@
-"""Depth and surface for the rooms' pictures, on top of kit.svg: soft contact and drop
-shadows, holes with an inner shadow, highlights on glass and metal, grain and speckle
-textures, a light pool from the top left and a vignette, and a few helpers for drawing on
-a face seen in perspective.
+"""Depth and surface for the rooms' pictures, beyond kit.depth's gradients: soft drop
+shadows and holes of any shape with a blurred inner shadow, highlights over a shape, grain
+and speckle made of noise (finer or coarser with the picture's zoom, see detail()), woven
+cloth for large surfaces, a light pool from the top left, and faces seen in perspective for
+doors and lids that open on their hinges. (Contact shadows, glints and the vignette are
+kit.depth's; pattern textures are kit.texture's.)
 
 Every helper takes the picture (kit.svg.Svg) it draws into. Definitions a picture needs
 (gradients, filters, clip paths) are written once per picture and reused, so a picture
@@ -12,6 +14,7 @@ Shapes are given as SVG path data; rect_d, circle_d, ellipse_d and poly_d make i
 import math
 from contextlib import contextmanager
 
+from kit import depth
 from kit.svg import fmt
 
 SHADOW = "#000000"
@@ -92,29 +95,6 @@ def clip(svg, d):
     begin(svg, clip_path="url(#%s)" % cid)
 
 
-def fade(svg, colour, o1, o2, direction="down"):
-    """A linear gradient of one colour from opacity o1 to o2 (direction as kit.svg.Svg.grad)."""
-    x1, y1, x2, y2 = {"diag": (0, 0, 1, 1), "down": (0, 0, 0, 1), "right": (0, 0, 1, 0),
-                      "up": (0, 1, 0, 0), "left": (1, 0, 0, 0)}[direction]
-    key = ("fade", colour, o1, o2, direction)
-    gid = _once(svg, key, lambda i: (
-        '<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s"><stop offset="0" stop-color="%s" stop-opacity="%s"/>'
-        '<stop offset="1" stop-color="%s" stop-opacity="%s"/></linearGradient>'
-        % (i, x1, y1, x2, y2, colour, fmt(o1), colour, fmt(o2))))
-    return "url(#%s)" % gid
-
-
-def spot(svg, colour, o_centre, o_edge=0.0, cx=0.5, cy=0.5, r=0.5, mid=None):
-    """A radial gradient of one colour, o_centre at the centre to o_edge at radius r; mid
-    (offset, opacity) adds a stop between, for a softer or harder fall-off."""
-    stops = [(0, o_centre)] + ([mid] if mid else []) + [(1, o_edge)]
-    key = ("spot", colour, tuple(stops), cx, cy, r)
-    body = "".join('<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % (fmt(o), colour, fmt(a)) for o, a in stops)
-    gid = _once(svg, key, lambda i: '<radialGradient id="%s" cx="%s" cy="%s" r="%s">%s</radialGradient>'
-                % (i, fmt(cx), fmt(cy), fmt(r), body))
-    return "url(#%s)" % gid
-
-
 def blur_filter(svg, deviation, margin=0.5):
     """A gaussian blur filter (deviation in user units) with room around the shape for the
     blur: margin is that room, in the shape's sizes (less room, less work for the renderer)."""
@@ -124,12 +104,6 @@ def blur_filter(svg, deviation, margin=0.5):
 
 
 # --- shadows -----------------------------------------------------------------------------
-def contact_shadow(svg, cx, cy, rx, ry, strength=0.5, colour=SHADOW):
-    """The soft dark patch where a thing rests on a surface; centre (cx, cy) a little to
-    the right of the thing, as the light comes from the top left."""
-    svg.ellipse(cx, cy, rx, ry, spot(svg, colour, strength, 0.0, mid=(0.55, strength * 0.55)), None)
-
-
 def drop_shadow(svg, d, dx=6, dy=8, blur=6, opacity=0.4, colour=SHADOW):
     """A blurred copy of the shape d, offset to the bottom right: a thing hanging on a wall."""
     fid = blur_filter(svg, blur)
@@ -165,35 +139,18 @@ def inner_shade(svg, d, depth=6, opacity=0.45):
 # --- highlights --------------------------------------------------------------------------
 def sheen(svg, d, opacity=0.55, direction="diag"):
     """A highlight of the shape d that fades from white at its top left: glass, varnish."""
-    svg.path(d, fade(svg, "#ffffff", opacity, 0.0, direction), None)
+    svg.path(d, depth.alpha_linear(svg, "#ffffff", opacity, 0.0, direction), None)
 
 
 def soft_light(svg, cx, cy, rx, ry, opacity=0.2):
     """A soft oval of light, fading to nothing at its rim: light on a broad polished surface."""
-    svg.ellipse(cx, cy, rx, ry, spot(svg, "#ffffff", opacity, 0.0), None)
-
-
-def glint(svg, x, y, r, opacity=0.9):
-    """A small round sparkle on polished metal or a gem."""
-    svg.circle(x, y, r, spot(svg, "#ffffff", opacity, 0.0), None)
+    svg.ellipse(cx, cy, rx, ry, depth.alpha_radial(svg, "#ffffff", opacity, 0.0), None)
 
 
 def light_pool(svg, x, y, w, h, strength=0.18, colour="#fff1c8"):
     """Warm light falling from the top left over the area x, y, w, h."""
-    gid = _once(svg, ("pool", colour, strength), lambda i: (
-        '<radialGradient id="%s" cx="0.2" cy="0.05" r="0.95"><stop offset="0" stop-color="%s" stop-opacity="%s"/>'
-        '<stop offset="0.6" stop-color="%s" stop-opacity="%s"/><stop offset="1" stop-color="%s" stop-opacity="0"/>'
-        '</radialGradient>' % (i, colour, fmt(strength), colour, fmt(strength * 0.3), colour)))
-    svg.rect(x, y, w, h, "url(#%s)" % gid, None)
-
-
-def vignette(svg, x, y, w, h, strength=0.42, colour="#0c0602"):
-    """Darkens the corners and edges of the area x, y, w, h, gently."""
-    gid = _once(svg, ("vignette", colour, strength), lambda i: (
-        '<radialGradient id="%s" cx="0.5" cy="0.46" r="0.72"><stop offset="0.55" stop-color="%s" stop-opacity="0"/>'
-        '<stop offset="0.85" stop-color="%s" stop-opacity="%s"/><stop offset="1" stop-color="%s" stop-opacity="%s"/>'
-        '</radialGradient>' % (i, colour, colour, fmt(strength * 0.55), colour, fmt(strength))))
-    svg.rect(x, y, w, h, "url(#%s)" % gid, None)
+    svg.rect(x, y, w, h, depth.alpha_radial(svg, colour, strength, 0, cx=0.2, cy=0.05, r=0.95, mid=(0.6, strength * 0.3)),
+             None)
 
 
 # --- textures ----------------------------------------------------------------------------
@@ -230,9 +187,9 @@ def speckle(svg, d, colour="#000000", opacity=0.2, freq=0.6, seed=7):
 
 
 def weave(svg, d, colour="#000000", opacity=0.12, step=6):
-    """A woven cloth pattern (crossing threads, step units apart) over the shape d. One tile
-    holds eight threads each way: renderers draw few large tiles much faster than many
-    small ones."""
+    """A woven cloth (crossing threads, step units apart) laid over the shape d, for large
+    surfaces: one pattern tile holds eight threads each way, as renderers draw a few large
+    tiles much faster than the many small ones of kit.texture.weave; finer with detail()."""
     step = round(step / DETAIL, 3)
     n = 8
     size = step * n

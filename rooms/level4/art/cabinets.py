@@ -12,8 +12,10 @@ import math
 
 import items
 import puzzles
-from common import BRASS, BOARD, COPPER, CREAM, INK, SAGE, SHADOW, art_in_box, child, hit, metal, painted, part_symbol, screw
+from common import (BRASS, BOARD, COPPER, CREAM, INK, SAGE, SHADOW, art_in_box, brass_rim, child, hit, metal, painted, part_symbol,
+                    screw)
 from kit import depth as D
+from kit import paths as P
 from kit.registry import symbol
 from kit.svg import darken, lighten
 
@@ -25,11 +27,11 @@ PLATE_Y = 150
 
 
 def draw_socket(svg, filled):
-    ring = D.circle_d(0, 0, 62)
+    ring = P.circle_d(0, 0, 62)
     svg.circle(3, 6, 62, "#000000", None, opacity=0.45)
     svg.path(ring, svg.radial("#fbf6e8", "#cfc4a6"), darken(CREAM, 0.6), 2.5)
     svg.circle(0, 0, 47, metal(svg, BRASS, 0.42), darken(BRASS, 0.62), 2.5)
-    hole = D.circle_d(0, 0, 36)
+    hole = P.circle_d(0, 0, 36)
     svg.path(hole, "#0d0b08", None)
     for r in (30, 22, 14):
         svg.path("M%s,0 A%s,%s 0 0 1 %s,0" % (-r, r, r * 0.8, r), None, darken(BRASS, 0.55), 2, opacity=0.8)
@@ -48,11 +50,8 @@ def socket_symbol():
 
 def draw_black_board(svg):
     w, h = BOARD_W, BOARD_H
-    outer = D.rect_d(-w / 2, -h / 2, w, h, 18)
-    D.drop_shadow(svg, outer, 8, 12, 10, 0.6)
-    svg.path(outer, metal(svg, BRASS, 0.4), darken(BRASS, 0.62), 3)
-    D.gloss(svg, outer, 0.3)
-    inner = D.rect_d(-w / 2 + 24, -h / 2 + 24, w - 48, h - 48, 10)
+    brass_rim(svg, P.rect_d(-w / 2, -h / 2, w, h, 18))
+    inner = P.rect_d(-w / 2 + 24, -h / 2 + 24, w - 48, h - 48, 10)
     svg.path(inner, svg.grad(lighten(BOARD, 0.12), darken(BOARD, 0.3)), INK, 2.5)
     D.grain(svg, inner, "metal", 0.45, 81)
     D.inner_shadow(svg, inner, 10, 6, 0.6)
@@ -67,16 +66,10 @@ def draw_black_board(svg):
     D.gloss(svg, inner, 0.12)
 
 
-def lock_look_symbol(name, kind, pictures):
-    w, h = puzzles.PLATE
-    return symbol("Level4Look%s" % name, {"states": [art_in_box("look_%s" % name.lower(), (-w / 2 - 20, -h / 2 - 20, w + 50, h + 56),
-                                                                puzzles.draw_lock_look, kind, pictures)]})
-
-
 def black_symbol():
     art = art_in_box("socket_board", (-BOARD_W / 2 - 10, -BOARD_H / 2 - 10, BOARD_W + 36, BOARD_H + 40), draw_black_board)
     sock = socket_symbol()
-    children = [child("look", lock_look_symbol("DiceIdle", "dice", [1, 1, 1, 1]), 0, PLATE_Y, **{"in": 1}),
+    children = [child("look", puzzles.look_symbol("DiceIdle", "dice", [1, 1, 1, 1]), 0, PLATE_Y, **{"in": 1}),
                 child("puv2", "puv2", 0, PLATE_Y, **{"in": 2})]
     children += [child("s%d" % (i + 1), sock, x, SOCKET_Y) for i, x in enumerate(SOCKET_X)]
     return symbol("Level4SocketBoardNear", {"states": [art, art], "children": children})
@@ -86,12 +79,12 @@ def black_symbol():
 def carcass(svg, x0, y0, x1, y1, colour=SAGE, seed=1, top_overhang=12):
     """A painted cabinet body from (x0, y0) to (x1, y1) standing on a plinth, with its top board."""
     D.contact_shadow(svg, (x0 + x1) / 2, y1 + 2, (x1 - x0) * 0.62, 14, 0.75)
-    body = D.rect_d(x0, y0, x1 - x0, y1 - y0 - 22, 3)
+    body = P.rect_d(x0, y0, x1 - x0, y1 - y0 - 22, 3)
     svg.path(body, svg.grad(lighten(colour, 0.12), darken(colour, 0.25)), INK, 2.5)
     D.grain(svg, body, "wood_v", 0.35, seed)
-    plinth = D.rect_d(x0 + 6, y1 - 22, x1 - x0 - 12, 22, 2)
+    plinth = P.rect_d(x0 + 6, y1 - 22, x1 - x0 - 12, 22, 2)
     svg.path(plinth, painted(svg, darken(colour, 0.35)), INK, 2)
-    top = D.rect_d(x0 - top_overhang, y0 - 14, x1 - x0 + 2 * top_overhang, 16, 3)
+    top = P.rect_d(x0 - top_overhang, y0 - 14, x1 - x0 + 2 * top_overhang, 16, 3)
     svg.path(top, svg.grad(lighten(colour, 0.28), darken(colour, 0.1), "down"), INK, 2.5)
     D.grain(svg, top, "wood", 0.35, seed + 1)
     D.shine(svg, x0 - top_overhang + 4, y0 - 11, x1 + top_overhang - 4, y0 - 11, 2, 0.5)
@@ -99,7 +92,7 @@ def carcass(svg, x0, y0, x1, y1, colour=SAGE, seed=1, top_overhang=12):
 
 
 def interior(svg, x, y, w, h, shelves=()):
-    d = D.rect_d(x, y, w, h, 2)
+    d = P.rect_d(x, y, w, h, 2)
     svg.path(d, svg.grad("#1a2419", "#2c3a28"), INK, 2)
     D.grain(svg, d, "wood_v", 0.3, 91)
     for sy in shelves:
@@ -109,12 +102,12 @@ def interior(svg, x, y, w, h, shelves=()):
 
 
 def door_face(svg, x, y, w, h, colour=SAGE, seed=2):
-    d = D.rect_d(x, y, w, h, 3)
+    d = P.rect_d(x, y, w, h, 3)
     D.drop_shadow(svg, d, 3, 4, 3, 0.45)
     svg.path(d, svg.grad(lighten(colour, 0.16), darken(colour, 0.2)), INK, 2.5)
     D.grain(svg, d, "wood_v", 0.35, seed)
     m = min(w, h) * 0.12
-    pd = D.rect_d(x + m, y + m, w - 2 * m, h - 2 * m, 3)
+    pd = P.rect_d(x + m, y + m, w - 2 * m, h - 2 * m, 3)
     svg.path(pd, painted(svg, darken(colour, 0.05), 0.12), darken(colour, 0.5), 2)
     D.inner_shadow(svg, pd, 5, 3, 0.5)
     svg.rect(x + m + 5, y + m + 5, w - 2 * m - 10, h - 2 * m - 10, None, lighten(colour, 0.3), 1.5, rx=2, opacity=0.5)
@@ -125,14 +118,14 @@ def door_swung(svg, hinge_x, y0, y1, depth, side, colour=SAGE, seed=3):
     wide, to the `side` (-1 left, 1 right) of the hinge."""
     far = hinge_x + side * depth
     pts = [(hinge_x, y0), (hinge_x, y1), (far, y1 + depth * 0.24), (far, y0 - depth * 0.24)]
-    d = D.poly_d(pts)
+    d = P.poly_d(pts)
     D.drop_shadow(svg, d, 6 * side, 6, 6, 0.5)
     svg.path(d, svg.grad(darken(colour, 0.15), lighten(colour, 0.05), "right" if side > 0 else "left"), INK, 2.5)
     D.grain(svg, d, "wood_v", 0.3, seed)
     inset = depth * 0.2
     ip = [(hinge_x + side * inset, y0 + 24), (hinge_x + side * inset, y1 - 24),
           (far - side * inset * 0.8, y1 + depth * 0.2 - 24), (far - side * inset * 0.8, y0 - depth * 0.2 + 24)]
-    svg.path(D.poly_d(ip), None, darken(colour, 0.45), 2)
+    svg.path(P.poly_d(ip), None, darken(colour, 0.45), 2)
     svg.rect(far - (4 if side > 0 else 0), y0 - depth * 0.24, 4, y1 - y0 + depth * 0.48, darken(colour, 0.4), None, opacity=0.7)
 
 
@@ -146,7 +139,7 @@ def lamp_bulb(svg, x, y, lit):
         D.glow(svg, x, y, 44, "#ffcf60", 0.85)
     svg.circle(x, y + 2, 17, metal(svg, BRASS, 0.4), darken(BRASS, 0.6), 2)
     svg.circle(x, y, 12, svg.radial("#fff2b8", "#f0a030") if lit else svg.radial("#7a6a3a", "#2e2612"), INK, 1.5)
-    D.gloss(svg, D.circle_d(x, y, 12), 0.5)
+    D.gloss(svg, P.circle_d(x, y, 12), 0.5)
 
 
 # --- cup: the wall cupboard -------------------------------------------------------------------
@@ -155,16 +148,16 @@ CUP_DOOR = (-162, -188, 324, 354)
 
 
 def draw_cup_carcass(svg):
-    D.drop_shadow(svg, D.rect_d(-190, -232, 380, 436), 12, 14, 12, 0.55)
-    body = D.rect_d(-182, -204, 364, 386, 3)
+    D.drop_shadow(svg, P.rect_d(-190, -232, 380, 436), 12, 14, 12, 0.55)
+    body = P.rect_d(-182, -204, 364, 386, 3)
     svg.path(body, svg.grad(lighten(SAGE, 0.12), darken(SAGE, 0.25)), INK, 2.5)
     D.grain(svg, body, "wood_v", 0.35, 101)
     interior(svg, CUP_DOOR[0] + 2, CUP_DOOR[1] + 2, CUP_DOOR[2] - 4, CUP_DOOR[3] - 4, shelves=(-64, 58))
-    crown = D.rect_d(-198, -234, 396, 32, 4)
+    crown = P.rect_d(-198, -234, 396, 32, 4)
     svg.path(crown, svg.grad(lighten(SAGE, 0.3), darken(SAGE, 0.15), "down"), INK, 2.5)
     D.grain(svg, crown, "wood", 0.35, 102)
     svg.rect(-190, -208, 380, 8, darken(SAGE, 0.25), INK, 1.5)
-    lip = D.rect_d(-192, 180, 384, 22, 3)
+    lip = P.rect_d(-192, 180, 384, 22, 3)
     svg.path(lip, svg.grad(lighten(SAGE, 0.25), darken(SAGE, 0.3), "down"), INK, 2.5)
     D.shine(svg, -194, -230, 194, -230, 2, 0.5)
 
@@ -173,11 +166,11 @@ def draw_cup_door(svg):
     x, y, w, h = CUP_DOOR
     door_face(svg, x, y, w, h, seed=103)
     svg.circle(x + w - 30, y + 70, 10, metal(svg, BRASS, 0.45), darken(BRASS, 0.6), 2)
-    D.gloss(svg, D.circle_d(x + w - 30, y + 70, 10), 0.6)
+    D.gloss(svg, P.circle_d(x + w - 30, y + 70, 10), 0.6)
 
 
 def draw_cup_bar(svg):
-    d = D.rect_d(-200, -30, 400, 60, 6)
+    d = P.rect_d(-200, -30, 400, 60, 6)
     D.drop_shadow(svg, d, 4, 7, 5, 0.55)
     svg.path(d, metal(svg, "#7d8784", 0.35), INK, 2.5)
     D.grain(svg, d, "metal", 0.5, 104)
@@ -199,11 +192,11 @@ def draw_cup_screws(svg, out):
 def draw_cup_door_ajar(svg):
     x, y, w, h = CUP_DOOR
     pts = [(x, y), (x + w - 26, y - 14), (x + w - 26, y + h + 14), (x, y + h)]
-    d = D.poly_d(pts)
+    d = P.poly_d(pts)
     D.drop_shadow(svg, d, 8, 6, 6, 0.55)
     svg.path(d, svg.grad(lighten(SAGE, 0.2), darken(SAGE, 0.18)), INK, 2.5)
     D.grain(svg, d, "wood_v", 0.35, 105)
-    svg.path(D.poly_d([(x + 38, y + 42), (x + w - 62, y + 32), (x + w - 62, y + h - 32), (x + 38, y + h - 42)]), None,
+    svg.path(P.poly_d([(x + 38, y + 42), (x + w - 62, y + 32), (x + w - 62, y + h - 32), (x + 38, y + h - 42)]), None,
              darken(SAGE, 0.45), 2)
     svg.circle(x + w - 54, y + 66, 10, metal(svg, BRASS, 0.45), darken(BRASS, 0.6), 2)
 
@@ -244,14 +237,14 @@ TEAL = "#2f8a86"
 def draw_cup1_carcass(svg):
     carcass(svg, -160, -368, 160, 0, seed=111)
     interior(svg, *CUP1_DOOR, shelves=(-170,))
-    rail = D.rect_d(-148, -360, 296, 64, 3)
+    rail = P.rect_d(-148, -360, 296, 64, 3)
     svg.path(rail, painted(svg, darken(SAGE, 0.05), 0.12), darken(SAGE, 0.5), 2)
     D.inner_shadow(svg, rail, 4, 3, 0.45)
     # the push button's bezel
     bx, by = BD_AT
     svg.circle(bx, by + 3, 27, "#000000", None, opacity=0.35)
     svg.circle(bx, by, 27, metal(svg, BRASS, 0.42), darken(BRASS, 0.62), 2.5)
-    cap = D.circle_d(bx, by - 2, 17)
+    cap = P.circle_d(bx, by - 2, 17)
     svg.path(cap, svg.radial("#4f9a7a", "#1f4a3a"), INK, 2)
     D.gloss(svg, cap, 0.5)
     lamp_bulb(svg, CUP1_LAMP[0], CUP1_LAMP[1], False)
@@ -273,7 +266,7 @@ def draw_lamp_lit(svg):
 
 def draw_cage(svg, sw=2.0, bird=False, wound=False):
     """The brass birdcage on its round base, origin at the base's bottom centre; 200 x 200."""
-    base = D.rect_d(-100, -34, 200, 34, 12)
+    base = P.rect_d(-100, -34, 200, 34, 12)
     D.contact_shadow(svg, 0, 0, 110, 8, 0.6)
     svg.path(base, metal(svg, BRASS, 0.42), darken(BRASS, 0.62), sw * 1.2)
     D.gloss(svg, base, 0.35, "down")
@@ -307,7 +300,7 @@ def draw_bird(svg, sw=2.0):
     svg.line(-6, 0, -10, -12, "#3a2a1a", sw * 1.5)
     svg.line(6, 0, 8, -12, "#3a2a1a", sw * 1.5)
     svg.poly([(-30, -28), (-58, -20), (-54, -12), (-26, -20)], svg.grad(lighten(TEAL, 0.2), darken(TEAL, 0.35)), INK, sw)
-    body = D.ellipse_d(0, -30, 32, 22)
+    body = P.ellipse_d(0, -30, 32, 22)
     svg.path(body, svg.grad(lighten(TEAL, 0.3), darken(TEAL, 0.3)), INK, sw)
     svg.ellipse(6, -24, 18, 12, lighten("#e8c878", 0.1), None, opacity=0.9)
     svg.circle(26, -50, 16, svg.grad(lighten(TEAL, 0.3), darken(TEAL, 0.25)), INK, sw)
@@ -425,7 +418,7 @@ THING10_AT = (0, -110)
 def draw_cup2_carcass(svg):
     carcass(svg, -160, -448, 160, 0, seed=121)
     interior(svg, *CUP2_DOOR)
-    frame = D.rect_d(-152, -437, 304, 184, 4)
+    frame = P.rect_d(-152, -437, 304, 184, 4)
     svg.path(frame, painted(svg, darken(SAGE, 0.08), 0.12), darken(SAGE, 0.5), 2)
     svg.begin("translate(%s,%s) scale(%s)" % (BOARD_AT[0], BOARD_AT[1], BOARD_SCALE))
     draw_black_board(svg)
@@ -451,8 +444,8 @@ def cup2_symbol():
     children = [
         child("door", part_symbol("Cup2Door", box, draw_cup2_door), **{"in": 1}),
         child("open", part_symbol("Cup2DoorOpen", box, draw_cup2_door_open), **{"in": [2, 3]}),
-        child("look", lock_look_symbol("DiceIdle", "dice", [1, 1, 1, 1]), bx, by + PLATE_Y * s, scale=s, **{"in": 1}),
-        child("lookopen", lock_look_symbol("DiceCode", "dice", puzzles.CODES["puv2"]), bx, by + PLATE_Y * s, scale=s, **{"in": [2, 3]}),
+        child("look", puzzles.look_symbol("DiceIdle", "dice", [1, 1, 1, 1]), bx, by + PLATE_Y * s, scale=s, **{"in": 1}),
+        child("lookopen", puzzles.look_symbol("DiceCode", "dice", puzzles.CODES["puv2"]), bx, by + PLATE_Y * s, scale=s, **{"in": [2, 3]}),
     ]
     children += [child("s%d" % (i + 1), sock, bx + x * s, by + SOCKET_Y * s, scale=s) for i, x in enumerate(SOCKET_X)]
     children.append(items.pickup(10, THING10_AT[0], THING10_AT[1], 1.1, **{"in": 2}))

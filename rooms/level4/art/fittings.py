@@ -15,9 +15,10 @@
 import items
 import puzzles
 import scenery as sc
-from common import (BRASS, COPPER, INK, LAMP, LOCKER, OAK, OAK_DARK, OLIVE, STEEL, art_in_box, child, hit, metal, painted,
-                    part_symbol, screw)
+from common import (BRASS, COPPER, INK, LAMP, LOCKER, OAK, OAK_DARK, OLIVE, STEEL, art_in_box, brass_rim, child, hit, metal,
+                    painted, part_symbol, screw)
 from kit import depth as D
+from kit import paths as P
 from kit.registry import symbol
 from kit.svg import darken, lighten
 
@@ -30,7 +31,7 @@ DRAWER_BOX = (-300, -140, 600, 400)
 
 
 def draw_drawer_hole(svg):
-    d = D.rect_d(-FRONT_W / 2, -FRONT_H / 2, FRONT_W, FRONT_H, 2)
+    d = P.rect_d(-FRONT_W / 2, -FRONT_H / 2, FRONT_W, FRONT_H, 2)
     svg.path(d, "#120c06", None)
     D.inner_shadow(svg, d, 12, 8, 0.9)
 
@@ -39,20 +40,20 @@ def draw_drawer_inside(svg):
     """The open drawer seen from above, from the carcass (y 0) to its front's top (DRAWER_OUT)."""
     h = DRAWER_OUT
     w = FRONT_W
-    back = D.rect_d(-w / 2 + 24, 0, w - 48, 12)
+    back = P.rect_d(-w / 2 + 24, 0, w - 48, 12)
     svg.path(back, "#2a1a0c", None)
-    floor = D.poly_d([(-w / 2 + 24, 12), (w / 2 - 24, 12), (w / 2 - 10, h + 2), (-w / 2 + 10, h + 2)])
+    floor = P.poly_d([(-w / 2 + 24, 12), (w / 2 - 24, 12), (w / 2 - 10, h + 2), (-w / 2 + 10, h + 2)])
     svg.path(floor, svg.grad(darken(OAK, 0.45), darken(OAK, 0.15), "down"), INK, 2)
     D.grain(svg, floor, "wood", 0.4, 131)
     for sx in (-1, 1):
-        side = D.poly_d([(sx * (w / 2 - 24), 0), (sx * (w / 2 - 8), 0), (sx * (w / 2 + 4), h + 2), (sx * (w / 2 - 10), h + 2)])
+        side = P.poly_d([(sx * (w / 2 - 24), 0), (sx * (w / 2 - 8), 0), (sx * (w / 2 + 4), h + 2), (sx * (w / 2 - 10), h + 2)])
         svg.path(side, painted(svg, OAK, 0.15), INK, 2)
     D.linear_fade(svg, -w / 2 + 20, 12, w - 40, 30, "#000000", 0.5)
 
 
 def draw_drawer_front(svg, holes=False, handle=False):
     w, h = FRONT_W, FRONT_H
-    d = D.rect_d(-w / 2, -h / 2, w, h, 8)
+    d = P.rect_d(-w / 2, -h / 2, w, h, 8)
     D.drop_shadow(svg, d, 4, 6, 5, 0.5)
     svg.path(d, svg.grad(lighten(OAK, 0.18), darken(OAK, 0.22)), INK, 2.5)
     D.grain(svg, d, "wood", 0.45, 132)
@@ -64,19 +65,13 @@ def draw_drawer_front(svg, holes=False, handle=False):
         # a paler patch and two empty screw holes where the handle was
         svg.rect(hx - 52, hy - 14, 104, 28, lighten(OAK, 0.18), None, rx=10, opacity=0.7)
         for sx in (-36, 36):
-            hole = D.circle_d(hx + sx, hy, 7)
+            hole = P.circle_d(hx + sx, hy, 7)
             svg.path(hole, "#1a0e06", None)
             D.inner_shadow(svg, hole, 2, 1.5, 0.9)
     if handle:
         svg.begin("translate(%s,%s) scale(1.3)" % (hx, hy - 14))
         items.drawer_handle(svg)
         svg.end()
-
-
-def drawer_look_symbol(name, pictures):
-    w, h = puzzles.PLATE
-    return symbol("Level4Look%s" % name, {"states": [art_in_box("look_%s" % name.lower(), (-w / 2 - 20, -h / 2 - 20, w + 50, h + 56),
-                                                                puzzles.draw_lock_look, "tools", pictures)]})
 
 
 def inside_symbol():
@@ -90,8 +85,8 @@ def draw1_symbol():
     children = [
         child("inside", inside_symbol(), 0, -FRONT_H / 2, **{"in": [2, 3]}),
         child("front", front, keys=[{"state": 1, "y": 0}, {"state": 2, "y": DRAWER_OUT}]),
-        child("look", drawer_look_symbol("ToolsIdle", [1, 1, 1, 1]), 0, -6, scale=LOOK_SCALE, **{"in": 1}),
-        child("lookopen", drawer_look_symbol("ToolsCode", puzzles.CODES["puv1"]), 0, DRAWER_OUT - 6, scale=LOOK_SCALE, **{"in": [2, 3]}),
+        child("look", puzzles.look_symbol("ToolsIdle", "tools", [1, 1, 1, 1]), 0, -6, scale=LOOK_SCALE, **{"in": 1}),
+        child("lookopen", puzzles.look_symbol("ToolsCode", "tools", puzzles.CODES["puv1"]), 0, DRAWER_OUT - 6, scale=LOOK_SCALE, **{"in": [2, 3]}),
         items.pickup(5, 0, -FRONT_H / 2 + 56, 1.0, **{"in": 2}),
     ]
     return symbol("Level4Drawer1", {"states": [art] * 3, "children": children})
@@ -128,21 +123,21 @@ def draw_drum_body(svg):
     D.contact_shadow(svg, 0, 284, 470, 24, 0.8)
     for sx in (-1, 1):
         x = sx * 300
-        leg = D.poly_d([(x - 70, 282), (x - 44, 282), (x + 8, 120), (x - 8, 120)])
+        leg = P.poly_d([(x - 70, 282), (x - 44, 282), (x + 8, 120), (x - 8, 120)])
         svg.path(leg, painted(svg, OAK_DARK, 0.2), INK, 2.5)
-        leg2 = D.poly_d([(x + 70, 282), (x + 44, 282), (x - 8, 120), (x + 8, 120)])
+        leg2 = P.poly_d([(x + 70, 282), (x + 44, 282), (x - 8, 120), (x + 8, 120)])
         svg.path(leg2, painted(svg, OAK, 0.2), INK, 2.5)
         svg.rect(x - 70, 250, 140, 16, painted(svg, OAK_DARK, 0.2), INK, 2)
     # the left end cap, then the curved body
     svg.ellipse(-DRUM_RX, 0, 34, DRUM_RY, svg.grad(darken(DRUM_GREEN, 0.2), darken(DRUM_GREEN, 0.5)), INK, 2.5)
-    body = D.rect_d(-DRUM_RX, -DRUM_RY, 2 * DRUM_RX, 2 * DRUM_RY)
+    body = P.rect_d(-DRUM_RX, -DRUM_RY, 2 * DRUM_RX, 2 * DRUM_RY)
     shade = svg.grad(None, None, "down", stops=[(0, darken(DRUM_GREEN, 0.35)), (0.28, lighten(DRUM_GREEN, 0.3)),
                                                 (0.7, DRUM_GREEN), (1, darken(DRUM_GREEN, 0.6))])
     svg.path(body, shade, INK, 2.5)
     D.grain(svg, body, "metal", 0.4, 141)
     # copper hoops round it, with rivets
     for x in (-330, -110, 110, 330):
-        hoop = D.rect_d(x - 16, -DRUM_RY, 32, 2 * DRUM_RY)
+        hoop = P.rect_d(x - 16, -DRUM_RY, 32, 2 * DRUM_RY)
         svg.path(hoop, shade, INK, 2)
         svg.path(hoop, COPPER, None, opacity=0.55)
         for k in range(-3, 4):
@@ -167,7 +162,7 @@ def draw_slats(svg, phase):
 
 def draw_hatch(svg):
     w, h = HATCH
-    d = D.rect_d(-w / 2, -h / 2, w, h, 10)
+    d = P.rect_d(-w / 2, -h / 2, w, h, 10)
     svg.path(d, metal(svg, lighten(DRUM_GREEN, 0.1), 0.25), INK, 3)
     svg.rect(-w / 2 + 14, -h / 2 + 14, w - 28, h - 28, None, metal(svg, BRASS, 0.35), 6, rx=6)
     for hx in (-90, 90):
@@ -178,10 +173,10 @@ def draw_hatch(svg):
 
 def draw_hatch_open(svg):
     w, h = HATCH
-    hole = D.rect_d(-w / 2, -h / 2, w, h, 10)
+    hole = P.rect_d(-w / 2, -h / 2, w, h, 10)
     svg.path(hole, svg.grad("#0c100c", "#243024", "down"), INK, 2.5)
     D.inner_shadow(svg, hole, 18, 10, 0.9)
-    lid = D.poly_d([(-w / 2, -h / 2), (w / 2, -h / 2), (w / 2 - 14, -h / 2 - 96), (-w / 2 + 14, -h / 2 - 96)])
+    lid = P.poly_d([(-w / 2, -h / 2), (w / 2, -h / 2), (w / 2 - 14, -h / 2 - 96), (-w / 2 + 14, -h / 2 - 96)])
     D.drop_shadow(svg, lid, 0, -4, 5, 0.4)
     svg.path(lid, svg.grad(darken(DRUM_GREEN, 0.3), lighten(DRUM_GREEN, 0.15), "up"), INK, 2.5)
     svg.rect(-28, -h / 2 - 90, 56, 16, metal(svg, BRASS, 0.4), darken(BRASS, 0.6), 2, rx=5)
@@ -233,14 +228,14 @@ TOOLBOX_BOX = (-300, -560, 600, 590)
 def draw_toolbox_back(svg):
     """The open top of the box, seen a little from above: the dark compartment inside."""
     D.contact_shadow(svg, 0, 2, 300, 20, 0.8)
-    top = D.poly_d([(-220, -312), (220, -312), (236, -250), (-236, -250)])
+    top = P.poly_d([(-220, -312), (220, -312), (236, -250), (-236, -250)])
     svg.path(top, svg.grad("#1a0e08", "#3a2214", "down"), INK, 2.5)
     D.inner_shadow(svg, top, 10, 6, 0.9)
 
 
 def draw_toolbox_front(svg):
     """The box's front and sides, drawn over what lies inside."""
-    body = D.rect_d(-236, -250, 472, 250, 10)
+    body = P.rect_d(-236, -250, 472, 250, 10)
     svg.path(body, svg.grad(lighten(TOOLBOX_RED, 0.15), darken(TOOLBOX_RED, 0.35)), INK, 3)
     D.grain(svg, body, "metal", 0.45, 151)
     for y in (-190, -70):
@@ -258,11 +253,11 @@ def draw_toolbox_front(svg):
 
 def draw_toolbox_lid(svg):
     """The lid with its handle and the tray under it, at rest on the box."""
-    tray = D.rect_d(-234, -300, 468, 60, 6)
+    tray = P.rect_d(-234, -300, 468, 60, 6)
     svg.path(tray, svg.grad(lighten(TOOLBOX_RED, 0.05), darken(TOOLBOX_RED, 0.4)), INK, 2.5)
     for x in (-110, 0, 110):
         svg.line(x, -300, x, -244, darken(TOOLBOX_RED, 0.5), 2.5)
-    lid = D.poly_d([(-232, -340), (232, -340), (244, -290), (-244, -290)])
+    lid = P.poly_d([(-232, -340), (232, -340), (244, -290), (-244, -290)])
     svg.path(lid, svg.grad(lighten(TOOLBOX_RED, 0.3), darken(TOOLBOX_RED, 0.2), "down"), INK, 3)
     D.grain(svg, lid, "metal", 0.4, 152)
     D.shine(svg, -226, -336, 226, -336, 3, 0.5)
@@ -276,7 +271,7 @@ def draw_toolbox_nut(svg):
     import math
     x, y = NUT_AT
     pts = [(x + 30 * math.cos(math.pi / 6 + k * math.pi / 3), y + 30 * math.sin(math.pi / 6 + k * math.pi / 3)) for k in range(6)]
-    D.drop_shadow(svg, D.poly_d(pts), 3, 5, 3, 0.5)
+    D.drop_shadow(svg, P.poly_d(pts), 3, 5, 3, 0.5)
     svg.poly(pts, metal(svg, STEEL, 0.42), INK, 2.5)
     svg.circle(x, y, 16, None, darken(STEEL, 0.4), 2)
     svg.circle(x, y, 9, "#4a4a46", INK, 1.5)
@@ -325,16 +320,16 @@ LOCKER_BOX = (-170, -680, 430, 700)
 def draw_locker_body(svg):
     w, h = LOCKER_W, LOCKER_H
     D.contact_shadow(svg, 0, 2, 170, 12, 0.8)
-    body = D.rect_d(-w / 2, -h, w, h - 14, 6)
+    body = P.rect_d(-w / 2, -h, w, h - 14, 6)
     svg.path(body, svg.grad(lighten(LOCKER, 0.15), darken(LOCKER, 0.3)), INK, 3)
     D.grain(svg, body, "metal", 0.45, 161)
     for sx in (-w / 2 + 14, w / 2 - 30):
         svg.rect(sx, -16, 16, 16, "#1a1e1a", INK, 1.5)
-    panel = D.rect_d(-w / 2 + 10, -h + 12, w - 20, 104, 6)
+    panel = P.rect_d(-w / 2 + 10, -h + 12, w - 20, 104, 6)
     svg.path(panel, painted(svg, darken(LOCKER, 0.1), 0.1), darken(LOCKER, 0.5), 2)
     D.inner_shadow(svg, panel, 4, 3, 0.5)
     x, y, dw, dh = LOCKER_DOOR
-    inside = D.rect_d(x, y, dw, dh, 3)
+    inside = P.rect_d(x, y, dw, dh, 3)
     svg.path(inside, svg.grad("#141c16", "#26342a"), INK, 2)
     for sy in (-400, -250):
         svg.rect(x, sy, dw, 10, metal(svg, darken(LOCKER, 0.1), 0.2), INK, 1.5)
@@ -345,7 +340,7 @@ def draw_locker_body(svg):
 
 def draw_locker_door(svg):
     x, y, w, h = LOCKER_DOOR
-    d = D.rect_d(x, y, w, h, 4)
+    d = P.rect_d(x, y, w, h, 4)
     D.drop_shadow(svg, d, 3, 4, 3, 0.45)
     svg.path(d, svg.grad(lighten(LOCKER, 0.2), darken(LOCKER, 0.22)), INK, 2.5)
     D.grain(svg, d, "metal", 0.45, 162)
@@ -363,12 +358,6 @@ def draw_locker_door_open(svg):
     door_swung(svg, x + w, y, y + h, 82, 1, colour=LOCKER, seed=163)
 
 
-def locker_look_symbol(name, pictures):
-    w, h = puzzles.PLATE
-    return symbol("Level4Look%s" % name, {"states": [art_in_box("look_%s" % name.lower(), (-w / 2 - 20, -h / 2 - 20, w + 50, h + 56),
-                                                                puzzles.draw_lock_look, "suits", pictures)]})
-
-
 def bero_symbol():
     box = LOCKER_BOX
     art = art_in_box("locker_body", box, draw_locker_body)
@@ -376,8 +365,8 @@ def bero_symbol():
     children = [
         child("door", part_symbol("LockerDoor", box, draw_locker_door), **{"in": 1}),
         child("open", part_symbol("LockerDoorOpen", box, draw_locker_door_open), **{"in": 2}),
-        child("look", locker_look_symbol("SuitsIdle", [1, 1, 1, 1]), px, py, scale=LOCKER_LOOK_SCALE, **{"in": 1}),
-        child("lookopen", locker_look_symbol("SuitsCode", puzzles.CODES["puv3"]), px, py, scale=LOCKER_LOOK_SCALE, **{"in": 2}),
+        child("look", puzzles.look_symbol("SuitsIdle", "suits", [1, 1, 1, 1]), px, py, scale=LOCKER_LOOK_SCALE, **{"in": 1}),
+        child("lookopen", puzzles.look_symbol("SuitsCode", "suits", puzzles.CODES["puv3"]), px, py, scale=LOCKER_LOOK_SCALE, **{"in": 2}),
         items.pickup(19, THING19_AT[0], THING19_AT[1], 1.1, **{"in": 2}),
     ]
     return symbol("Level4Locker", {"states": [art] * 2, "children": children})
@@ -398,10 +387,8 @@ ROLL_FROM, ROLL_TO = 40, 150
 
 def draw_hep_board(svg, sw=1.6, final=False):
     w, h = HEP_W, HEP_H
-    outer = D.rect_d(-w / 2, -h / 2, w, h, 12)
-    D.drop_shadow(svg, outer, 7, 9, 7, 0.6)
-    svg.path(outer, metal(svg, BRASS, 0.4), darken(BRASS, 0.62), sw * 1.2)
-    inner = D.rect_d(-w / 2 + 9, -h / 2 + 9, w - 18, h - 18, 8)
+    brass_rim(svg, P.rect_d(-w / 2, -h / 2, w, h, 12), sw * 1.2, (7, 9, 7, 0.6), gloss=0)
+    inner = P.rect_d(-w / 2 + 9, -h / 2 + 9, w - 18, h - 18, 8)
     svg.path(inner, svg.grad(lighten(HEP_GREEN, 0.12), darken(HEP_GREEN, 0.3)), INK, sw)
     D.grain(svg, inner, "wood_v", 0.35, 171)
     for sx in (-w / 2 + 5, w / 2 - 5):
@@ -409,16 +396,16 @@ def draw_hep_board(svg, sw=1.6, final=False):
             screw(svg, sx, sy, 3)
     # the compartment's frame and its dark inside
     x, y, cw, ch = COMPARTMENT
-    frame = D.rect_d(x - 6, y - 6, cw + 12, ch + 12, 5)
+    frame = P.rect_d(x - 6, y - 6, cw + 12, ch + 12, 5)
     svg.path(frame, metal(svg, BRASS, 0.35), darken(BRASS, 0.62), sw)
-    hole = D.rect_d(x, y, cw, ch, 3)
+    hole = P.rect_d(x, y, cw, ch, 3)
     svg.path(hole, svg.grad("#0a0e0b", "#1e2a22", "down"), INK, sw * 0.8)
     D.inner_shadow(svg, hole, 6, 4, 0.9)
     # the empty axle where the gear belongs: a pin in a worn ring
     gx, gy, gr = GEAR_C
     svg.circle(gx, gy, gr + 2, None, darken(HEP_GREEN, 0.45), sw * 1.5, opacity=0.8)
     svg.circle(gx, gy, gr - 6, None, lighten(HEP_GREEN, 0.15), sw * 0.6, opacity=0.5)
-    axle = D.circle_d(gx, gy, 9)
+    axle = P.circle_d(gx, gy, 9)
     svg.path(axle, metal(svg, STEEL, 0.4), INK, sw * 0.8)
     svg.rect(gx - 3, gy - 3, 6, 6, "#2a2a26", None)
     for g in (GEAR_A, GEAR_B):
@@ -448,7 +435,7 @@ def draw_gear_at(svg, g, teeth, phase, colour=BRASS):
 def draw_shutter(svg):
     """The roller shutter over the compartment, drawn from its top edge (y 0) down."""
     x, y, cw, ch = COMPARTMENT
-    d = D.rect_d(x, 0, cw, ch, 2)
+    d = P.rect_d(x, 0, cw, ch, 2)
     svg.path(d, svg.grad(lighten(OLIVE, 0.2), darken(OLIVE, 0.25), "right"), INK, 1.2)
     for k in range(1, 13):
         svg.line(x, k * ch / 13, x + cw, k * ch / 13, darken(OLIVE, 0.5), 1.2)
@@ -564,14 +551,14 @@ def draw_door_closed(svg):
 def draw_door_open(svg):
     w, h = LEAF_W, LEAF_H
     # daylight through the doorway, and the leaf swung in on its left hinges
-    opening = D.rect_d(-w / 2, -h, w, h)
+    opening = P.rect_d(-w / 2, -h, w, h)
     svg.path(opening, svg.grad("#fff8dc", "#e8f0c0", "down"), None)
     D.glow(svg, 0, -h * 0.45, w * 0.9, "#ffffff", 0.8)
     for k in range(4):
         svg.poly([(-w / 2 + k * w * 0.3, -h), (-w / 2 + k * w * 0.3 + w * 0.12, -h), (-w / 2 + k * w * 0.22 + w * 0.5, 0),
                   (-w / 2 + k * w * 0.22 + w * 0.3, 0)], "#ffffff", None, opacity=0.25)
     svg.rect(-w / 2, -h * 0.12, w, h * 0.12, svg.grad("#c8d8a0", "#a8c080", "down"), None, opacity=0.8)
-    leaf = D.poly_d([(-w / 2, -h), (-w / 2 + w * 0.34, -h * 0.95), (-w / 2 + w * 0.34, -h * 0.04), (-w / 2, 0)])
+    leaf = P.poly_d([(-w / 2, -h), (-w / 2 + w * 0.34, -h * 0.95), (-w / 2 + w * 0.34, -h * 0.04), (-w / 2, 0)])
     svg.path(leaf, svg.grad(darken(sc.DOOR_GREEN, 0.35), darken(sc.DOOR_GREEN, 0.05), "right"), INK, 2.5)
     D.grain(svg, leaf, "wood_v", 0.35, 181)
     svg.line(-w / 2 + w * 0.34, -h * 0.95, -w / 2 + w * 0.34, -h * 0.04, lighten(sc.DOOR_GREEN, 0.3), 3)
@@ -604,16 +591,16 @@ def draw_drr_backdrop(svg):
     s = DRR_SCALE
     svg.begin("translate(%s,%s) scale(%s) translate(%s,%s)" % (sc.W / 2, sc.H / 2, s, -kx, -ky))
     # the leaf without its lock (the lock is the element)
-    d = D.rect_d(0, 0, LEAF_W, LEAF_H, 2)
+    d = P.rect_d(0, 0, LEAF_W, LEAF_H, 2)
     svg.path(d, painted(svg, sc.DOOR_GREEN, 0.12), INK, 0.4)
     D.grain(svg, d, "wood_v", 0.4, 31)
     m = LEAF_W * 0.12
     for py, ph in ((m, LEAF_H * 0.36), (LEAF_H * 0.47 + m * 0.6, LEAF_H * 0.5 - m * 1.2)):
-        pd = D.rect_d(m, py, LEAF_W - 2 * m, ph, 3)
+        pd = P.rect_d(m, py, LEAF_W - 2 * m, ph, 3)
         svg.path(pd, painted(svg, darken(sc.DOOR_GREEN, 0.08), 0.1), darken(sc.DOOR_GREEN, 0.6), 0.35)
     # the frame beyond the leaf's edge and the keeper the bolt shoots into
     svg.rect(LEAF_W + 1, -20, 40, LEAF_H + 40, painted(svg, OAK_DARK, 0.2), INK, 0.4)
-    D.grain(svg, D.rect_d(LEAF_W + 1, -20, 40, LEAF_H + 40), "wood_v", 0.4, 33)
+    D.grain(svg, P.rect_d(LEAF_W + 1, -20, 40, LEAF_H + 40), "wood_v", 0.4, 33)
     svg.rect(LEAF_W - 0.5, ly + lh * 0.2, 1.5, lh * 0.6, "#0a0806", None)
     svg.rect(LEAF_W + 3, ly + lh * 0.25, 9, lh * 0.5, metal(svg, BRASS, 0.35), darken(BRASS, 0.6), 0.35, rx=0.6)
     svg.rect(LEAF_W + 5, ly + lh * 0.38, 5, lh * 0.24, "#0a0806", None)
@@ -629,7 +616,7 @@ def _drr_lock_rect():
 
 def draw_drr_lock(svg):
     x, y, w, h = _drr_lock_rect()
-    d = D.rect_d(x, y, w, h, 16)
+    d = P.rect_d(x, y, w, h, 16)
     D.drop_shadow(svg, d, 10, 14, 12, 0.6)
     svg.path(d, metal(svg, BRASS, 0.42), darken(BRASS, 0.62), 4)
     D.grain(svg, d, "metal", 0.45, 191)
@@ -661,7 +648,7 @@ def draw_drr_key(svg, turned):
         a = math.pi / 4 + k * math.pi / 2
         svg.circle(55 * math.cos(a), -150 + 55 * math.sin(a), 20, fill, out, 3)
     svg.circle(0, -150, 26, "#1a2a1e", out, 3)
-    D.gloss(svg, D.circle_d(0, -150, 58), 0.5)
+    D.gloss(svg, P.circle_d(0, -150, 58), 0.5)
     svg.end()
 
 

@@ -7,6 +7,7 @@ import objects
 import signs
 from common import BRASS, COPPER, INK, OAK, STEEL, metal
 from kit import depth as D
+from kit import paths as P
 from kit.svg import darken, lighten
 
 # How much each close-up object is scaled to make its item picture, per state.
@@ -23,7 +24,7 @@ def screwdriver(svg):
     svg.rect(-4, -3.5, 50, 7, metal(svg, STEEL, 0.45), darken(STEEL, 0.65), 1.5, rx=2)
     svg.poly([(44, -3.5), (54, -2), (54, 2), (44, 3.5)], metal(svg, STEEL, 0.3), darken(STEEL, 0.65), 1.5)
     svg.rect(-12, -7, 10, 14, metal(svg, BRASS, 0.4), darken(BRASS, 0.6), 1.5, rx=2)
-    handle = D.rect_d(-54, -10, 44, 20, 8)
+    handle = P.rect_d(-54, -10, 44, 20, 8)
     svg.path(handle, svg.grad("#e86a4a", "#9a2a1a", "down"), "#5a140a", 2)
     for y in (-4, 2):
         svg.line(-48, y, -16, y, "#f49a80", 2, opacity=0.6)
@@ -41,7 +42,7 @@ def winding_key(svg):
         d = "M-4,0 C-20,%d -54,%d -50,%d C-46,%d -20,%d -4,0 Z" % (sy * 6, sy * 44, sy * 8, sy * 2, sy * 2)
         svg.path(d, fill, out, 2)
     svg.circle(-6, 0, 9, fill, out, 2)
-    D.gloss(svg, D.circle_d(-6, 0, 9), 0.5)
+    D.gloss(svg, P.circle_d(-6, 0, 9), 0.5)
 
 
 def bulb(svg, lit=False):
@@ -87,7 +88,7 @@ def crank(svg):
     svg.rect(-44, -4, 12, 8, "#1a1a18", None)
     svg.rect(-30, -6, 66, 12, steel, out, 2, rx=5)
     svg.rect(30, -8, 12, 30, steel, out, 2, rx=4)
-    knob = D.rect_d(27, 14, 18, 30, 8)
+    knob = P.rect_d(27, 14, 18, 30, 8)
     svg.path(knob, svg.grad(lighten(OAK, 0.3), darken(OAK, 0.35)), darken(OAK, 0.6), 2)
     D.gloss(svg, knob, 0.4)
 
@@ -100,7 +101,7 @@ def spanner(svg):
 def battery(svg, lying=False):
     if lying:
         svg.begin("rotate(-90)")
-    body = D.rect_d(-32, -36, 64, 78, 6)
+    body = P.rect_d(-32, -36, 64, 78, 6)
     svg.path(body, svg.grad("#3f6a8a", "#1f3a50", "right"), INK, 2)
     svg.rect(-32, -6, 64, 24, "#e0b43a", None)
     svg.poly([(-4, -2), (6, -2), (0, 8), (8, 8), (-6, 16), (0, 6), (-8, 6)], "#1f3a50", None)
@@ -128,7 +129,7 @@ def small_key(svg, in_lock=False):
     svg.rect(40, 2, 6, 8, fill, out, 1.5)
     svg.circle(-28, 0, 17, fill, out, 2)
     svg.circle(-28, 0, 7, "#2a1a0c", None)
-    D.gloss(svg, D.circle_d(-28, 0, 17), 0.5)
+    D.gloss(svg, P.circle_d(-28, 0, 17), 0.5)
 
 
 def exit_key(svg):
@@ -144,7 +145,7 @@ def exit_key(svg):
         svg.circle(-32 + 19 * math.cos(a), 19 * math.sin(a), 7, fill, out, 2)
     svg.circle(-32, 0, 9, "#1a2a1e", out, 1.5)
     svg.rect(-14, -8, 8, 16, fill, out, 1.5, rx=2)
-    D.gloss(svg, D.circle_d(-32, 0, 20), 0.5)
+    D.gloss(svg, P.circle_d(-32, 0, 20), 0.5)
 
 
 def gear(svg, r=46, teeth=12, phase=0.0, colour=BRASS, hole=True):
@@ -155,8 +156,8 @@ def gear(svg, r=46, teeth=12, phase=0.0, colour=BRASS, hole=True):
         for da, rr in ((-0.34, r * 0.82), (-0.2, r), (0.2, r), (0.34, r * 0.82)):
             a = base + da * 2 * math.pi / teeth
             pts.append((rr * math.cos(a), rr * math.sin(a)))
-    d = D.poly_d(pts)
-    inner = " ".join(D.circle_d(math.cos(a) * r * 0.48, math.sin(a) * r * 0.48, r * 0.16)
+    d = P.poly_d(pts)
+    inner = " ".join(P.circle_d(math.cos(a) * r * 0.48, math.sin(a) * r * 0.48, r * 0.16)
                      for a in [(j + phase / teeth * 4) * math.pi / 2 + math.pi / 4 for j in range(4)])
     svg.path(d + " " + inner, metal(svg, colour, 0.42), darken(colour, 0.62), max(1.2, r * 0.04), evenodd=True)
     svg.circle(0, 0, r * 0.7, None, darken(colour, 0.35), max(1, r * 0.03))
@@ -164,7 +165,7 @@ def gear(svg, r=46, teeth=12, phase=0.0, colour=BRASS, hole=True):
     if hole:
         s = r * 0.08
         svg.rect(-s, -s, 2 * s, 2 * s, "#1a140c", None)
-    D.gloss(svg, D.circle_d(0, 0, r * 0.9), 0.3)
+    D.gloss(svg, P.circle_d(0, 0, r * 0.9), 0.3)
 
 
 def loose_gear(svg):

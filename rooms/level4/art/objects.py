@@ -7,6 +7,7 @@ import math
 import signs
 from common import BRASS, COPPER, CREAM, INK, LOCKER, OAK, OAK_DARK, STEEL, metal, painted, screw
 from kit import depth as D
+from kit import paths as P
 from kit.svg import darken, lighten
 
 BLUEPRINT = "#2d5f8f"
@@ -14,14 +15,28 @@ LINE = "#e8f2fa"
 FELT = "#7a2e2a"
 
 
+def lid_back(svg, x0, x1, back, inset, height, colour, kind, seed, lining=None):
+    """A box's lid swung back on its hinges along the back edge, standing up behind the box and
+    showing its inside (with a lining of colour `lining` when given); returns the lid's outline."""
+    lid = P.poly_d([(x0 + inset, back), (x1 - inset, back), (x1 - inset - 10, back - height), (x0 + inset + 10, back - height)])
+    svg.path(lid, svg.grad(lighten(colour, 0.15), darken(colour, 0.35), "up"), INK, 2.5)
+    D.grain(svg, lid, kind, 0.35, seed)
+    if lining:
+        inner = P.poly_d([(x0 + inset + 18, back - 8), (x1 - inset - 18, back - 8), (x1 - inset - 24, back - height + 12),
+                          (x0 + inset + 24, back - height + 12)])
+        svg.path(inner, svg.grad(lighten(lining, 0.2), darken(lining, 0.25), "up"), darken(lining, 0.5), 1.5)
+        D.grain(svg, inner, "cloth", 0.35, seed + 1)
+    return lid
+
+
 def box3q(svg, x0, x1, back_y, front_y, bottom_y, inset, colour, seed=1, kind="wood", sw=2.5, top_colour=None):
     """A box seen from the front and a little above: the top face (a trapezoid narrowing to the
     back by inset) and the front face, with a contact shadow under it."""
     D.contact_shadow(svg, (x0 + x1) / 2, bottom_y + 4, (x1 - x0) * 0.58, 18, 0.7)
-    front = D.rect_d(x0, front_y, x1 - x0, bottom_y - front_y, 6)
+    front = P.rect_d(x0, front_y, x1 - x0, bottom_y - front_y, 6)
     svg.path(front, svg.grad(colour, darken(colour, 0.3), "down"), INK, sw)
     D.grain(svg, front, kind, 0.35, seed)
-    top = D.poly_d([(x0 + inset, back_y), (x1 - inset, back_y), (x1, front_y), (x0, front_y)])
+    top = P.poly_d([(x0 + inset, back_y), (x1 - inset, back_y), (x1, front_y), (x0, front_y)])
     tc = top_colour or lighten(colour, 0.15)
     svg.path(top, svg.grad(lighten(tc, 0.15), tc, "down"), INK, sw)
     D.grain(svg, top, kind, 0.35, seed + 1)
@@ -38,11 +53,7 @@ def draw_tin(svg, state):
     x0, x1, back, front, bottom = TIN
     if state == 2:
         # the lid swung back on its hinge, showing its lining
-        lid = D.poly_d([(x0 + 24, back), (x1 - 24, back), (x1 - 34, back - 120), (x0 + 34, back - 120)])
-        svg.path(lid, svg.grad(lighten(COPPER, 0.2), darken(COPPER, 0.35), "up"), INK, 2.5)
-        inner = D.poly_d([(x0 + 40, back - 8), (x1 - 40, back - 8), (x1 - 46, back - 108), (x0 + 46, back - 108)])
-        svg.path(inner, svg.grad(lighten(FELT, 0.2), darken(FELT, 0.3), "up"), darken(FELT, 0.5), 1.5)
-        D.grain(svg, inner, "cloth", 0.4, 5)
+        lid_back(svg, x0, x1, back, 24, 120, COPPER, "metal", 4, lining=FELT)
     box3q(svg, x0, x1, back, front, bottom, 24, COPPER, seed=7, kind="metal")
     # embossed brass band round the front
     svg.rect(x0 + 14, front + 14, x1 - x0 - 28, bottom - front - 28, None, lighten(BRASS, 0.2), 3, rx=8, opacity=0.8)
@@ -60,7 +71,7 @@ def draw_tin(svg, state):
         svg.circle(0, front + 4, 6, darken(BRASS, 0.3), None)
     else:
         # the open tin: felt-lined inside, the hasp hanging down
-        hole = D.poly_d([(x0 + 40, back + 10), (x1 - 40, back + 10), (x1 - 18, front - 8), (x0 + 18, front - 8)])
+        hole = P.poly_d([(x0 + 40, back + 10), (x1 - 40, back + 10), (x1 - 18, front - 8), (x0 + 18, front - 8)])
         svg.path(hole, svg.grad(darken(FELT, 0.35), FELT, "down"), INK, 2)
         D.grain(svg, hole, "cloth", 0.4, 6)
         D.inner_shadow(svg, hole, 14, 8, 0.8)
@@ -83,12 +94,7 @@ CLUE = ["hammer", "nut", "saw", "wrench"]     # bench lock dials s1..s4 at state
 def _pbox_body(svg, lid_open):
     x0, x1, back, front, bottom = PBOX
     if lid_open:
-        lid = D.poly_d([(x0 + 20, back), (x1 - 20, back), (x1 - 30, back - 128), (x0 + 30, back - 128)])
-        svg.path(lid, svg.grad(lighten(OAK, 0.15), darken(OAK, 0.3), "up"), INK, 2.5)
-        D.grain(svg, lid, "wood", 0.35, 12)
-        lining = D.poly_d([(x0 + 38, back - 8), (x1 - 38, back - 8), (x1 - 44, back - 116), (x0 + 44, back - 116)])
-        svg.path(lining, svg.grad(lighten("#2f5a45", 0.2), darken("#2f5a45", 0.2), "up"), darken("#2f5a45", 0.5), 1.5)
-        D.grain(svg, lining, "cloth", 0.35, 13)
+        lid_back(svg, x0, x1, back, 20, 128, OAK, "wood", 12, lining="#2f5a45")
     box3q(svg, x0, x1, back, front, bottom, 20, OAK, seed=14)
     # brass corners
     for cx, cy, sx in ((x0, front, 1), (x1, front, -1), (x0, bottom, 1), (x1, bottom, -1)):
@@ -114,7 +120,7 @@ def draw_pbox(svg, state):
     if state in (1, 5):
         _pbox_body(svg, False)
         # the engraved strip on the lid and the brass plate that slides over it
-        strip = D.poly_d([(-165, -126), (165, -126), (170, -46), (-170, -46)])
+        strip = P.poly_d([(-165, -126), (165, -126), (170, -46), (-170, -46)])
         svg.path(strip, svg.grad(darken(OAK, 0.35), darken(OAK, 0.15), "down"), INK, 2)
         D.inner_shadow(svg, strip, 6, 4, 0.7)
         if state == 5:
@@ -122,14 +128,14 @@ def draw_pbox(svg, state):
                 svg.ellipse(x, CLUE_Y, 36, 34, svg.radial("#f6edd2", "#d8c79c"), darken(BRASS, 0.55), 2)
                 signs.tool(svg, name, x, CLUE_Y, 28, 2)
             # the plate turned up on its hinge along the lid's back edge, showing its underside
-            plate = D.poly_d([(-168, -132), (168, -132), (158, -232), (-158, -232)])
+            plate = P.poly_d([(-168, -132), (168, -132), (158, -232), (-158, -232)])
             D.drop_shadow(svg, plate, 4, 6, 4, 0.4)
             svg.path(plate, svg.grad(darken(BRASS, 0.25), lighten(BRASS, 0.1), "up"), darken(BRASS, 0.62), 2.5)
             D.grain(svg, plate, "metal", 0.4, 15)
             for hx in (-110, 110):
                 svg.rect(hx - 18, -140, 36, 14, metal(svg, BRASS, 0.3), darken(BRASS, 0.6), 2, rx=4)
         else:
-            plate = D.poly_d([(-168, -130), (168, -130), (173, -42), (-173, -42)])
+            plate = P.poly_d([(-168, -130), (168, -130), (173, -42), (-173, -42)])
             D.drop_shadow(svg, plate, 4, 6, 4, 0.5)
             svg.path(plate, metal(svg, BRASS, 0.4), darken(BRASS, 0.6), 2.5)
             D.grain(svg, plate, "metal", 0.4, 15)
@@ -142,7 +148,7 @@ def draw_pbox(svg, state):
         # the lid's catch on the front
         svg.rect(-28, -8, 56, 66, metal(svg, BRASS), darken(BRASS, 0.6), 2.5, rx=8)
         svg.circle(0, 32, 14, darken(BRASS, 0.45), None)
-        catch = D.circle_d(0, 30, 12)
+        catch = P.circle_d(0, 30, 12)
         svg.path(catch, metal(svg, lighten(BRASS, 0.15), 0.45), darken(BRASS, 0.6), 2)
         D.gloss(svg, catch, 0.6)
         return
@@ -160,18 +166,18 @@ def draw_pbox(svg, state):
         # the drawer has sprung forward a little: its top edge shows
         svg.rect(-134, 62, 268, 14, svg.grad(lighten(OAK, 0.3), OAK, "down"), INK, 2)
         svg.rect(-134, 74, 268, 62, painted(svg, OAK, 0.18), INK, 2.5, rx=3)
-        D.grain(svg, D.rect_d(-134, 74, 268, 62, 3), "wood", 0.35, 16)
+        D.grain(svg, P.rect_d(-134, 74, 268, 62, 3), "wood", 0.35, 16)
         svg.circle(0, 104, 12, metal(svg, BRASS, 0.45), darken(BRASS, 0.6), 2)
     elif state == 4:
         # the drawer pulled right out towards us, its tray seen from above
-        tray = D.poly_d([(-128, 68), (128, 68), (140, 150), (-140, 150)])
+        tray = P.poly_d([(-128, 68), (128, 68), (140, 150), (-140, 150)])
         svg.path(tray, svg.grad("#24402f", "#2f5a45", "down"), INK, 2)
         D.grain(svg, tray, "cloth", 0.35, 17)
         D.inner_shadow(svg, tray, 10, 6, 0.75)
         for sx in (-1, 1):
             svg.poly([(sx * 128, 68), (sx * 140, 150), (sx * 150, 150), (sx * 136, 66)], svg.grad(lighten(OAK, 0.2), OAK_DARK), INK, 2)
         svg.rect(-152, 146, 304, 66, painted(svg, OAK, 0.18), INK, 2.5, rx=3)
-        D.grain(svg, D.rect_d(-152, 146, 304, 66, 3), "wood", 0.35, 18)
+        D.grain(svg, P.rect_d(-152, 146, 304, 66, 3), "wood", 0.35, 18)
         svg.circle(0, 178, 12, metal(svg, BRASS, 0.45), darken(BRASS, 0.6), 2)
         D.contact_shadow(svg, 0, 216, 170, 12, 0.6)
 
@@ -188,7 +194,7 @@ def _paper(svg, d, colour, seed):
 
 def draw_blueprint(svg, state):
     if state == 1:
-        d = D.rect_d(-170, -110, 340, 220, 4)
+        d = P.rect_d(-170, -110, 340, 220, 4)
         D.drop_shadow(svg, d, 6, 8, 6, 0.5)
         _paper(svg, d, BLUEPRINT, 21)
         for x in (-60, 60):
@@ -204,7 +210,7 @@ def draw_blueprint(svg, state):
         svg.line(6, 4, 30, 44, "#c0503a", 6)
         svg.circle(0, 0, 10, "#d0604a", darken("#c0503a", 0.4), 2)
         return
-    d = D.rect_d(-310, -215, 620, 430, 4)
+    d = P.rect_d(-310, -215, 620, 430, 4)
     D.drop_shadow(svg, d, 8, 10, 8, 0.5)
     _paper(svg, d, BLUEPRINT, 22)
     for x in (-155, 0, 155):
@@ -246,7 +252,7 @@ def _lid(svg, cx, cy, lying=False):
         svg.rect(cx - 100, cy, 200, 28, metal(svg, BRASS, 0.42), darken(BRASS, 0.6), 2.5, rx=6)
         for k in range(-8, 9):
             svg.line(cx + k * 11, cy + 4, cx + k * 11, cy + 24, darken(BRASS, 0.35), 2, opacity=0.6)
-        top = D.ellipse_d(cx, cy, 100, 26)
+        top = P.ellipse_d(cx, cy, 100, 26)
         svg.path(top, metal(svg, lighten(BRASS, 0.1), 0.4), darken(BRASS, 0.6), 2.5)
         svg.ellipse(cx, cy, 70, 16, None, darken(BRASS, 0.3), 2)
         D.gloss(svg, top, 0.45)
@@ -254,7 +260,7 @@ def _lid(svg, cx, cy, lying=False):
     svg.rect(cx - 108, cy - 28, 216, 56, metal(svg, BRASS, 0.42), darken(BRASS, 0.6), 2.5, rx=12)
     for k in range(-9, 10):
         svg.line(cx + k * 11, cy - 22, cx + k * 11, cy + 22, darken(BRASS, 0.35), 2, opacity=0.6)
-    D.gloss(svg, D.rect_d(cx - 108, cy - 28, 216, 56, 12), 0.4, "down")
+    D.gloss(svg, P.rect_d(cx - 108, cy - 28, 216, 56, 12), 0.4, "down")
 
 
 def draw_jar(svg, state, with_handle=True):
@@ -300,7 +306,7 @@ SIGNAL_GREEN = "#3a6a4c"
 
 def _battery_recess(svg):
     bx, by = BATTERY_AT
-    hole = D.rect_d(bx - 80, by - 52, 160, 104, 8)
+    hole = P.rect_d(bx - 80, by - 52, 160, 104, 8)
     svg.path(hole, "#111a14", INK, 2.5)
     D.inner_shadow(svg, hole, 12, 6, 0.9)
     for sx in (-1, 1):
@@ -316,7 +322,7 @@ def draw_signal(svg, state):
     box3q(svg, x0, x1, back, front, bottom, 18, SIGNAL_GREEN, seed=31, kind="metal")
     svg.rect(x0 + 12, front + 12, x1 - x0 - 24, bottom - front - 24, None, darken(SIGNAL_GREEN, 0.45), 2, rx=8)
     # the display strip that holds the four windows (the windows themselves are `hr`)
-    strip = D.rect_d(-205, WINDOWS_Y - 52, 410, 104, 14)
+    strip = P.rect_d(-205, WINDOWS_Y - 52, 410, 104, 14)
     svg.path(strip, svg.grad("#1a221d", "#2a3a30"), INK, 2.5)
     D.inner_shadow(svg, strip, 8, 5, 0.7)
     svg.begin("translate(0,%s)" % WINDOWS_Y)
@@ -330,7 +336,7 @@ def draw_signal(svg, state):
         items.draw_item(svg, 15, 1, lying=True)
         svg.end()
     if state >= 3:
-        cover = D.rect_d(bx - 86, by - 58, 172, 116, 10)
+        cover = P.rect_d(bx - 86, by - 58, 172, 116, 10)
         D.drop_shadow(svg, cover, 4, 6, 4, 0.5)
         svg.path(cover, metal(svg, lighten(SIGNAL_GREEN, 0.1), 0.3), INK, 2.5)
         for k in range(5):
@@ -357,14 +363,14 @@ def draw_signal(svg, state):
 def draw_window_glass(svg, x, lit=False):
     svg.circle(x, 0, 42, metal(svg, BRASS, 0.4), darken(BRASS, 0.6), 2.5)
     svg.circle(x, 0, 34, svg.radial("#2a3a32", "#0e1612"), INK, 2)
-    D.gloss(svg, D.circle_d(x, 0, 34), 0.25)
+    D.gloss(svg, P.circle_d(x, 0, 34), 0.25)
 
 
 def draw_window_lit(svg, suit_name):
     D.glow(svg, 0, 0, 60, "#ffd070", 0.7)
     svg.circle(0, 0, 34, svg.radial("#fff4c8", "#f0b040"), INK, 2)
     signs.suit(svg, suit_name, 0, 2, 24, 2)
-    D.gloss(svg, D.circle_d(0, 0, 34), 0.35)
+    D.gloss(svg, P.circle_d(0, 0, 34), 0.35)
 
 
 # --- item 16: the wooden slide box -------------------------------------------------------------
@@ -378,15 +384,15 @@ def draw_slide_box(svg, card=True):
     """The box without its lid: walls and the dark inside, the card lying in it."""
     cx, cy, w, h = SLIDE_BOX
     D.contact_shadow(svg, cx, cy + h / 2 + 40, w * 0.6, 18, 0.7)
-    D.drop_shadow(svg, D.rect_d(cx - w / 2, cy - h / 2, w, h + 34, 10), 8, 10, 8, 0.5)
+    D.drop_shadow(svg, P.rect_d(cx - w / 2, cy - h / 2, w, h + 34, 10), 8, 10, 8, 0.5)
     # its front side, seen a little from above
-    front = D.rect_d(cx - w / 2, cy + h / 2 - 12, w, 46, 8)
+    front = P.rect_d(cx - w / 2, cy + h / 2 - 12, w, 46, 8)
     svg.path(front, svg.grad("#7a4a24", "#4a2a12", "down"), INK, 2.5)
     D.grain(svg, front, "wood", 0.4, 43)
-    outer = D.rect_d(cx - w / 2, cy - h / 2, w, h, 10)
+    outer = P.rect_d(cx - w / 2, cy - h / 2, w, h, 10)
     svg.path(outer, painted(svg, "#8a5a30", 0.2), INK, 2.5)
     D.grain(svg, outer, "wood", 0.4, 41)
-    inner = D.rect_d(cx - w / 2 + 22, cy - h / 2 + 22, w - 44, h - 44, 4)
+    inner = P.rect_d(cx - w / 2 + 22, cy - h / 2 + 22, w - 44, h - 44, 4)
     svg.path(inner, svg.grad("#2a1a10", "#4a2e1a"), INK, 2)
     D.inner_shadow(svg, inner, 14, 8, 0.85)
     if card:
@@ -398,7 +404,7 @@ def draw_slide_box(svg, card=True):
 
 def draw_slide_lid(svg):
     cx, cy, w, h = SLIDE_BOX
-    lid = D.rect_d(cx - w / 2 + 10, cy - h / 2 + 10, w - 20, h - 20, 6)
+    lid = P.rect_d(cx - w / 2 + 10, cy - h / 2 + 10, w - 20, h - 20, 6)
     D.drop_shadow(svg, lid, 5, 7, 5, 0.5)
     svg.path(lid, painted(svg, "#b07a44", 0.2), INK, 2.5)
     D.grain(svg, lid, "wood", 0.4, 42)
@@ -419,7 +425,7 @@ DK_AT = (0, 0)
 
 def draw_card(svg, state):
     if state == 1:
-        d = D.rect_d(-150, -105, 300, 210, 6)
+        d = P.rect_d(-150, -105, 300, 210, 6)
         D.drop_shadow(svg, d, 6, 8, 6, 0.5)
         _paper(svg, d, CREAM, 51)
         svg.line(-150, 0, 150, 0, darken(CREAM, 0.25), 2)
@@ -430,13 +436,13 @@ def draw_card(svg, state):
             svg.circle(22 * math.cos(a), -18 + 22 * math.sin(a), 7, "#b84a2a", None)
         signs.mark(svg, "star", 0, -18, 13, 1.5, colour="#f0c080")
         return
-    d = D.rect_d(-290, -190, 580, 380, 6)
+    d = P.rect_d(-290, -190, 580, 380, 6)
     D.drop_shadow(svg, d, 8, 10, 8, 0.5)
     _paper(svg, d, CREAM, 52)
     svg.line(0, -190, 0, 190, darken(CREAM, 0.2), 2, opacity=0.7)
     import puzzles
     # a drawing of the box's button plate: each button's mark, and beside it the press order
-    svg.path(D.poly_d([(-250, -130), (250, -130), (278, 130), (-278, 130)]), None, "#5a4a30", 3)
+    svg.path(P.poly_d([(-250, -130), (250, -130), (278, 130), (-278, 130)]), None, "#5a4a30", 3)
     for k, (bx, by) in enumerate(puzzles.BUTTON_AT):
         x, y = bx * 1.55, by * 1.55
         svg.circle(x - 26, y, 40, svg.radial("#4f7a5e", "#1f3a2a"), "#3a3226", 3)
@@ -454,9 +460,7 @@ THING21_AT = (0, -70)
 def draw_cash_tin(svg, state):
     x0, x1, back, front, bottom = CASH
     if state == 2:
-        lid = D.poly_d([(x0 + 20, back), (x1 - 20, back), (x1 - 30, back - 130), (x0 + 30, back - 130)])
-        svg.path(lid, svg.grad(lighten(LOCKER, 0.15), darken(LOCKER, 0.35), "up"), INK, 2.5)
-        D.grain(svg, lid, "metal", 0.35, 61)
+        lid_back(svg, x0, x1, back, 20, 130, LOCKER, "metal", 61)
         svg.rect(-60, back - 70, 120, 30, None, darken(LOCKER, 0.45), 3, rx=6)
     box3q(svg, x0, x1, back, front, bottom, 20, LOCKER, seed=62, kind="metal")
     svg.rect(x0 + 16, front + 16, x1 - x0 - 32, bottom - front - 32, None, darken(LOCKER, 0.45), 2.5, rx=8)
@@ -465,13 +469,13 @@ def draw_cash_tin(svg, state):
         svg.path("M-70,%d Q0,%d 70,%d" % (back + 60, back + 20, back + 60), None, darken(STEEL, 0.5), 14)
         svg.path("M-70,%d Q0,%d 70,%d" % (back + 60, back + 20, back + 60), None, lighten(STEEL, 0.2), 7)
     else:
-        hole = D.poly_d([(x0 + 36, back + 8), (x1 - 36, back + 8), (x1 - 16, front - 6), (x0 + 16, front - 6)])
+        hole = P.poly_d([(x0 + 36, back + 8), (x1 - 36, back + 8), (x1 - 16, front - 6), (x0 + 16, front - 6)])
         svg.path(hole, svg.grad("#181410", "#3a2a1a", "down"), INK, 2)
         D.inner_shadow(svg, hole, 14, 8, 0.85)
     # the keyhole plate
     kx, ky = KEYHOLE_AT
     svg.ellipse(kx, ky, 40, 52, metal(svg, BRASS, 0.45), darken(BRASS, 0.6), 2.5)
-    D.gloss(svg, D.ellipse_d(kx, ky, 40, 52), 0.4)
+    D.gloss(svg, P.ellipse_d(kx, ky, 40, 52), 0.4)
     svg.circle(kx, ky - 10, 11, "#120c06", None)
     svg.poly([(kx - 7, ky - 4), (kx + 7, ky - 4), (kx + 11, ky + 26), (kx - 11, ky + 26)], "#120c06", None)
     if state == 2:

@@ -3,8 +3,9 @@ the parts that take taps, and the item icons on the bar (the storage device)."""
 import items
 import objects as ob
 import signs
-from common import BRASS, INK, OAK_DARK, art_in_box, child, hit, metal
+from common import BRASS, INK, OAK_DARK, art_in_box, brass_rim, child, hit, metal
 from kit import depth as D
+from kit import paths as P
 from kit.registry import centred, symbol
 from kit.svg import darken, lighten
 
@@ -16,14 +17,11 @@ INNER_AT = {2: (0, 30), 4: (0, 45), 5: (0, 0), 10: (-20, 10), 13: (0, 30), 16: (
 
 def draw_board(svg):
     w, h = PANEL_W, PANEL_H
-    outer = D.rect_d(-w / 2, -h / 2, w, h, 22)
-    D.drop_shadow(svg, outer, 10, 14, 12, 0.6)
-    svg.path(outer, metal(svg, BRASS, 0.38), darken(BRASS, 0.62), 3)
-    D.gloss(svg, outer, 0.3)
-    wood = D.rect_d(-w / 2 + 14, -h / 2 + 14, w - 28, h - 28, 14)
+    brass_rim(svg, P.rect_d(-w / 2, -h / 2, w, h, 22), 3, (10, 14, 12, 0.6))
+    wood = P.rect_d(-w / 2 + 14, -h / 2 + 14, w - 28, h - 28, 14)
     svg.path(wood, svg.grad(lighten(OAK_DARK, 0.15), darken(OAK_DARK, 0.3)), INK, 2)
     D.grain(svg, wood, "wood", 0.4, 201)
-    inner = D.rect_d(-w / 2 + 34, -h / 2 + 34, w - 68, h - 68, 8)
+    inner = P.rect_d(-w / 2 + 34, -h / 2 + 34, w - 68, h - 68, 8)
     svg.path(inner, svg.grad(lighten(LEATHER, 0.12), darken(LEATHER, 0.25)), "#1a120c", 2)
     D.grain(svg, inner, "cloth", 0.18, 202)
     D.inner_shadow(svg, inner, 10, 7, 0.75)
@@ -37,7 +35,7 @@ def close_button_symbol():
     def draw(svg):
         svg.circle(3, 4, 30, "#000000", None, opacity=0.4)
         svg.circle(0, 0, 30, svg.radial("#d8724e", "#8a2e1e"), "#4a140a", 2.5)
-        D.gloss(svg, D.circle_d(0, 0, 30), 0.45)
+        D.gloss(svg, P.circle_d(0, 0, 30), 0.45)
         svg.line(-11, -11, 11, 11, "#fff4e4", 6)
         svg.line(11, -11, -11, 11, "#fff4e4", 6)
     art, at = centred("close_button", 72, 72, draw)
@@ -101,7 +99,7 @@ def mop_symbol():
     def draw(svg):
         D.glow(svg, 0, 0, 46, "#ff7050", 0.6)
         svg.circle(0, 0, 24, svg.radial("#ff9a7a", "#c0301e"), INK, 2)
-        D.gloss(svg, D.circle_d(0, 0, 24), 0.5)
+        D.gloss(svg, P.circle_d(0, 0, 24), 0.5)
     art, at = centred("replay_button", 100, 100, draw)
     return symbol("Level4ReplayButton", {"art": art, "at": at, "hit": [-45, -45, 90, 90]})
 

@@ -8,7 +8,7 @@
 import math
 
 from common import BRASS, CREAM, INK, STEEL, metal
-from kit import depth as D
+from kit import paths as P
 from kit.svg import darken, lighten
 
 TOOLS = ["hammer", "wrench", "saw", "nut"]                     # dial states 1..4
@@ -57,7 +57,7 @@ def tool(svg, name, cx, cy, r, sw=2.0):
         svg.poly([(cx + x * r, cy + y * r) for x, y in teeth] + [(cx + 0.35 * r, cy + 0.2 * r), (cx - 0.95 * r, cy + 0.02 * r)],
                  darken(STEEL, 0.2), steel_out, sw * 0.6)
         hx = cx + 0.3 * r
-        d = D.rect_d(hx, cy - 0.62 * r, 0.62 * r, 1.08 * r, 0.22 * r) + " " + D.ellipse_d(hx + 0.33 * r, cy - 0.12 * r, 0.14 * r, 0.3 * r)
+        d = P.rect_d(hx, cy - 0.62 * r, 0.62 * r, 1.08 * r, 0.22 * r) + " " + P.ellipse_d(hx + 0.33 * r, cy - 0.12 * r, 0.14 * r, 0.3 * r)
         svg.path(d, svg.grad(lighten("#3f7a3c", 0.3), darken("#3f7a3c", 0.25)), darken("#3f7a3c", 0.6), sw, evenodd=True)
     elif name == "nut":
         pts = [(cx + 0.78 * r * math.cos(math.pi / 6 + k * math.pi / 3), cy + 0.78 * r * math.sin(math.pi / 6 + k * math.pi / 3))
@@ -119,21 +119,12 @@ def suit(svg, name, cx, cy, r, sw=2.0):
         raise ValueError(name)
 
 
-def star_points(cx, cy, r, inner=0.45, n=5):
-    pts = []
-    for i in range(2 * n):
-        a = -math.pi / 2 + i * math.pi / n
-        rr = r if i % 2 == 0 else r * inner
-        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    return pts
-
-
 def mark(svg, name, cx, cy, r, sw=2.0, colour=None):
     c = colour or MARK_COLOURS[name]
     fill = svg.grad(lighten(c, 0.3), darken(c, 0.2))
     out = darken(c, 0.6)
     if name == "star":
-        svg.poly(star_points(cx, cy + 0.05 * r, 0.95 * r), fill, out, sw)
+        svg.poly(P.star_points(cx, cy + 0.05 * r, 0.95 * r), fill, out, sw)
     elif name == "ring":
         d = ("M%.2f,%.2f a%.2f,%.2f 0 1 0 %.2f,0 a%.2f,%.2f 0 1 0 %.2f,0 Z M%.2f,%.2f a%.2f,%.2f 0 1 0 %.2f,0 a%.2f,%.2f 0 1 0 %.2f,0 Z"
              % (cx - 0.8 * r, cy, 0.8 * r, 0.8 * r, 1.6 * r, 0.8 * r, 0.8 * r, -1.6 * r,

@@ -2,7 +2,7 @@
 holes and recesses, highlights on metal and glass, pools of lamp light, a vignette, and grain
 textures (wood, plaster, brushed metal, cloth) made with an SVG turbulence filter.
 
-Every helper draws into a kit.svg.Svg. Gradients, filters and clip paths are defined once per
+Every helper draws into a kit.svg.Svg; shapes are given as path data (kit.paths). Gradients, filters and clip paths are defined once per
 picture and shared by later calls with the same parameters."""
 from kit.svg import fmt
 
@@ -37,29 +37,6 @@ def _define(svg, key, make):
 
 def _open_group(svg, attrs):
     svg.stack.append(["<g%s>" % attrs])
-
-
-# --- shape outlines as path data ------------------------------------------------------------
-def rect_d(x, y, w, h, rx=0):
-    if not rx:
-        return "M%s,%s h%s v%s h%s Z" % (fmt(x), fmt(y), fmt(w), fmt(h), fmt(-w))
-    r = min(rx, w / 2, h / 2)
-    return ("M%s,%s h%s a%s,%s 0 0 1 %s,%s v%s a%s,%s 0 0 1 %s,%s h%s a%s,%s 0 0 1 %s,%s v%s a%s,%s 0 0 1 %s,%s Z"
-            % (fmt(x + r), fmt(y), fmt(w - 2 * r), fmt(r), fmt(r), fmt(r), fmt(r), fmt(h - 2 * r), fmt(r), fmt(r), fmt(-r), fmt(r),
-               fmt(-(w - 2 * r)), fmt(r), fmt(r), fmt(-r), fmt(-r), fmt(-(h - 2 * r)), fmt(r), fmt(r), fmt(r), fmt(-r)))
-
-
-def ellipse_d(cx, cy, rx, ry):
-    return ("M%s,%s a%s,%s 0 1 0 %s,0 a%s,%s 0 1 0 %s,0 Z"
-            % (fmt(cx - rx), fmt(cy), fmt(rx), fmt(ry), fmt(2 * rx), fmt(rx), fmt(ry), fmt(-2 * rx)))
-
-
-def circle_d(cx, cy, r):
-    return ellipse_d(cx, cy, r, r)
-
-
-def poly_d(points):
-    return "M" + " L".join("%s,%s" % (fmt(x), fmt(y)) for x, y in points) + " Z"
 
 
 # --- filters --------------------------------------------------------------------------------

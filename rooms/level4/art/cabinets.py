@@ -15,6 +15,7 @@ import puzzles
 from common import (BRASS, BOARD, COPPER, CREAM, INK, SAGE, SHADOW, art_in_box, brass_rim, child, hit, metal, painted, part_symbol,
                     screw)
 from kit import depth as D
+from kit import filters as F
 from kit import paths as P
 from kit.registry import symbol
 from kit.svg import darken, lighten
@@ -35,7 +36,7 @@ def draw_socket(svg, filled):
     svg.path(hole, "#0d0b08", None)
     for r in (30, 22, 14):
         svg.path("M%s,0 A%s,%s 0 0 1 %s,0" % (-r, r, r * 0.8, r), None, darken(BRASS, 0.55), 2, opacity=0.8)
-    D.inner_shadow(svg, hole, 9, 5, 0.9)
+    F.inner_shadow(svg, hole, 9, 5, 0.9)
     if filled:
         svg.begin("translate(0,16) scale(1.25)")
         items.bulb(svg, lit=True)
@@ -53,8 +54,8 @@ def draw_black_board(svg):
     brass_rim(svg, P.rect_d(-w / 2, -h / 2, w, h, 18))
     inner = P.rect_d(-w / 2 + 24, -h / 2 + 24, w - 48, h - 48, 10)
     svg.path(inner, svg.grad(lighten(BOARD, 0.12), darken(BOARD, 0.3)), INK, 2.5)
-    D.grain(svg, inner, "metal", 0.45, 81)
-    D.inner_shadow(svg, inner, 10, 6, 0.6)
+    F.grain(svg, inner, "metal", 0.45, 81)
+    F.inner_shadow(svg, inner, 10, 6, 0.6)
     for sx in (-w / 2 + 12, w / 2 - 12):
         for sy in (-h / 2 + 12, h / 2 - 12):
             screw(svg, sx, sy, 6)
@@ -81,12 +82,12 @@ def carcass(svg, x0, y0, x1, y1, colour=SAGE, seed=1, top_overhang=12):
     D.contact_shadow(svg, (x0 + x1) / 2, y1 + 2, (x1 - x0) * 0.62, 14, 0.75)
     body = P.rect_d(x0, y0, x1 - x0, y1 - y0 - 22, 3)
     svg.path(body, svg.grad(lighten(colour, 0.12), darken(colour, 0.25)), INK, 2.5)
-    D.grain(svg, body, "wood_v", 0.35, seed)
+    F.grain(svg, body, "wood_v", 0.35, seed)
     plinth = P.rect_d(x0 + 6, y1 - 22, x1 - x0 - 12, 22, 2)
     svg.path(plinth, painted(svg, darken(colour, 0.35)), INK, 2)
     top = P.rect_d(x0 - top_overhang, y0 - 14, x1 - x0 + 2 * top_overhang, 16, 3)
     svg.path(top, svg.grad(lighten(colour, 0.28), darken(colour, 0.1), "down"), INK, 2.5)
-    D.grain(svg, top, "wood", 0.35, seed + 1)
+    F.grain(svg, top, "wood", 0.35, seed + 1)
     D.shine(svg, x0 - top_overhang + 4, y0 - 11, x1 + top_overhang - 4, y0 - 11, 2, 0.5)
     D.linear_fade(svg, x0, y0 + 2, x1 - x0, 16, SHADOW, 0.35)
 
@@ -94,22 +95,22 @@ def carcass(svg, x0, y0, x1, y1, colour=SAGE, seed=1, top_overhang=12):
 def interior(svg, x, y, w, h, shelves=()):
     d = P.rect_d(x, y, w, h, 2)
     svg.path(d, svg.grad("#1a2419", "#2c3a28"), INK, 2)
-    D.grain(svg, d, "wood_v", 0.3, 91)
+    F.grain(svg, d, "wood_v", 0.3, 91)
     for sy in shelves:
         svg.rect(x, sy, w, 12, svg.grad(lighten(SAGE, 0.1), darken(SAGE, 0.3), "down"), INK, 1.5)
         D.linear_fade(svg, x, sy + 12, w, 18, "#000000", 0.45)
-    D.inner_shadow(svg, d, 16, 9, 0.85)
+    F.inner_shadow(svg, d, 16, 9, 0.85)
 
 
 def door_face(svg, x, y, w, h, colour=SAGE, seed=2):
     d = P.rect_d(x, y, w, h, 3)
-    D.drop_shadow(svg, d, 3, 4, 3, 0.45)
+    F.drop_shadow(svg, d, 3, 4, 3, 0.45)
     svg.path(d, svg.grad(lighten(colour, 0.16), darken(colour, 0.2)), INK, 2.5)
-    D.grain(svg, d, "wood_v", 0.35, seed)
+    F.grain(svg, d, "wood_v", 0.35, seed)
     m = min(w, h) * 0.12
     pd = P.rect_d(x + m, y + m, w - 2 * m, h - 2 * m, 3)
     svg.path(pd, painted(svg, darken(colour, 0.05), 0.12), darken(colour, 0.5), 2)
-    D.inner_shadow(svg, pd, 5, 3, 0.5)
+    F.inner_shadow(svg, pd, 5, 3, 0.5)
     svg.rect(x + m + 5, y + m + 5, w - 2 * m - 10, h - 2 * m - 10, None, lighten(colour, 0.3), 1.5, rx=2, opacity=0.5)
 
 
@@ -119,9 +120,9 @@ def door_swung(svg, hinge_x, y0, y1, depth, side, colour=SAGE, seed=3):
     far = hinge_x + side * depth
     pts = [(hinge_x, y0), (hinge_x, y1), (far, y1 + depth * 0.24), (far, y0 - depth * 0.24)]
     d = P.poly_d(pts)
-    D.drop_shadow(svg, d, 6 * side, 6, 6, 0.5)
+    F.drop_shadow(svg, d, 6 * side, 6, 6, 0.5)
     svg.path(d, svg.grad(darken(colour, 0.15), lighten(colour, 0.05), "right" if side > 0 else "left"), INK, 2.5)
-    D.grain(svg, d, "wood_v", 0.3, seed)
+    F.grain(svg, d, "wood_v", 0.3, seed)
     inset = depth * 0.2
     ip = [(hinge_x + side * inset, y0 + 24), (hinge_x + side * inset, y1 - 24),
           (far - side * inset * 0.8, y1 + depth * 0.2 - 24), (far - side * inset * 0.8, y0 - depth * 0.2 + 24)]
@@ -148,14 +149,14 @@ CUP_DOOR = (-162, -188, 324, 354)
 
 
 def draw_cup_carcass(svg):
-    D.drop_shadow(svg, P.rect_d(-190, -232, 380, 436), 12, 14, 12, 0.55)
+    F.drop_shadow(svg, P.rect_d(-190, -232, 380, 436), 12, 14, 12, 0.55)
     body = P.rect_d(-182, -204, 364, 386, 3)
     svg.path(body, svg.grad(lighten(SAGE, 0.12), darken(SAGE, 0.25)), INK, 2.5)
-    D.grain(svg, body, "wood_v", 0.35, 101)
+    F.grain(svg, body, "wood_v", 0.35, 101)
     interior(svg, CUP_DOOR[0] + 2, CUP_DOOR[1] + 2, CUP_DOOR[2] - 4, CUP_DOOR[3] - 4, shelves=(-64, 58))
     crown = P.rect_d(-198, -234, 396, 32, 4)
     svg.path(crown, svg.grad(lighten(SAGE, 0.3), darken(SAGE, 0.15), "down"), INK, 2.5)
-    D.grain(svg, crown, "wood", 0.35, 102)
+    F.grain(svg, crown, "wood", 0.35, 102)
     svg.rect(-190, -208, 380, 8, darken(SAGE, 0.25), INK, 1.5)
     lip = P.rect_d(-192, 180, 384, 22, 3)
     svg.path(lip, svg.grad(lighten(SAGE, 0.25), darken(SAGE, 0.3), "down"), INK, 2.5)
@@ -171,9 +172,9 @@ def draw_cup_door(svg):
 
 def draw_cup_bar(svg):
     d = P.rect_d(-200, -30, 400, 60, 6)
-    D.drop_shadow(svg, d, 4, 7, 5, 0.55)
+    F.drop_shadow(svg, d, 4, 7, 5, 0.55)
     svg.path(d, metal(svg, "#7d8784", 0.35), INK, 2.5)
-    D.grain(svg, d, "metal", 0.5, 104)
+    F.grain(svg, d, "metal", 0.5, 104)
     D.gloss(svg, d, 0.3, "down")
 
 
@@ -193,9 +194,9 @@ def draw_cup_door_ajar(svg):
     x, y, w, h = CUP_DOOR
     pts = [(x, y), (x + w - 26, y - 14), (x + w - 26, y + h + 14), (x, y + h)]
     d = P.poly_d(pts)
-    D.drop_shadow(svg, d, 8, 6, 6, 0.55)
+    F.drop_shadow(svg, d, 8, 6, 6, 0.55)
     svg.path(d, svg.grad(lighten(SAGE, 0.2), darken(SAGE, 0.18)), INK, 2.5)
-    D.grain(svg, d, "wood_v", 0.35, 105)
+    F.grain(svg, d, "wood_v", 0.35, 105)
     svg.path(P.poly_d([(x + 38, y + 42), (x + w - 62, y + 32), (x + w - 62, y + h - 32), (x + 38, y + h - 42)]), None,
              darken(SAGE, 0.45), 2)
     svg.circle(x + w - 54, y + 66, 10, metal(svg, BRASS, 0.45), darken(BRASS, 0.6), 2)
@@ -239,7 +240,7 @@ def draw_cup1_carcass(svg):
     interior(svg, *CUP1_DOOR, shelves=(-170,))
     rail = P.rect_d(-148, -360, 296, 64, 3)
     svg.path(rail, painted(svg, darken(SAGE, 0.05), 0.12), darken(SAGE, 0.5), 2)
-    D.inner_shadow(svg, rail, 4, 3, 0.45)
+    F.inner_shadow(svg, rail, 4, 3, 0.45)
     # the push button's bezel
     bx, by = BD_AT
     svg.circle(bx, by + 3, 27, "#000000", None, opacity=0.35)

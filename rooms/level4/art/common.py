@@ -1,6 +1,7 @@
 """Room 4's palette (a green workshop: deep green plaster, olive wainscot, oak, brass and
 copper, warm lamp light) and the small helpers every drawing module shares."""
 from kit import depth as D
+from kit import filters as F
 from kit import paths as P
 from kit.registry import symbol
 from kit.svg import darken, lighten
@@ -40,10 +41,10 @@ def painted(svg, c, amount=0.16):
 
 def brass_rim(svg, d, sw=3.0, shadow=(8, 12, 10, 0.6), gloss=0.3, grain_seed=None):
     """A polished brass shape d with its soft shadow: a frame, a plate, a rim."""
-    D.drop_shadow(svg, d, *shadow)
+    F.drop_shadow(svg, d, *shadow)
     svg.path(d, metal(svg, BRASS, 0.4), darken(BRASS, 0.62), sw)
     if grain_seed is not None:
-        D.grain(svg, d, "metal", 0.35, grain_seed)
+        F.grain(svg, d, "metal", 0.35, grain_seed)
     if gloss:
         D.gloss(svg, d, gloss)
 
@@ -51,7 +52,7 @@ def brass_rim(svg, d, sw=3.0, shadow=(8, 12, 10, 0.6), gloss=0.3, grain_seed=Non
 def board(svg, x, y, w, h, c, rx=4, sw=2, kind="wood", seed=1, grain_opacity=0.35, stroke=INK):
     """A rectangle of wood or painted wood with its grain."""
     svg.rect(x, y, w, h, painted(svg, c), stroke, sw, rx=rx)
-    D.grain(svg, P.rect_d(x, y, w, h, rx), kind, grain_opacity, seed)
+    F.grain(svg, P.rect_d(x, y, w, h, rx), kind, grain_opacity, seed)
 
 
 def screw(svg, cx, cy, r=4, c=BRASS, angle_slot=True):

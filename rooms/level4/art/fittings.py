@@ -18,6 +18,7 @@ import scenery as sc
 from common import (BRASS, COPPER, INK, LAMP, LOCKER, OAK, OAK_DARK, OLIVE, STEEL, art_in_box, brass_rim, child, hit, metal,
                     painted, part_symbol, screw)
 from kit import depth as D
+from kit import filters as F
 from kit import paths as P
 from kit.registry import symbol
 from kit.svg import darken, lighten
@@ -33,7 +34,7 @@ DRAWER_BOX = (-300, -140, 600, 400)
 def draw_drawer_hole(svg):
     d = P.rect_d(-FRONT_W / 2, -FRONT_H / 2, FRONT_W, FRONT_H, 2)
     svg.path(d, "#120c06", None)
-    D.inner_shadow(svg, d, 12, 8, 0.9)
+    F.inner_shadow(svg, d, 12, 8, 0.9)
 
 
 def draw_drawer_inside(svg):
@@ -44,7 +45,7 @@ def draw_drawer_inside(svg):
     svg.path(back, "#2a1a0c", None)
     floor = P.poly_d([(-w / 2 + 24, 12), (w / 2 - 24, 12), (w / 2 - 10, h + 2), (-w / 2 + 10, h + 2)])
     svg.path(floor, svg.grad(darken(OAK, 0.45), darken(OAK, 0.15), "down"), INK, 2)
-    D.grain(svg, floor, "wood", 0.4, 131)
+    F.grain(svg, floor, "wood", 0.4, 131)
     for sx in (-1, 1):
         side = P.poly_d([(sx * (w / 2 - 24), 0), (sx * (w / 2 - 8), 0), (sx * (w / 2 + 4), h + 2), (sx * (w / 2 - 10), h + 2)])
         svg.path(side, painted(svg, OAK, 0.15), INK, 2)
@@ -54,9 +55,9 @@ def draw_drawer_inside(svg):
 def draw_drawer_front(svg, holes=False, handle=False):
     w, h = FRONT_W, FRONT_H
     d = P.rect_d(-w / 2, -h / 2, w, h, 8)
-    D.drop_shadow(svg, d, 4, 6, 5, 0.5)
+    F.drop_shadow(svg, d, 4, 6, 5, 0.5)
     svg.path(d, svg.grad(lighten(OAK, 0.18), darken(OAK, 0.22)), INK, 2.5)
-    D.grain(svg, d, "wood", 0.45, 132)
+    F.grain(svg, d, "wood", 0.45, 132)
     svg.rect(-w / 2 + 16, -h / 2 + 16, w - 32, h - 32, None, darken(OAK, 0.35), 2, rx=5)
     svg.rect(-w / 2 + 19, -h / 2 + 19, w - 38, h - 38, None, lighten(OAK, 0.25), 1.2, rx=4, opacity=0.6)
     D.shine(svg, -w / 2 + 10, -h / 2 + 4, w / 2 - 10, -h / 2 + 4, 2, 0.45)
@@ -67,7 +68,7 @@ def draw_drawer_front(svg, holes=False, handle=False):
         for sx in (-36, 36):
             hole = P.circle_d(hx + sx, hy, 7)
             svg.path(hole, "#1a0e06", None)
-            D.inner_shadow(svg, hole, 2, 1.5, 0.9)
+            F.inner_shadow(svg, hole, 2, 1.5, 0.9)
     if handle:
         svg.begin("translate(%s,%s) scale(1.3)" % (hx, hy - 14))
         items.drawer_handle(svg)
@@ -134,7 +135,7 @@ def draw_drum_body(svg):
     shade = svg.grad(None, None, "down", stops=[(0, darken(DRUM_GREEN, 0.35)), (0.28, lighten(DRUM_GREEN, 0.3)),
                                                 (0.7, DRUM_GREEN), (1, darken(DRUM_GREEN, 0.6))])
     svg.path(body, shade, INK, 2.5)
-    D.grain(svg, body, "metal", 0.4, 141)
+    F.grain(svg, body, "metal", 0.4, 141)
     # copper hoops round it, with rivets
     for x in (-330, -110, 110, 330):
         hoop = P.rect_d(x - 16, -DRUM_RY, 32, 2 * DRUM_RY)
@@ -175,9 +176,9 @@ def draw_hatch_open(svg):
     w, h = HATCH
     hole = P.rect_d(-w / 2, -h / 2, w, h, 10)
     svg.path(hole, svg.grad("#0c100c", "#243024", "down"), INK, 2.5)
-    D.inner_shadow(svg, hole, 18, 10, 0.9)
+    F.inner_shadow(svg, hole, 18, 10, 0.9)
     lid = P.poly_d([(-w / 2, -h / 2), (w / 2, -h / 2), (w / 2 - 14, -h / 2 - 96), (-w / 2 + 14, -h / 2 - 96)])
-    D.drop_shadow(svg, lid, 0, -4, 5, 0.4)
+    F.drop_shadow(svg, lid, 0, -4, 5, 0.4)
     svg.path(lid, svg.grad(darken(DRUM_GREEN, 0.3), lighten(DRUM_GREEN, 0.15), "up"), INK, 2.5)
     svg.rect(-28, -h / 2 - 90, 56, 16, metal(svg, BRASS, 0.4), darken(BRASS, 0.6), 2, rx=5)
 
@@ -230,14 +231,14 @@ def draw_toolbox_back(svg):
     D.contact_shadow(svg, 0, 2, 300, 20, 0.8)
     top = P.poly_d([(-220, -312), (220, -312), (236, -250), (-236, -250)])
     svg.path(top, svg.grad("#1a0e08", "#3a2214", "down"), INK, 2.5)
-    D.inner_shadow(svg, top, 10, 6, 0.9)
+    F.inner_shadow(svg, top, 10, 6, 0.9)
 
 
 def draw_toolbox_front(svg):
     """The box's front and sides, drawn over what lies inside."""
     body = P.rect_d(-236, -250, 472, 250, 10)
     svg.path(body, svg.grad(lighten(TOOLBOX_RED, 0.15), darken(TOOLBOX_RED, 0.35)), INK, 3)
-    D.grain(svg, body, "metal", 0.45, 151)
+    F.grain(svg, body, "metal", 0.45, 151)
     for y in (-190, -70):
         svg.rect(-236, y, 472, 10, darken(TOOLBOX_RED, 0.35), None, opacity=0.8)
         D.shine(svg, -230, y + 12, 230, y + 12, 2, 0.3)
@@ -259,7 +260,7 @@ def draw_toolbox_lid(svg):
         svg.line(x, -300, x, -244, darken(TOOLBOX_RED, 0.5), 2.5)
     lid = P.poly_d([(-232, -340), (232, -340), (244, -290), (-244, -290)])
     svg.path(lid, svg.grad(lighten(TOOLBOX_RED, 0.3), darken(TOOLBOX_RED, 0.2), "down"), INK, 3)
-    D.grain(svg, lid, "metal", 0.4, 152)
+    F.grain(svg, lid, "metal", 0.4, 152)
     D.shine(svg, -226, -336, 226, -336, 3, 0.5)
     svg.path("M-90,-340 L-90,-380 Q-90,-396 -74,-396 L74,-396 Q90,-396 90,-380 L90,-340", None, darken(STEEL, 0.5), 18)
     svg.path("M-90,-340 L-90,-380 Q-90,-396 -74,-396 L74,-396 Q90,-396 90,-380 L90,-340", None, lighten(STEEL, 0.15), 9)
@@ -271,7 +272,7 @@ def draw_toolbox_nut(svg):
     import math
     x, y = NUT_AT
     pts = [(x + 30 * math.cos(math.pi / 6 + k * math.pi / 3), y + 30 * math.sin(math.pi / 6 + k * math.pi / 3)) for k in range(6)]
-    D.drop_shadow(svg, P.poly_d(pts), 3, 5, 3, 0.5)
+    F.drop_shadow(svg, P.poly_d(pts), 3, 5, 3, 0.5)
     svg.poly(pts, metal(svg, STEEL, 0.42), INK, 2.5)
     svg.circle(x, y, 16, None, darken(STEEL, 0.4), 2)
     svg.circle(x, y, 9, "#4a4a46", INK, 1.5)
@@ -322,28 +323,28 @@ def draw_locker_body(svg):
     D.contact_shadow(svg, 0, 2, 170, 12, 0.8)
     body = P.rect_d(-w / 2, -h, w, h - 14, 6)
     svg.path(body, svg.grad(lighten(LOCKER, 0.15), darken(LOCKER, 0.3)), INK, 3)
-    D.grain(svg, body, "metal", 0.45, 161)
+    F.grain(svg, body, "metal", 0.45, 161)
     for sx in (-w / 2 + 14, w / 2 - 30):
         svg.rect(sx, -16, 16, 16, "#1a1e1a", INK, 1.5)
     panel = P.rect_d(-w / 2 + 10, -h + 12, w - 20, 104, 6)
     svg.path(panel, painted(svg, darken(LOCKER, 0.1), 0.1), darken(LOCKER, 0.5), 2)
-    D.inner_shadow(svg, panel, 4, 3, 0.5)
+    F.inner_shadow(svg, panel, 4, 3, 0.5)
     x, y, dw, dh = LOCKER_DOOR
     inside = P.rect_d(x, y, dw, dh, 3)
     svg.path(inside, svg.grad("#141c16", "#26342a"), INK, 2)
     for sy in (-400, -250):
         svg.rect(x, sy, dw, 10, metal(svg, darken(LOCKER, 0.1), 0.2), INK, 1.5)
         D.linear_fade(svg, x, sy + 10, dw, 18, "#000000", 0.45)
-    D.inner_shadow(svg, inside, 14, 8, 0.85)
+    F.inner_shadow(svg, inside, 14, 8, 0.85)
     D.gloss(svg, body, 0.15)
 
 
 def draw_locker_door(svg):
     x, y, w, h = LOCKER_DOOR
     d = P.rect_d(x, y, w, h, 4)
-    D.drop_shadow(svg, d, 3, 4, 3, 0.45)
+    F.drop_shadow(svg, d, 3, 4, 3, 0.45)
     svg.path(d, svg.grad(lighten(LOCKER, 0.2), darken(LOCKER, 0.22)), INK, 2.5)
-    D.grain(svg, d, "metal", 0.45, 162)
+    F.grain(svg, d, "metal", 0.45, 162)
     for k in range(6):
         svg.rect(x + 40, y + 30 + k * 16, w - 80, 7, "#14201a", None, rx=3)
         D.shine(svg, x + 40, y + 38 + k * 16, x + w - 40, y + 38 + k * 16, 1.2, 0.3)
@@ -390,7 +391,7 @@ def draw_hep_board(svg, sw=1.6, final=False):
     brass_rim(svg, P.rect_d(-w / 2, -h / 2, w, h, 12), sw * 1.2, (7, 9, 7, 0.6), gloss=0)
     inner = P.rect_d(-w / 2 + 9, -h / 2 + 9, w - 18, h - 18, 8)
     svg.path(inner, svg.grad(lighten(HEP_GREEN, 0.12), darken(HEP_GREEN, 0.3)), INK, sw)
-    D.grain(svg, inner, "wood_v", 0.35, 171)
+    F.grain(svg, inner, "wood_v", 0.35, 171)
     for sx in (-w / 2 + 5, w / 2 - 5):
         for sy in (-h / 2 + 5, h / 2 - 5):
             screw(svg, sx, sy, 3)
@@ -400,7 +401,7 @@ def draw_hep_board(svg, sw=1.6, final=False):
     svg.path(frame, metal(svg, BRASS, 0.35), darken(BRASS, 0.62), sw)
     hole = P.rect_d(x, y, cw, ch, 3)
     svg.path(hole, svg.grad("#0a0e0b", "#1e2a22", "down"), INK, sw * 0.8)
-    D.inner_shadow(svg, hole, 6, 4, 0.9)
+    F.inner_shadow(svg, hole, 6, 4, 0.9)
     # the empty axle where the gear belongs: a pin in a worn ring
     gx, gy, gr = GEAR_C
     svg.circle(gx, gy, gr + 2, None, darken(HEP_GREEN, 0.45), sw * 1.5, opacity=0.8)
@@ -560,7 +561,7 @@ def draw_door_open(svg):
     svg.rect(-w / 2, -h * 0.12, w, h * 0.12, svg.grad("#c8d8a0", "#a8c080", "down"), None, opacity=0.8)
     leaf = P.poly_d([(-w / 2, -h), (-w / 2 + w * 0.34, -h * 0.95), (-w / 2 + w * 0.34, -h * 0.04), (-w / 2, 0)])
     svg.path(leaf, svg.grad(darken(sc.DOOR_GREEN, 0.35), darken(sc.DOOR_GREEN, 0.05), "right"), INK, 2.5)
-    D.grain(svg, leaf, "wood_v", 0.35, 181)
+    F.grain(svg, leaf, "wood_v", 0.35, 181)
     svg.line(-w / 2 + w * 0.34, -h * 0.95, -w / 2 + w * 0.34, -h * 0.04, lighten(sc.DOOR_GREEN, 0.3), 3)
     D.linear_fade(svg, -w / 2, -h, w, h * 0.1, "#000000", 0.25)
 
@@ -593,14 +594,14 @@ def draw_drr_backdrop(svg):
     # the leaf without its lock (the lock is the element)
     d = P.rect_d(0, 0, LEAF_W, LEAF_H, 2)
     svg.path(d, painted(svg, sc.DOOR_GREEN, 0.12), INK, 0.4)
-    D.grain(svg, d, "wood_v", 0.4, 31)
+    F.grain(svg, d, "wood_v", 0.4, 31)
     m = LEAF_W * 0.12
     for py, ph in ((m, LEAF_H * 0.36), (LEAF_H * 0.47 + m * 0.6, LEAF_H * 0.5 - m * 1.2)):
         pd = P.rect_d(m, py, LEAF_W - 2 * m, ph, 3)
         svg.path(pd, painted(svg, darken(sc.DOOR_GREEN, 0.08), 0.1), darken(sc.DOOR_GREEN, 0.6), 0.35)
     # the frame beyond the leaf's edge and the keeper the bolt shoots into
     svg.rect(LEAF_W + 1, -20, 40, LEAF_H + 40, painted(svg, OAK_DARK, 0.2), INK, 0.4)
-    D.grain(svg, P.rect_d(LEAF_W + 1, -20, 40, LEAF_H + 40), "wood_v", 0.4, 33)
+    F.grain(svg, P.rect_d(LEAF_W + 1, -20, 40, LEAF_H + 40), "wood_v", 0.4, 33)
     svg.rect(LEAF_W - 0.5, ly + lh * 0.2, 1.5, lh * 0.6, "#0a0806", None)
     svg.rect(LEAF_W + 3, ly + lh * 0.25, 9, lh * 0.5, metal(svg, BRASS, 0.35), darken(BRASS, 0.6), 0.35, rx=0.6)
     svg.rect(LEAF_W + 5, ly + lh * 0.38, 5, lh * 0.24, "#0a0806", None)
@@ -617,9 +618,9 @@ def _drr_lock_rect():
 def draw_drr_lock(svg):
     x, y, w, h = _drr_lock_rect()
     d = P.rect_d(x, y, w, h, 16)
-    D.drop_shadow(svg, d, 10, 14, 12, 0.6)
+    F.drop_shadow(svg, d, 10, 14, 12, 0.6)
     svg.path(d, metal(svg, BRASS, 0.42), darken(BRASS, 0.62), 4)
-    D.grain(svg, d, "metal", 0.45, 191)
+    F.grain(svg, d, "metal", 0.45, 191)
     D.gloss(svg, d, 0.3)
     svg.rect(x + 22, y + 22, w - 44, h - 44, None, darken(BRASS, 0.4), 3, rx=10)
     for sx in (x + w * 0.12, x + w * 0.88):
@@ -627,7 +628,7 @@ def draw_drr_lock(svg):
             screw(svg, sx, sy, 14)
     hole = "M-20,-30 a20,20 0 1 1 40,0 a20,20 0 0 1 -6,14 L28,52 L-28,52 L-14,-16 a20,20 0 0 1 -6,-14 Z"
     svg.path(hole, "#0c0806", None)
-    D.inner_shadow(svg, hole, 6, 4, 0.9)
+    F.inner_shadow(svg, hole, 6, 4, 0.9)
 
 
 def draw_drr_bolt(svg):

@@ -7,6 +7,7 @@ import math
 import signs
 from common import BRASS, COPPER, CREAM, INK, LOCKER, OAK, OAK_DARK, STEEL, metal, painted, screw
 from kit import depth as D
+from kit import filters as F
 from kit import paths as P
 from kit.svg import darken, lighten
 
@@ -20,12 +21,12 @@ def lid_back(svg, x0, x1, back, inset, height, colour, kind, seed, lining=None):
     showing its inside (with a lining of colour `lining` when given); returns the lid's outline."""
     lid = P.poly_d([(x0 + inset, back), (x1 - inset, back), (x1 - inset - 10, back - height), (x0 + inset + 10, back - height)])
     svg.path(lid, svg.grad(lighten(colour, 0.15), darken(colour, 0.35), "up"), INK, 2.5)
-    D.grain(svg, lid, kind, 0.35, seed)
+    F.grain(svg, lid, kind, 0.35, seed)
     if lining:
         inner = P.poly_d([(x0 + inset + 18, back - 8), (x1 - inset - 18, back - 8), (x1 - inset - 24, back - height + 12),
                           (x0 + inset + 24, back - height + 12)])
         svg.path(inner, svg.grad(lighten(lining, 0.2), darken(lining, 0.25), "up"), darken(lining, 0.5), 1.5)
-        D.grain(svg, inner, "cloth", 0.35, seed + 1)
+        F.grain(svg, inner, "cloth", 0.35, seed + 1)
     return lid
 
 
@@ -35,11 +36,11 @@ def box3q(svg, x0, x1, back_y, front_y, bottom_y, inset, colour, seed=1, kind="w
     D.contact_shadow(svg, (x0 + x1) / 2, bottom_y + 4, (x1 - x0) * 0.58, 18, 0.7)
     front = P.rect_d(x0, front_y, x1 - x0, bottom_y - front_y, 6)
     svg.path(front, svg.grad(colour, darken(colour, 0.3), "down"), INK, sw)
-    D.grain(svg, front, kind, 0.35, seed)
+    F.grain(svg, front, kind, 0.35, seed)
     top = P.poly_d([(x0 + inset, back_y), (x1 - inset, back_y), (x1, front_y), (x0, front_y)])
     tc = top_colour or lighten(colour, 0.15)
     svg.path(top, svg.grad(lighten(tc, 0.15), tc, "down"), INK, sw)
-    D.grain(svg, top, kind, 0.35, seed + 1)
+    F.grain(svg, top, kind, 0.35, seed + 1)
     D.shine(svg, x0 + 6, front_y + 2, x1 - 6, front_y + 2, 2, 0.45)
 
 
@@ -73,8 +74,8 @@ def draw_tin(svg, state):
         # the open tin: felt-lined inside, the hasp hanging down
         hole = P.poly_d([(x0 + 40, back + 10), (x1 - 40, back + 10), (x1 - 18, front - 8), (x0 + 18, front - 8)])
         svg.path(hole, svg.grad(darken(FELT, 0.35), FELT, "down"), INK, 2)
-        D.grain(svg, hole, "cloth", 0.4, 6)
-        D.inner_shadow(svg, hole, 14, 8, 0.8)
+        F.grain(svg, hole, "cloth", 0.4, 6)
+        F.inner_shadow(svg, hole, 14, 8, 0.8)
         svg.rect(-26, front + 4, 52, 62, metal(svg, BRASS), darken(BRASS, 0.6), 2.5, rx=8)
         svg.rect(-9, front + 40, 18, 20, "#2a1a0c", None, rx=4)
 
@@ -122,23 +123,23 @@ def draw_pbox(svg, state):
         # the engraved strip on the lid and the brass plate that slides over it
         strip = P.poly_d([(-165, -126), (165, -126), (170, -46), (-170, -46)])
         svg.path(strip, svg.grad(darken(OAK, 0.35), darken(OAK, 0.15), "down"), INK, 2)
-        D.inner_shadow(svg, strip, 6, 4, 0.7)
+        F.inner_shadow(svg, strip, 6, 4, 0.7)
         if state == 5:
             for x, name in zip(CLUE_X, CLUE):
                 svg.ellipse(x, CLUE_Y, 36, 34, svg.radial("#f6edd2", "#d8c79c"), darken(BRASS, 0.55), 2)
                 signs.tool(svg, name, x, CLUE_Y, 28, 2)
             # the plate turned up on its hinge along the lid's back edge, showing its underside
             plate = P.poly_d([(-168, -132), (168, -132), (158, -232), (-158, -232)])
-            D.drop_shadow(svg, plate, 4, 6, 4, 0.4)
+            F.drop_shadow(svg, plate, 4, 6, 4, 0.4)
             svg.path(plate, svg.grad(darken(BRASS, 0.25), lighten(BRASS, 0.1), "up"), darken(BRASS, 0.62), 2.5)
-            D.grain(svg, plate, "metal", 0.4, 15)
+            F.grain(svg, plate, "metal", 0.4, 15)
             for hx in (-110, 110):
                 svg.rect(hx - 18, -140, 36, 14, metal(svg, BRASS, 0.3), darken(BRASS, 0.6), 2, rx=4)
         else:
             plate = P.poly_d([(-168, -130), (168, -130), (173, -42), (-173, -42)])
-            D.drop_shadow(svg, plate, 4, 6, 4, 0.5)
+            F.drop_shadow(svg, plate, 4, 6, 4, 0.5)
             svg.path(plate, metal(svg, BRASS, 0.4), darken(BRASS, 0.6), 2.5)
-            D.grain(svg, plate, "metal", 0.4, 15)
+            F.grain(svg, plate, "metal", 0.4, 15)
             D.gloss(svg, plate, 0.35)
             svg.rect(-40, -62, 80, 18, metal(svg, darken(BRASS, 0.1), 0.45), darken(BRASS, 0.65), 2, rx=6)
             for hx in (-110, 110):
@@ -166,18 +167,18 @@ def draw_pbox(svg, state):
         # the drawer has sprung forward a little: its top edge shows
         svg.rect(-134, 62, 268, 14, svg.grad(lighten(OAK, 0.3), OAK, "down"), INK, 2)
         svg.rect(-134, 74, 268, 62, painted(svg, OAK, 0.18), INK, 2.5, rx=3)
-        D.grain(svg, P.rect_d(-134, 74, 268, 62, 3), "wood", 0.35, 16)
+        F.grain(svg, P.rect_d(-134, 74, 268, 62, 3), "wood", 0.35, 16)
         svg.circle(0, 104, 12, metal(svg, BRASS, 0.45), darken(BRASS, 0.6), 2)
     elif state == 4:
         # the drawer pulled right out towards us, its tray seen from above
         tray = P.poly_d([(-128, 68), (128, 68), (140, 150), (-140, 150)])
         svg.path(tray, svg.grad("#24402f", "#2f5a45", "down"), INK, 2)
-        D.grain(svg, tray, "cloth", 0.35, 17)
-        D.inner_shadow(svg, tray, 10, 6, 0.75)
+        F.grain(svg, tray, "cloth", 0.35, 17)
+        F.inner_shadow(svg, tray, 10, 6, 0.75)
         for sx in (-1, 1):
             svg.poly([(sx * 128, 68), (sx * 140, 150), (sx * 150, 150), (sx * 136, 66)], svg.grad(lighten(OAK, 0.2), OAK_DARK), INK, 2)
         svg.rect(-152, 146, 304, 66, painted(svg, OAK, 0.18), INK, 2.5, rx=3)
-        D.grain(svg, P.rect_d(-152, 146, 304, 66, 3), "wood", 0.35, 18)
+        F.grain(svg, P.rect_d(-152, 146, 304, 66, 3), "wood", 0.35, 18)
         svg.circle(0, 178, 12, metal(svg, BRASS, 0.45), darken(BRASS, 0.6), 2)
         D.contact_shadow(svg, 0, 216, 170, 12, 0.6)
 
@@ -189,13 +190,13 @@ BLUEPRINT_DICE = [6, 5, 5, 4]   # the socket board's dials s1..s4
 
 def _paper(svg, d, colour, seed):
     svg.path(d, svg.grad(lighten(colour, 0.15), darken(colour, 0.15)), darken(colour, 0.55), 2.5)
-    D.grain(svg, d, "paper", 0.4, seed)
+    F.grain(svg, d, "paper", 0.4, seed)
 
 
 def draw_blueprint(svg, state):
     if state == 1:
         d = P.rect_d(-170, -110, 340, 220, 4)
-        D.drop_shadow(svg, d, 6, 8, 6, 0.5)
+        F.drop_shadow(svg, d, 6, 8, 6, 0.5)
         _paper(svg, d, BLUEPRINT, 21)
         for x in (-60, 60):
             svg.line(x, -110, x, 110, darken(BLUEPRINT, 0.3), 2)
@@ -211,7 +212,7 @@ def draw_blueprint(svg, state):
         svg.circle(0, 0, 10, "#d0604a", darken("#c0503a", 0.4), 2)
         return
     d = P.rect_d(-310, -215, 620, 430, 4)
-    D.drop_shadow(svg, d, 8, 10, 8, 0.5)
+    F.drop_shadow(svg, d, 8, 10, 8, 0.5)
     _paper(svg, d, BLUEPRINT, 22)
     for x in (-155, 0, 155):
         svg.line(x, -215, x, 215, darken(BLUEPRINT, 0.25), 2, opacity=0.7)
@@ -308,7 +309,7 @@ def _battery_recess(svg):
     bx, by = BATTERY_AT
     hole = P.rect_d(bx - 80, by - 52, 160, 104, 8)
     svg.path(hole, "#111a14", INK, 2.5)
-    D.inner_shadow(svg, hole, 12, 6, 0.9)
+    F.inner_shadow(svg, hole, 12, 6, 0.9)
     for sx in (-1, 1):
         svg.path("M%d,%d l%d,-10 l%d,20 l%d,-20 l%d,20" % (bx + sx * 70, by - 20, -sx * 6, -sx * 6, -sx * 6, -sx * 6), None, "#c8c8b8", 3)
     return bx, by
@@ -324,7 +325,7 @@ def draw_signal(svg, state):
     # the display strip that holds the four windows (the windows themselves are `hr`)
     strip = P.rect_d(-205, WINDOWS_Y - 52, 410, 104, 14)
     svg.path(strip, svg.grad("#1a221d", "#2a3a30"), INK, 2.5)
-    D.inner_shadow(svg, strip, 8, 5, 0.7)
+    F.inner_shadow(svg, strip, 8, 5, 0.7)
     svg.begin("translate(0,%s)" % WINDOWS_Y)
     for x in WINDOWS_X:
         draw_window_glass(svg, x)
@@ -337,7 +338,7 @@ def draw_signal(svg, state):
         svg.end()
     if state >= 3:
         cover = P.rect_d(bx - 86, by - 58, 172, 116, 10)
-        D.drop_shadow(svg, cover, 4, 6, 4, 0.5)
+        F.drop_shadow(svg, cover, 4, 6, 4, 0.5)
         svg.path(cover, metal(svg, lighten(SIGNAL_GREEN, 0.1), 0.3), INK, 2.5)
         for k in range(5):
             svg.rect(bx - 60, by - 36 + k * 16, 120, 6, darken(SIGNAL_GREEN, 0.45), None, rx=3)
@@ -384,17 +385,17 @@ def draw_slide_box(svg, card=True):
     """The box without its lid: walls and the dark inside, the card lying in it."""
     cx, cy, w, h = SLIDE_BOX
     D.contact_shadow(svg, cx, cy + h / 2 + 40, w * 0.6, 18, 0.7)
-    D.drop_shadow(svg, P.rect_d(cx - w / 2, cy - h / 2, w, h + 34, 10), 8, 10, 8, 0.5)
+    F.drop_shadow(svg, P.rect_d(cx - w / 2, cy - h / 2, w, h + 34, 10), 8, 10, 8, 0.5)
     # its front side, seen a little from above
     front = P.rect_d(cx - w / 2, cy + h / 2 - 12, w, 46, 8)
     svg.path(front, svg.grad("#7a4a24", "#4a2a12", "down"), INK, 2.5)
-    D.grain(svg, front, "wood", 0.4, 43)
+    F.grain(svg, front, "wood", 0.4, 43)
     outer = P.rect_d(cx - w / 2, cy - h / 2, w, h, 10)
     svg.path(outer, painted(svg, "#8a5a30", 0.2), INK, 2.5)
-    D.grain(svg, outer, "wood", 0.4, 41)
+    F.grain(svg, outer, "wood", 0.4, 41)
     inner = P.rect_d(cx - w / 2 + 22, cy - h / 2 + 22, w - 44, h - 44, 4)
     svg.path(inner, svg.grad("#2a1a10", "#4a2e1a"), INK, 2)
-    D.inner_shadow(svg, inner, 14, 8, 0.85)
+    F.inner_shadow(svg, inner, 14, 8, 0.85)
     if card:
         import items
         svg.begin("translate(%s,%s) scale(1.6)" % THING17_AT)
@@ -405,9 +406,9 @@ def draw_slide_box(svg, card=True):
 def draw_slide_lid(svg):
     cx, cy, w, h = SLIDE_BOX
     lid = P.rect_d(cx - w / 2 + 10, cy - h / 2 + 10, w - 20, h - 20, 6)
-    D.drop_shadow(svg, lid, 5, 7, 5, 0.5)
+    F.drop_shadow(svg, lid, 5, 7, 5, 0.5)
     svg.path(lid, painted(svg, "#b07a44", 0.2), INK, 2.5)
-    D.grain(svg, lid, "wood", 0.4, 42)
+    F.grain(svg, lid, "wood", 0.4, 42)
     # an inlaid pattern of lighter and darker wood
     svg.rect(cx - 100, cy - 80, 200, 160, None, "#d8a868", 5, rx=6, opacity=0.8)
     svg.poly([(cx, cy - 60), (cx + 60, cy), (cx, cy + 60), (cx - 60, cy)], "#6a4020", "#d8a868", 4)
@@ -426,7 +427,7 @@ DK_AT = (0, 0)
 def draw_card(svg, state):
     if state == 1:
         d = P.rect_d(-150, -105, 300, 210, 6)
-        D.drop_shadow(svg, d, 6, 8, 6, 0.5)
+        F.drop_shadow(svg, d, 6, 8, 6, 0.5)
         _paper(svg, d, CREAM, 51)
         svg.line(-150, 0, 150, 0, darken(CREAM, 0.25), 2)
         svg.path("M-150,-105 L0,-20 L150,-105", None, darken(CREAM, 0.3), 2)
@@ -437,7 +438,7 @@ def draw_card(svg, state):
         signs.mark(svg, "star", 0, -18, 13, 1.5, colour="#f0c080")
         return
     d = P.rect_d(-290, -190, 580, 380, 6)
-    D.drop_shadow(svg, d, 8, 10, 8, 0.5)
+    F.drop_shadow(svg, d, 8, 10, 8, 0.5)
     _paper(svg, d, CREAM, 52)
     svg.line(0, -190, 0, 190, darken(CREAM, 0.2), 2, opacity=0.7)
     import puzzles
@@ -471,7 +472,7 @@ def draw_cash_tin(svg, state):
     else:
         hole = P.poly_d([(x0 + 36, back + 8), (x1 - 36, back + 8), (x1 - 16, front - 6), (x0 + 16, front - 6)])
         svg.path(hole, svg.grad("#181410", "#3a2a1a", "down"), INK, 2)
-        D.inner_shadow(svg, hole, 14, 8, 0.85)
+        F.inner_shadow(svg, hole, 14, 8, 0.85)
     # the keyhole plate
     kx, ky = KEYHOLE_AT
     svg.ellipse(kx, ky, 40, 52, metal(svg, BRASS, 0.45), darken(BRASS, 0.6), 2.5)

@@ -5,6 +5,7 @@ import objects as ob
 import signs
 from common import BRASS, INK, OAK_DARK, art_in_box, brass_rim, child, hit, metal
 from kit import depth as D
+from kit import filters as F
 from kit import paths as P
 from kit.registry import centred, symbol
 from kit.svg import darken, lighten
@@ -20,11 +21,11 @@ def draw_board(svg):
     brass_rim(svg, P.rect_d(-w / 2, -h / 2, w, h, 22), 3, (10, 14, 12, 0.6))
     wood = P.rect_d(-w / 2 + 14, -h / 2 + 14, w - 28, h - 28, 14)
     svg.path(wood, svg.grad(lighten(OAK_DARK, 0.15), darken(OAK_DARK, 0.3)), INK, 2)
-    D.grain(svg, wood, "wood", 0.4, 201)
+    F.grain(svg, wood, "wood", 0.4, 201)
     inner = P.rect_d(-w / 2 + 34, -h / 2 + 34, w - 68, h - 68, 8)
     svg.path(inner, svg.grad(lighten(LEATHER, 0.12), darken(LEATHER, 0.25)), "#1a120c", 2)
-    D.grain(svg, inner, "cloth", 0.18, 202)
-    D.inner_shadow(svg, inner, 10, 7, 0.75)
+    F.grain(svg, inner, "cloth", 0.18, 202)
+    F.inner_shadow(svg, inner, 10, 7, 0.75)
     D.light_pool(svg, -80, -100, 300, 220, "#ffe0a0", 0.12)
     for sx in (-w / 2 + 24, w / 2 - 24):
         for sy in (-h / 2 + 24, h / 2 - 24):

@@ -6,6 +6,7 @@ furniture draws where a lock is seen from afar or shown opened."""
 import signs
 from common import BRASS, INK, art_in_box, brass_rim, metal
 from kit import depth as D
+from kit import filters as F
 from kit import paths as P
 from kit.registry import centred, symbol
 from kit.svg import darken, lighten
@@ -35,7 +36,7 @@ def draw_plate(svg, scale=1.0):
     for x in DIAL_X:
         well = P.circle_d(x * scale, 0, (DIAL_R + 8) * scale)
         svg.path(well, "#2a1e0c", None)
-        D.inner_shadow(svg, well, 5 * scale, 3 * scale, 0.8)
+        F.inner_shadow(svg, well, 5 * scale, 3 * scale, 0.8)
 
 
 def draw_lock_look(svg, kind, pictures, scale=1.0):
@@ -80,12 +81,12 @@ def draw_button_plate(svg):
     """The brass plate that fills the open puzzle box, with a well for each button."""
     d = P.poly_d([(-168, -80), (168, -80), (188, 80), (-188, 80)])
     svg.path(d, metal(svg, BRASS, 0.35), darken(BRASS, 0.62), 2.5)
-    D.grain(svg, d, "metal", 0.35, 72)
+    F.grain(svg, d, "metal", 0.35, 72)
     D.gloss(svg, d, 0.2)
     for x, y in BUTTON_AT:
         well = P.circle_d(x, y, BUTTON_R + 6)
         svg.path(well, "#2a1e0c", None)
-        D.inner_shadow(svg, well, 5, 3, 0.85)
+        F.inner_shadow(svg, well, 5, 3, 0.85)
 
 
 def draw_button(svg, mark, lit, x=0, y=0):

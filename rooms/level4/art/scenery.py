@@ -6,6 +6,7 @@ import math
 
 from common import BRASS, COPPER, FLOOR, INK, LAMP, OAK, OAK_DARK, RAIL, SAGE, SHADOW, WAINSCOT, WALL, board, metal, painted, screw
 from kit import depth as D
+from kit import filters as F
 from kit import paths as P
 from kit.svg import darken, lighten, mix
 
@@ -72,8 +73,8 @@ def plaster(svg, cam):
     if bottom <= top:
         return
     svg.rect(0, top, W, bottom - top, svg.grad(lighten(WALL, 0.06), darken(WALL, 0.18), "down"), None)
-    D.grain(svg, P.rect_d(0, top, W, bottom - top), "plaster", 0.55, seed=3)
-    D.grain(svg, P.rect_d(0, top, W, bottom - top), "grime", 0.3, seed=8)
+    F.grain(svg, P.rect_d(0, top, W, bottom - top), "plaster", 0.55, seed=3)
+    F.grain(svg, P.rect_d(0, top, W, bottom - top), "grime", 0.3, seed=8)
 
 
 def beam(svg, cam):
@@ -119,7 +120,7 @@ def wainscot(svg, cam):
         first = int(math.floor(cam.left() / plank)) - 1
         for k in range(first, first + int(W / cam.l(plank)) + 3):
             x = cam.x(k * plank)
-            D.grain(svg, P.rect_d(x, top, cam.l(plank), bottom - top), "wood_v", 0.45, seed=10 + k % 5)
+            F.grain(svg, P.rect_d(x, top, cam.l(plank), bottom - top), "wood_v", 0.45, seed=10 + k % 5)
             svg.line(x, top, x, bottom, darken(WAINSCOT, 0.45), cam.sw(1.4))
             svg.line(x + cam.sw(1.4), top, x + cam.sw(1.4), bottom, lighten(WAINSCOT, 0.25), cam.sw(0.8), opacity=0.6)
         D.linear_fade(svg, 0, top, W, cam.l(22), SHADOW, 0.45)
@@ -137,7 +138,7 @@ def floor(svg, cam):
     if bottom <= top:
         return
     svg.rect(0, top, W, bottom - top, svg.grad(lighten(FLOOR, 0.08), darken(FLOOR, 0.3), "down"), None)
-    D.grain(svg, P.rect_d(0, top, W, bottom - top), "wood_v", 0.35, seed=21)
+    F.grain(svg, P.rect_d(0, top, W, bottom - top), "wood_v", 0.35, seed=21)
     vx, vy = VANISH
     far = FLOOR_Y
     near = cam.y0 + H / cam.s + 20
@@ -232,16 +233,16 @@ def draw_door_leaf(svg, x, y, w, h, sw=2.0):
     """The exit door's leaf, closed, filling x, y, w, h: green planked panels, brass box lock."""
     d = P.rect_d(x, y, w, h, 2)
     svg.path(d, painted(svg, DOOR_GREEN, 0.12), INK, sw)
-    D.grain(svg, d, "wood_v", 0.4, seed=31)
+    F.grain(svg, d, "wood_v", 0.4, seed=31)
     m = w * 0.12
     for py, ph in ((y + m, h * 0.36), (y + h * 0.47 + m * 0.6, h * 0.5 - m * 1.2)):
         pd = P.rect_d(x + m, py, w - 2 * m, ph, 3)
         svg.path(pd, painted(svg, darken(DOOR_GREEN, 0.08), 0.1), darken(DOOR_GREEN, 0.6), sw * 0.8)
-        D.inner_shadow(svg, pd, w * 0.04, w * 0.02, 0.6)
+        F.inner_shadow(svg, pd, w * 0.04, w * 0.02, 0.6)
         svg.rect(x + m + w * 0.05, py + w * 0.05, w - 2 * m - w * 0.1, ph - w * 0.1, None, lighten(DOOR_GREEN, 0.25), sw * 0.5, rx=2,
                  opacity=0.6)
     lx, ly, lw, lh = lock_box_rect(w, h)
-    D.drop_shadow(svg, P.rect_d(x + lx, y + ly, lw, lh, w * 0.02), w * 0.03, w * 0.04, w * 0.02, 0.5)
+    F.drop_shadow(svg, P.rect_d(x + lx, y + ly, lw, lh, w * 0.02), w * 0.03, w * 0.04, w * 0.02, 0.5)
     svg.rect(x + lx, y + ly, lw, lh, metal(svg, BRASS, 0.4), darken(BRASS, 0.6), sw * 0.8, rx=w * 0.02)
     kx, ky = x + lx + lw * 0.5, y + ly + lh * 0.45
     svg.circle(kx, ky - lh * 0.08, lh * 0.13, "#120c06", None)
@@ -258,9 +259,9 @@ def door_frame(svg, cam, leaf=True):
     t = 14
     fx, fy = cam.pt(x - t, y - t)
     fw, fh = cam.l(w + 2 * t), cam.l(h + t)
-    D.drop_shadow(svg, P.rect_d(fx, fy, fw, fh), cam.l(4), cam.l(3), cam.l(4), 0.5)
+    F.drop_shadow(svg, P.rect_d(fx, fy, fw, fh), cam.l(4), cam.l(3), cam.l(4), 0.5)
     svg.rect(fx, fy, fw, fh, painted(svg, OAK_DARK, 0.2), INK, cam.sw(1.5))
-    D.grain(svg, P.rect_d(fx, fy, fw, fh), "wood_v", 0.4, seed=33)
+    F.grain(svg, P.rect_d(fx, fy, fw, fh), "wood_v", 0.4, seed=33)
     ox, oy = cam.pt(x, y)
     svg.rect(ox, oy, cam.l(w), cam.l(h), "#0e0a06", INK, cam.sw(1))
     if leaf:
@@ -296,7 +297,7 @@ def bench(svg, cam):
     tx, ty = cam.pt(x0 - 8, BENCH_TOP)
     svg.poly([(cam.x(x0), ty), (cam.x(x1), ty), (cam.x(x1 + 8), cam.y(BENCH_EDGE)), (cam.x(x0 - 8), cam.y(BENCH_EDGE))],
              svg.grad(lighten(OAK, 0.3), OAK, "down"), INK, cam.sw(1.2))
-    D.grain(svg, P.poly_d([(cam.x(x0), ty), (cam.x(x1), ty), (cam.x(x1 + 8), cam.y(BENCH_EDGE)), (cam.x(x0 - 8), cam.y(BENCH_EDGE))]),
+    F.grain(svg, P.poly_d([(cam.x(x0), ty), (cam.x(x1), ty), (cam.x(x1 + 8), cam.y(BENCH_EDGE)), (cam.x(x0 - 8), cam.y(BENCH_EDGE))]),
             "wood", 0.45, seed=44)
     ex, ey = cam.pt(x0 - 8, BENCH_EDGE)
     board(svg, ex, ey, cam.l(x1 - x0 + 16), cam.l(BENCH_APRON - BENCH_EDGE), OAK, rx=cam.l(2), sw=cam.sw(1.2), seed=45)
@@ -309,7 +310,7 @@ SHELF = (856, 1118, 120)
 
 def wall_shelf(svg, cam):
     x0, x1, y = SHELF
-    D.drop_shadow(svg, P.rect_d(cam.x(x0), cam.y(y), cam.l(x1 - x0), cam.l(16)), cam.l(3), cam.l(6), cam.l(4), 0.55)
+    F.drop_shadow(svg, P.rect_d(cam.x(x0), cam.y(y), cam.l(x1 - x0), cam.l(16)), cam.l(3), cam.l(6), cam.l(4), 0.55)
     for bx in (x0 + 30, x1 - 40):
         px, py = cam.pt(bx, y + 14)
         svg.poly([(px, py), (px + cam.l(10), py), (px + cam.l(10), py + cam.l(34)), (px, py + cam.l(10))],
@@ -345,7 +346,7 @@ def window(svg, cam):
         return
     D.light_pool(svg, X + Wd / 2, Y + Hd * 0.9, Wd * 1.1, Hd * 0.9, "#a8d8d0", 0.16)
     t = cam.l(9)
-    D.drop_shadow(svg, P.rect_d(X - t, Y - t, Wd + 2 * t, Hd + 2 * t), cam.l(3), cam.l(4), cam.l(4), 0.5)
+    F.drop_shadow(svg, P.rect_d(X - t, Y - t, Wd + 2 * t, Hd + 2 * t), cam.l(3), cam.l(4), cam.l(4), 0.5)
     svg.rect(X - t, Y - t, Wd + 2 * t, Hd + 2 * t, painted(svg, SAGE, 0.2), INK, cam.sw(1.2), rx=cam.l(2))
     svg.rect(X, Y, Wd, Hd, svg.grad("#18323a", "#0c1a1e", "down"), INK, cam.sw(1))
     # moon and garden leaves beyond the glass
@@ -423,6 +424,6 @@ def soft_floor_shadow(svg, cam, cx, w, y=FLOOR_Y + 2, opacity=0.65):
 
 def wall_shadow(svg, cam, x, y, w, h, opacity=0.35):
     """The soft shadow a piece of furniture casts on the wall behind it (down and right)."""
-    D.drop_shadow(svg, P.rect_d(cam.x(x), cam.y(y), cam.l(w), cam.l(h)), cam.l(8), cam.l(6), cam.l(7), opacity)
+    F.drop_shadow(svg, P.rect_d(cam.x(x), cam.y(y), cam.l(w), cam.l(h)), cam.l(8), cam.l(6), cam.l(7), opacity)
 
 

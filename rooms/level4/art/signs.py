@@ -8,6 +8,7 @@
 import math
 
 from common import BRASS, CREAM, INK, STEEL, metal
+from kit import glyphs
 from kit import paths as P
 from kit.svg import darken, lighten
 
@@ -124,7 +125,7 @@ def mark(svg, name, cx, cy, r, sw=2.0, colour=None):
     fill = svg.grad(lighten(c, 0.3), darken(c, 0.2))
     out = darken(c, 0.6)
     if name == "star":
-        svg.poly(P.star_points(cx, cy + 0.05 * r, 0.95 * r), fill, out, sw)
+        svg.poly(glyphs.star_points(cx, cy + 0.05 * r, 0.95 * r), fill, out, sw)
     elif name == "ring":
         d = ("M%.2f,%.2f a%.2f,%.2f 0 1 0 %.2f,0 a%.2f,%.2f 0 1 0 %.2f,0 Z M%.2f,%.2f a%.2f,%.2f 0 1 0 %.2f,0 a%.2f,%.2f 0 1 0 %.2f,0 Z"
              % (cx - 0.8 * r, cy, 0.8 * r, 0.8 * r, 1.6 * r, 0.8 * r, 0.8 * r, -1.6 * r,

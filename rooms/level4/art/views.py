@@ -10,6 +10,7 @@ import puzzles
 import scenery as sc
 from common import INK, LOCKER, OAK, SAGE, SHADOW, board, child, hit, metal, painted
 from kit import depth as D
+from kit import filters as F
 from kit import paths as P
 from kit.registry import picture, symbol
 from kit.room import persistent_parts
@@ -104,7 +105,7 @@ def bench_top(seed, item_x):
         D.light_pool(svg, 420, 150, 700, 300, sc.LAMP, 0.25)
         top = P.poly_d([(-40, 170), (W + 40, 170), (W + 160, 640), (-160, 640)])
         svg.path(top, svg.grad(lighten(OAK, 0.25), darken(OAK, 0.1), "down"), INK, 2)
-        D.grain(svg, top, "wood", 0.55, seed)
+        F.grain(svg, top, "wood", 0.55, seed)
         for k in range(1, 5):
             y = 170 + k * 94
             svg.line(-100, y, W + 100, y, darken(OAK, 0.35), 1.5, opacity=0.5)
@@ -113,7 +114,7 @@ def bench_top(seed, item_x):
         svg.line(180, 360, 260, 350, darken(OAK, 0.4), 2, opacity=0.4)
         D.linear_fade(svg, 0, 170, W, 40, SHADOW, 0.45)
         svg.rect(-10, 640, W + 20, 70, painted(svg, OAK, 0.2), INK, 2)
-        D.grain(svg, P.rect_d(-10, 640, W + 20, 70), "wood", 0.5, seed + 1)
+        F.grain(svg, P.rect_d(-10, 640, W + 20, 70), "wood", 0.5, seed + 1)
         D.shine(svg, 0, 644, W, 644, 3, 0.4)
         sc.finish(svg, 0.6)
     return draw
@@ -125,14 +126,14 @@ def crate_top(svg):
     sc.window(svg, cam)
     # the crate's rim seen from above and the straw inside
     svg.rect(60, 180, W - 120, 560, painted(svg, "#9a7644", 0.2), INK, 3, rx=6)
-    D.grain(svg, P.rect_d(60, 180, W - 120, 560, 6), "wood", 0.5, 211)
+    F.grain(svg, P.rect_d(60, 180, W - 120, 560, 6), "wood", 0.5, 211)
     inner = P.rect_d(110, 230, W - 220, 500, 4)
     svg.path(inner, svg.grad("#c8a050", "#7a5a28", "down"), INK, 2)
-    D.grain(svg, inner, "cloth", 0.5, 212)
-    D.clipped(svg, inner)
+    F.grain(svg, inner, "cloth", 0.5, 212)
+    F.clipped(svg, inner)
     sc.straw(svg, 100, 220, W - 200, 520, 420, seed=5)
     svg.end()
-    D.inner_shadow(svg, inner, 26, 14, 0.85)
+    F.inner_shadow(svg, inner, 26, 14, 0.85)
     sc.finish(svg, 0.65)
 
 
@@ -151,8 +152,8 @@ def locker_top(svg):
     D.light_pool(svg, 300, 100, 600, 300, sc.LAMP, 0.2)
     top = P.poly_d([(60, 330), (W - 60, 330), (W + 40, 660), (-40, 660)])
     svg.path(top, svg.grad(lighten(LOCKER, 0.22), darken(LOCKER, 0.05), "down"), INK, 3)
-    D.grain(svg, top, "metal", 0.45, 221)
-    D.grain(svg, top, "grime", 0.35, 222)
+    F.grain(svg, top, "metal", 0.45, 221)
+    F.grain(svg, top, "grime", 0.35, 222)
     svg.rect(-40, 660, W + 80, 50, svg.grad(lighten(LOCKER, 0.1), darken(LOCKER, 0.35), "down"), INK, 3)
     D.linear_fade(svg, 60, 330, W - 120, 30, SHADOW, 0.4)
     sc.finish(svg, 0.6)
@@ -168,7 +169,7 @@ def drawer_close(svg):
 
 def locker_close(svg):
     svg.rect(0, 0, W, H, svg.grad(lighten(LOCKER, 0.18), darken(LOCKER, 0.3)), None)
-    D.grain(svg, P.rect_d(0, 0, W, H), "metal", 0.5, 241)
+    F.grain(svg, P.rect_d(0, 0, W, H), "metal", 0.5, 241)
     for x in (40, W - 40):
         for y in range(60, H, 110):
             svg.circle(x, y, 7, metal(svg, lighten(LOCKER, 0.1), 0.35), INK, 1.5)
@@ -179,7 +180,7 @@ def locker_close(svg):
 
 def cabinet_frame(svg):
     svg.rect(0, 0, W, H, svg.grad(lighten(SAGE, 0.12), darken(SAGE, 0.25)), None)
-    D.grain(svg, P.rect_d(0, 0, W, H), "wood_v", 0.4, 251)
+    F.grain(svg, P.rect_d(0, 0, W, H), "wood_v", 0.4, 251)
     svg.rect(26, 14, W - 52, H - 28, None, darken(SAGE, 0.5), 3, rx=6)
     D.light_pool(svg, 360, 160, 600, 360, sc.LAMP, 0.18)
     sc.finish(svg, 0.55)
@@ -192,7 +193,7 @@ def cage_context(svg):
     sc.lamp(svg, cam)
     # cup1's top board the cage stands on, and the cabinet below it
     svg.rect(-20, 650, W + 40, 60, svg.grad(lighten(SAGE, 0.28), darken(SAGE, 0.1), "down"), INK, 3)
-    D.grain(svg, P.rect_d(-20, 650, W + 40, 60), "wood", 0.4, 261)
+    F.grain(svg, P.rect_d(-20, 650, W + 40, 60), "wood", 0.4, 261)
     D.shine(svg, 0, 654, W, 654, 3, 0.45)
     sc.finish(svg, 0.6)
 

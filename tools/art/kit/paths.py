@@ -1,7 +1,5 @@
-"""Outlines as SVG path data (for clipping, grain, shadows and gloss on a shape), and a few
-shapes every room draws."""
-import math
-
+"""Outlines as SVG path data, for the helpers that work on a shape (grain, clips, shadows,
+gloss)."""
 from kit.svg import fmt
 
 
@@ -26,12 +24,3 @@ def circle_d(cx, cy, r):
 def poly_d(points):
     return "M" + " L".join("%s,%s" % (fmt(x), fmt(y)) for x, y in points) + " Z"
 
-
-def star_points(cx, cy, r, inner=0.45, n=5):
-    """The corners of an n-pointed star of outer radius r, its first point straight up."""
-    pts = []
-    for i in range(2 * n):
-        a = -math.pi / 2 + i * math.pi / n
-        rr = r if i % 2 == 0 else r * inner
-        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    return pts

@@ -53,4 +53,12 @@ public:
     int adverts() { return interstitials(calls()); }
 };
 
+// Cases of a table, each played in room 4 entered afresh.
+template <class Case>
+class Room4Cases : public testing::TestWithParam<Case> {
+protected:
+    void SetUp() override { g.enterRoom(); }
+    Room4Game g;
+};
+
 }  // namespace room4test

@@ -25,11 +25,7 @@ const DialLockCase kDialLocks[] = {
     {&kLockerLock, &Room4Game::toLockerLock, &Room4Game::runSignalBox, "zoom24", "open3", "zoom23"},
 };
 
-class Room4DialLocks : public testing::TestWithParam<DialLockCase> {
-protected:
-    void SetUp() override { g.enterRoom(); }
-    Room4Game g;
-};
+using Room4DialLocks = Room4Cases<DialLockCase>;
 
 TEST_P(Room4DialLocks, AtItsAnswerBeforeItsClueItStaysShutUntilADialGoesRound) {
     const DialLockCase& c = GetParam();

@@ -226,11 +226,7 @@ const TakenWhileOpen kTakenWhileOpen[] = {
     {"BlueprintByTheBoard", 5, &Room4Game::readBlueprint, &Room4Game::toBoardLock, &kBoardLock},
 };
 
-class Room4ItemTakenWhileItsPanelIsOpen : public testing::TestWithParam<TakenWhileOpen> {
-protected:
-    void SetUp() override { g.enterRoom(); }
-    Room4Game g;
-};
+using Room4ItemTakenWhileItsPanelIsOpen = Room4Cases<TakenWhileOpen>;
 
 TEST_P(Room4ItemTakenWhileItsPanelIsOpen, LeavesNoIconOverTheNextItemsSlot) {
     const TakenWhileOpen& t = GetParam();
@@ -275,11 +271,7 @@ const BackDuringTheOutcome kBackDuringTheOutcome[] = {
     {"Locker", &kLockerLock, &Room4Game::runSignalBox, &Room4Game::toLockerLock, "zoom23", "bero", 2, "thing19", "ccc2", 4},
 };
 
-class Room4BackDuringTheOutcome : public testing::TestWithParam<BackDuringTheOutcome> {
-protected:
-    void SetUp() override { g.enterRoom(); }
-    Room4Game g;
-};
+using Room4BackDuringTheOutcome = Room4Cases<BackDuringTheOutcome>;
 
 TEST_P(Room4BackDuringTheOutcome, TheViewShowsItOpenInPlaceAndWhenShownAgain) {
     const BackDuringTheOutcome& b = GetParam();

@@ -102,8 +102,14 @@ void Tweens::pulseStep(const std::shared_ptr<Element>& element, int phase, uint6
 }
 
 void Tweens::clear() {
-    running_.clear();
-    pulses_.clear();
+    // Dropping a tween may release the last hold on an element whose destructor stops its
+    // own tweens: the maps are emptied first, and what they held is let go afterwards.
+    while (!running_.empty() || !pulses_.empty()) {
+        auto running = std::move(running_);
+        auto pulses = std::move(pulses_);
+        running_.clear();
+        pulses_.clear();
+    }
 }
 
 }  // namespace rt

@@ -2,6 +2,7 @@
 #include "runtime/names.h"
 #include "shell/languages.h"
 #include "shell/main.h"
+#include "shell/save.h"
 
 namespace shell {
 
@@ -105,7 +106,7 @@ void Main::loadcook() {
     store_->set("strloc", static_cast<double>(strloc_));
     if (loc1_) store_->set("loc1", *loc1_);
     if (loc2_) store_->set("loc2", *loc2_);
-    store_->flush();
+    save(*store_);
 }
 
 }  // namespace shell

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "shell/save.h"
+
 namespace shell {
 
 int Records::storedOr(const std::string& key, int current, WholeNumberRange range) const {
@@ -37,7 +39,7 @@ void Records::recordStep(const std::string& key, int& field, WholeNumberRange ra
 void Records::recordSteps() {
     for (int n = 1; n <= kRooms; ++n) recordStep(scoreKey(n), gameScore(n), kScoreRange);
     for (int n = 1; n <= kRooms; ++n) recordStep(timeKey(n), timeCount(n), kTimeRange);
-    store_->flush();
+    save(*store_);
 }
 
 int Records::scoreOf(int seconds) {

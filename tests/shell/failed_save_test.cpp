@@ -1,0 +1,43 @@
+// A save that fails (the store's folder cannot be made) is said, and the next save writes
+// everything that waited.
+#include <fstream>
+
+#include "shell_game.h"
+
+using testing_support::json;
+using testing_support::ShellGame;
+using testing_support::TempDir;
+
+namespace {
+
+TEST(FailedSave, TheLanguageChoiceIsSaidToWaitAndIsSavedWithTheNextRecord) {
+    TempDir dir;
+    std::string storeDir = dir.path() + "/data";
+    std::ofstream(storeDir) << "a file where the store's folder should be";
+    {
+        ShellGame g(storeDir);
+        g.toTitle();
+        g.run("move 185 628");
+        testing::internal::CaptureStderr();
+        g.tap("lb3");
+        std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("could not be saved"), std::string::npos) << said;
+        EXPECT_NE(said.find("strloc"), std::string::npos) << said;
+        EXPECT_EQ(g.pending()["strloc"], 3) << "the choice waits";
+
+        std::filesystem::remove(storeDir);  // the folder can be made now
+        g.tap("play_btn");
+        g.startRoom(1);
+        testing::internal::CaptureStderr();
+        g.playAndFinish(2);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_TRUE(g.pending().empty());
+    }
+    ShellGame g(storeDir);
+    json shell = g.shell();
+    EXPECT_EQ(shell["strloc"], 3);
+    EXPECT_EQ(shell["loc1"], "русский");
+    EXPECT_EQ(shell["timeCount1"], 2);
+}
+
+}  // namespace

@@ -1,7 +1,5 @@
 #include "platform/common/json_file_store.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -14,12 +12,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "runtime/quoted.h"
+#include "platform/common/store_text.h"
 
 namespace platform {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
 
 JsonFileStore::JsonFileStore(std::string folder, const std::string& name) : folder_(std::move(folder)) {
     std::error_code ec;
@@ -45,24 +42,14 @@ void JsonFileStore::load() {
     std::ifstream in(file_, std::ios::binary);
     std::ostringstream text;
     if (in) text << in.rdbuf();
-    std::string problem;
-    json doc;
-    if (!in) {
-        problem = "cannot be read";
-    } else {
-        doc = json::parse(text.str(), nullptr, false);
-        if (doc.is_discarded() || !doc.is_object()) problem = "is not a JSON object";
+    ParsedStore parsed;
+    if (!in) parsed.problem = "cannot be read";
+    else parsed = parseStoreText(text.str());
+    if (parsed.problem.empty()) {
+        flushed_ = std::move(parsed.values);
+        return;
     }
-    if (problem.empty()) {
-        for (const auto& [key, value] : doc.items()) {
-            if (value.is_number()) flushed_[key] = value.get<double>();
-            else if (value.is_string()) flushed_[key] = value.get<std::string>();
-            else problem = "holds a value that is neither a number nor a text (key " + rt::quotedExcerpt(key) + ")";
-        }
-    }
-    if (problem.empty()) return;
-    flushed_.clear();
-    setDamagedFileAside(problem);
+    setDamagedFileAside(parsed.problem);
 }
 
 void JsonFileStore::setDamagedFileAside(const std::string& problem) {
@@ -86,16 +73,11 @@ void JsonFileStore::setDamagedFileAside(const std::string& problem) {
 }
 
 bool JsonFileStore::flush() {
-    json doc = json::object();
-    std::map<std::string, rt::StoreValue> all = flushed_;
+    StoreValues all = flushed_;
     for (auto& [k, v] : pending_) all[k] = v;
-    for (auto& [k, v] : all) {
-        if (std::holds_alternative<double>(v)) doc[k] = std::get<double>(v);
-        else doc[k] = std::get<std::string>(v);
-    }
     std::error_code ec;
     fs::create_directories(folder_, ec);  // the folder may have become possible since
-    flushProblem_ = replaceFile(doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n");
+    flushProblem_ = replaceFile(storeText(all));
     if (!flushProblem_.empty()) return false;
     flushed_ = std::move(all);
     pending_.clear();

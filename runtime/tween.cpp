@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "runtime/element.h"
 
@@ -102,14 +103,11 @@ void Tweens::pulseStep(const std::shared_ptr<Element>& element, int phase, uint6
 }
 
 void Tweens::clear() {
-    // Dropping a tween may release the last hold on an element whose destructor stops its
-    // own tweens: the maps are emptied first, and what they held is let go afterwards.
-    while (!running_.empty() || !pulses_.empty()) {
-        auto running = std::move(running_);
-        auto pulses = std::move(pulses_);
-        running_.clear();
-        pulses_.clear();
-    }
+    // A tween may hold the last reference to an element whose destructor stops tweens of
+    // its own (a panel its arrows' pulses): the tweens are taken out first and dropped
+    // after, so that such calls meet empty tables instead of ones being torn down.
+    auto running = std::exchange(running_, {});
+    auto pulses = std::exchange(pulses_, {});
 }
 
 }  // namespace rt

@@ -8,7 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/headless/headless_game.h"
+#include "platform/common/driver.h"
+#include "platform/common/game_host.h"
 
 namespace {
 

@@ -2,11 +2,12 @@
 // ignored, its field keeps its initial value, and standard error names the key.
 #include "platform/common/memory_store.h"
 #include "shell/records.h"
-#include "shell_game.h"
+#include "tests/support/stand_in_rooms.h"
+#include "tests/support/temp_folder.h"
 
 using testing_support::json;
-using testing_support::ShellGame;
-using testing_support::TempDir;
+using testing_support::StandInGame;
+using testing_support::TempFolder;
 
 namespace {
 
@@ -38,12 +39,12 @@ json initialValue(const std::string& key) {
 
 TEST(DamagedStore, EachDamagedKeyIsIgnoredAndReported) {
     for (const Damage& d : damagedValues()) {
-        TempDir dir;
+        TempFolder dir;
         testing_support::presetStore(dir.path(), {{d.key, d.stored}});
         testing::internal::CaptureStderr();
         json shell;
         {
-            ShellGame g(dir.path());
+            StandInGame g(dir.path());
             shell = g.shell();
         }
         std::string errors = testing::internal::GetCapturedStderr();
@@ -54,7 +55,7 @@ TEST(DamagedStore, EachDamagedKeyIsIgnoredAndReported) {
 }
 
 TEST(DamagedStore, ValuesTheGameWritesAreTakenWithoutComplaint) {
-    TempDir dir;
+    TempFolder dir;
     json stored = {{"selectCnt", 5},      {"strloc", 33},         {"loc1", "український"}, {"loc2", 33},
                    {"timeCount1", 0},     {"timeCount2", 1},      {"timeCount3", 315360000},
                    {"gameScore1", 5000000}, {"gameScore2", 0}};
@@ -62,7 +63,7 @@ TEST(DamagedStore, ValuesTheGameWritesAreTakenWithoutComplaint) {
     testing::internal::CaptureStderr();
     json shell;
     {
-        ShellGame g(dir.path());
+        StandInGame g(dir.path());
         shell = g.shell();
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
@@ -70,10 +71,10 @@ TEST(DamagedStore, ValuesTheGameWritesAreTakenWithoutComplaint) {
 }
 
 TEST(DamagedStore, AHugeTimeLeavesTheLevelTimerCountingFromZero) {
-    TempDir dir;
+    TempFolder dir;
     testing_support::presetStore(dir.path(), {{"timeCount2", 2147483647}});
     testing::internal::CaptureStderr();
-    ShellGame g(dir.path());
+    StandInGame g(dir.path());
     g.toLevelSelect();
     g.startRoom(2);
     g.playAndFinish(3);
@@ -85,10 +86,10 @@ TEST(DamagedStore, AHugeTimeLeavesTheLevelTimerCountingFromZero) {
 
 TEST(DamagedStore, AnUnlockCountOfZeroOrLessLeavesTheFirstFourRoomsOpen) {
     for (int stored : {0, -1, -2147483647}) {
-        TempDir dir;
+        TempFolder dir;
         testing_support::presetStore(dir.path(), {{"selectCnt", stored}});
         testing::internal::CaptureStderr();
-        ShellGame g(dir.path());
+        StandInGame g(dir.path());
         g.toLevelSelect();
         testing::internal::GetCapturedStderr();
         for (int tile = 1; tile <= 5; ++tile)

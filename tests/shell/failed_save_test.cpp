@@ -2,20 +2,21 @@
 // everything that waited.
 #include <fstream>
 
-#include "shell_game.h"
+#include "tests/support/stand_in_rooms.h"
+#include "tests/support/temp_folder.h"
 
 using testing_support::json;
-using testing_support::ShellGame;
-using testing_support::TempDir;
+using testing_support::StandInGame;
+using testing_support::TempFolder;
 
 namespace {
 
 TEST(FailedSave, TheLanguageChoiceIsSaidToWaitAndIsSavedWithTheNextRecord) {
-    TempDir dir;
+    TempFolder dir;
     std::string storeDir = dir.path() + "/data";
     std::ofstream(storeDir) << "a file where the store's folder should be";
     {
-        ShellGame g(storeDir);
+        StandInGame g(storeDir);
         g.toTitle();
         g.run("move 185 628");
         testing::internal::CaptureStderr();
@@ -33,7 +34,7 @@ TEST(FailedSave, TheLanguageChoiceIsSaidToWaitAndIsSavedWithTheNextRecord) {
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         EXPECT_TRUE(g.pending().empty());
     }
-    ShellGame g(storeDir);
+    StandInGame g(storeDir);
     json shell = g.shell();
     EXPECT_EQ(shell["strloc"], 3);
     EXPECT_EQ(shell["loc1"], "русский");

@@ -3,7 +3,8 @@
 #include <fstream>
 
 #include "shell/settings.h"
-#include "shell_game.h"
+#include "tests/support/stand_in_rooms.h"
+#include "tests/support/temp_folder.h"
 
 using nlohmann::json;
 

@@ -4,9 +4,10 @@
 #include <fstream>
 
 #include "shell/string_tables.h"
-#include "shell_game.h"
+#include "tests/support/stand_in_rooms.h"
+#include "tests/support/temp_folder.h"
 
-using testing_support::TempDir;
+using testing_support::TempFolder;
 
 namespace {
 
@@ -29,7 +30,7 @@ TEST(StringTableFiles, ATableThatHoldsNoKeyLineStopsTheStartNamingTheFile) {
         {"another language", "Main_RU.txt", ""},
     };
     for (const Case& c : cases) {
-        TempDir dir;
+        TempFolder dir;
         fs::copy(std::string(ESCAPE_SOURCE_DIR) + "/strings", dir.path());
         std::ofstream(dir.path() + "/" + c.file, std::ios::binary | std::ios::trunc) << c.contents;
         platform::GameOptions options = testing_support::gameOptions();

@@ -100,7 +100,7 @@ TEST(NativeStores, AProcessKilledDuringASaveLeavesTheOldOrTheNewStoreAndNoTempor
         pid_t child = ::fork();
         if (child == 0) {
             ::close(ready[0]);
-            native::NativeStores stores(folder);
+            NativeStores stores(folder);
             rt::Store* s = stores.open("Vuvad");
             for (int version = 1;; ++version) {
                 s->set("strloc", static_cast<double>(version));
@@ -120,7 +120,7 @@ TEST(NativeStores, AProcessKilledDuringASaveLeavesTheOldOrTheNewStoreAndNoTempor
         ASSERT_TRUE(WIFSIGNALED(status));
         if (fs::exists(folder + "/Vuvad.json.tmp")) ++strays;
 
-        native::NativeStores stores(folder);
+        NativeStores stores(folder);
         rt::Store* s = stores.open("Vuvad");
         EXPECT_FALSE(fs::exists(folder + "/Vuvad.json.tmp")) << "round " << round;
         auto version = s->number("strloc");

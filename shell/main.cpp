@@ -164,16 +164,12 @@ void Main::incFunc() { records_.incFunc(lev_); }
 
 void Main::scoreFunc(int room) {
     stopLevelTimer(room);
-    if (room == Records::kRooms) {
-        // The last room runs no completion hook; its record must still reach the store:
-        // the hook's record steps (not its unlock step) around the score, so that the score
-        // comes from the first stored time and is stored at once.
-        records_.recordSteps();
-        records_.computeScore(room);
-        records_.recordSteps();
-        return;
-    }
+    // The last room runs no completion hook: its time reaches the store here first.
+    if (room == Records::kRooms) records_.recordSteps();
     records_.computeScore(room);
+    // The score reaches the store at its own finish, by the hook's record steps (the first
+    // stored value kept), so that closing the game right after loses nothing.
+    records_.recordSteps();
 }
 
 }  // namespace shell

@@ -176,7 +176,10 @@ TEST_F(Room3Maze, TheConsoleShownAgainShowsTheMazeAtOnceWithItsSocketTargetsHidd
     g.tap("ccc2");
     EXPECT_EQ(g.state("black"), 2);
     EXPECT_TRUE(g.flag("gap35"));
-    for (int t = 5; t <= 8; ++t) EXPECT_FALSE(g.visible("level3.hitstobj" + std::to_string(t))) << t;
+    for (int t = 5; t <= 8; ++t) {
+        EXPECT_FALSE(g.visible("level3.hitstobj" + std::to_string(t))) << t;
+        EXPECT_EQ(g.state("black.s" + std::to_string(t - 4)), 2) << "socket " << t - 4 << " shows its battery";
+    }
     expectBallAt(kStart, "the maze starts over");
     g.wait(1);
     ASSERT_TRUE(g.hold("puvp.s3", 1));

@@ -1,9 +1,11 @@
 """A room played through escape-snapshot (the game's own renderer, headless) with real taps,
 for the rooms' snapshot tools: the driver's commands one by one, the player's steps (items
 selected on the bar, used, panels opened and closed, dials turned from the pictures they
-show, arrows held), and `snap` for a picture of the display as it is."""
+show, arrows held), and `snap` for a picture of the display as it is. Also what the tools'
+command lines share: the build of escape-snapshot, the assets of another git ref."""
 import json
 import os
+import shutil
 import subprocess
 import tempfile
 
@@ -12,14 +14,37 @@ SNAPSHOT = os.path.join(ROOT, "build", "native", "platform", "sdl", "escape-snap
 LOADING_MS = 100 * 1000 / 30 + 1000
 
 
+def ensure_built(snapshot):
+    """Builds escape-snapshot (the native preset) when it is missing."""
+    if os.path.exists(snapshot):
+        return
+    subprocess.run(["cmake", "--preset", "native"], cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", "--preset", "native", "-j", "6", "--target", "escape-snapshot"], cwd=ROOT, check=True)
+
+
+def assets_of(ref):
+    """REF's assets folder, unpacked into a temporary folder (remove_assets takes it away)."""
+    where = tempfile.mkdtemp(prefix="snapshot-assets-")
+    archive = subprocess.run(["git", "archive", ref, "assets"], cwd=ROOT, check=True, stdout=subprocess.PIPE).stdout
+    subprocess.run(["tar", "-x", "-C", where], input=archive, check=True)
+    return os.path.join(where, "assets")
+
+
+def remove_assets(assets):
+    shutil.rmtree(os.path.dirname(assets), ignore_errors=True)
+
+
 class Game:
-    def __init__(self, snapshot, out, room, seed=7):
+    """Room `room` on a fresh store where its tile is open; `assets`: another assets folder."""
+
+    def __init__(self, snapshot, out, room, seed=7, assets=None):
         self.out = out
         self.room = room
         self.store = tempfile.mkdtemp(prefix="room%d-snapshots-" % room)
         with open(os.path.join(self.store, "Vuvad.json"), "w") as f:
             json.dump({"selectCnt": room}, f)  # the rooms before it done: its tile is open
-        self.proc = subprocess.Popen([snapshot, "--store", self.store, "--seed", str(seed)], cwd=ROOT,
+        extra = ["--assets", assets] if assets else []
+        self.proc = subprocess.Popen([snapshot, "--store", self.store, "--seed", str(seed)] + extra, cwd=ROOT,
                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
         self.pictures = []
 

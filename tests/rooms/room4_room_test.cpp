@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Room, Room4SocketBoard,
                          testing::Values(std::vector<int>{3, 4, 5, 6}, std::vector<int>{6, 5, 4, 3}, std::vector<int>{4, 6, 3, 5}),
                          [](const testing::TestParamInfo<std::vector<int>>& p) {
                              std::string name = "Sockets";
-                             for (int t : p.param) name += std::to_string(t - 2);
+                             for (int target : p.param) name += std::to_string(target - 2);
                              return name;
                          });
 
@@ -191,9 +191,9 @@ struct CluePanel {
 
 TEST_F(Room4, ClosingACluePanelNeverUsesItsItemUp) {
     const CluePanel panels[] = {
-        {5, [](Room4Game& g) { g.tap("dk1"); }, 2},
-        {13, [](Room4Game& g) { g.give(15); g.use(15, 10); g.tap("nk"); g.tap("nk1"); }, 2},
-        {17, [](Room4Game& g) { g.tap("dk"); }, 2},
+        {5, [](Room4Game& game) { game.tap("dk1"); }, 2},
+        {13, [](Room4Game& game) { game.give(15); game.use(15, 10); game.tap("nk"); game.tap("nk1"); }, 2},
+        {17, [](Room4Game& game) { game.tap("dk"); }, 2},
     };
     for (const CluePanel& p : panels) {
         SCOPED_TRACE(p.item);

@@ -27,14 +27,9 @@ def socket_xy(i, scale=1.0):
     return (i - 1.5) * SOCKET_STEP * scale, 0
 
 
-def draw_socket(svg, emblem, filled):
-    """One round socket: empty, its emblem engraved in its floor; or with its medallion in."""
+def draw_socket(svg, emblem):
+    """One empty round socket, the emblem of its medallion engraved in its floor."""
     r = SOCKET_R
-    if filled:
-        svg.begin("scale(%s)" % (r / 36.0 * 1.02))
-        items.medallion(svg, [n for n, e in gl.MEDALLIONS.items() if e == emblem][0])
-        svg.end()
-        return
     d = "M%s,0 A%s,%s 0 1 1 %s,0 A%s,%s 0 1 1 %s,0 Z" % (-r, r, r, r, r, r, -r)
     svg.circle(0, 0, r + 4, gold_fill(svg), GOLD_DARK, 1.5)
     svg.path(d, svg.grad("#1a0c14", "#3a1a2c"), None)
@@ -43,10 +38,12 @@ def draw_socket(svg, emblem, filled):
 
 
 def socket_symbol(emblem):
+    """A socket: state 1 empty, state 2 with its medallion (the medallion's own picture) in it."""
     r = SOCKET_R + 8
-    empty = parts.region_art("socket_%s" % emblem, -r, -r, 2 * r, 2 * r, draw_socket, emblem, False)
-    full = parts.region_art("socket_%s_full" % emblem, -r, -r, 2 * r + 4, 2 * r + 6, draw_socket, emblem, True)
-    return symbol("Level5Socket%s" % emblem.capitalize(), {"states": parts.states_of([empty, full])})
+    empty = parts.region_art("socket_%s" % emblem, -r, -r, 2 * r, 2 * r, draw_socket, emblem)
+    item = [n for n, e in gl.MEDALLIONS.items() if e == emblem][0]
+    return symbol("Level5Socket%s" % emblem.capitalize(), {"states": parts.states_of([empty, empty]), "children": [
+        {"name": "medallion", "symbol": parts.item_symbol(item), "x": 0, "y": 0, "scale": round(SOCKET_R / 36.0 * 1.04, 3), "in": 2}]})
 
 
 def socket_emblems():
@@ -210,7 +207,6 @@ def place27_symbol():
 
 
 def draw_background(svg, w, h):
-    sc.backdrop(svg, w, h, 520, 330)
     sc.sconce(svg, 170, 170, 1.5)
     sc.sconce(svg, 954, 170, 1.5)
     sc.rug(svg, [(120, 560), (1004, 560), (1124, 700), (0, 700)], 2.0)

@@ -120,7 +120,6 @@ def place22_symbol():
 
 
 def draw_background(svg, w, h):
-    sc.backdrop(svg, w, h, 600, 420)
     sc.sconce(svg, 150, 200, 1.6)
     sc.sconce(svg, 974, 200, 1.6)
     sc.rug(svg, [(200, 640), (924, 640), (1010, 700), (114, 700)], 2.0)

@@ -49,22 +49,33 @@ def draw_lantern(svg):
     """The brass lantern: body with a chimney and a little red window, a lens tube to the left."""
     x, y, w, h = BODY
     brass = svg.grad(GOLD_LIGHT, GOLD_DARK, "right", stops=[(0, GOLD_DARK), (0.3, GOLD_LIGHT), (0.6, GOLD), (1, GOLD_DARK)])
+    japan = svg.grad("#7a2a2a", "#2a0a0e", "right", stops=[(0, "#3a0e12"), (0.3, "#8a3030"), (1, "#24080c")])
     sh.contact_shadow(svg, x + w / 2 - 40, TABLE_TOP + 2, 170, 12, 0.6)
-    for fx in (x + 20, x + w - 40):
-        svg.rect(fx, y + h, 20, TABLE_TOP - y - h, gold_fill(svg), GOLD_DARK, 1.5)
-    # chimney
-    svg.rect(x + w / 2 - 24, y - 90, 48, 92, brass, GOLD_DARK, 2)
-    svg.path("M%d,%d L%d,%d L%d,%d L%d,%d Z" % (x + w / 2 - 44, y - 90, x + w / 2 + 44, y - 90, x + w / 2 + 30, y - 120,
-                                                 x + w / 2 - 30, y - 120), brass, GOLD_DARK, 2)
+    for fx in (x + 14, x + w - 34):
+        svg.path("M%d,%d L%d,%d L%d,%d L%d,%d Z" % (fx, y + h, fx + 20, y + h, fx + 26, TABLE_TOP, fx - 6, TABLE_TOP), gold_fill(svg), GOLD_DARK, 1.5)
+    # chimney with its crown-shaped cap, on a domed hood
+    cx = x + w / 2
+    svg.rect(cx - 22, y - 112, 44, 90, brass, GOLD_DARK, 2)
     for k in range(3):
-        svg.circle(x + w / 2 - 14 + k * 14, y - 60, 4, "#2a1a10", None)
-    svg.rect(x, y, w, h, sc.wood_fill(svg, "#5a3a5a", "diag", 0.2), INK, 2.5, rx=8)
-    svg.rect(x + 10, y + 10, w - 20, h - 20, None, gold_fill(svg), 5, rx=6)
-    for rx_, ry_ in ((x + 10, y + 10), (x + w - 10, y + 10), (x + 10, y + h - 10), (x + w - 10, y + h - 10)):
-        svg.circle(rx_, ry_, 6, gold_fill(svg), GOLD_DARK, 1)
+        svg.circle(cx - 12 + k * 12, y - 74, 4, "#2a1a10", None)
+    svg.path("M%d,%d L%d,%d L%d,%d L%d,%d L%d,%d L%d,%d L%d,%d Z" % (cx - 40, y - 112, cx + 40, y - 112, cx + 30, y - 134, cx + 14, y - 124,
+                                                                  cx, y - 140, cx - 14, y - 124, cx - 30, y - 134), brass, GOLD_DARK, 2)
+    svg.path("M%d,%d C%d,%d %d,%d %d,%d Z" % (x + 4, y + 6, x + 20, y - 50, x + w - 20, y - 50, x + w - 4, y + 6), japan, INK, 2.5)
+    svg.path("M%d,%d C%d,%d %d,%d %d,%d" % (x + 30, y - 14, x + 60, y - 34, x + w - 60, y - 34, x + w - 30, y - 14), None, GOLD_LIGHT, 2, opacity=0.6)
+    # the body: japanned tin, fluted, with brass bands top and bottom
+    svg.rect(x, y, w, h, japan, INK, 2.5, rx=6)
+    for k in range(1, 6):
+        fx = x + k * w / 6.0
+        svg.line(fx, y + 22, fx, y + h - 22, "#1a0608", 3, opacity=0.5)
+        svg.line(fx + 3, y + 22, fx + 3, y + h - 22, "#c06050", 1.2, opacity=0.35)
+    for by in (y, y + h - 18):
+        svg.rect(x - 4, by, w + 8, 18, gold_fill(svg, "down"), GOLD_DARK, 1.5, rx=4)
+        for k in range(7):
+            svg.circle(x + 12 + k * (w - 24) / 6.0, by + 9, 3, GOLD_LIGHT, GOLD_DARK, 0.8)
     # the little window in the side where the flame shows
-    svg.circle(x + w / 2 + 10, y + h / 2, 34, "#1a0a06", GOLD_DARK, 3)
-    svg.circle(x + w / 2 + 10, y + h / 2, 26, svg.radial("#5a2a10", "#1a0a06"), None)
+    svg.circle(x + w / 2 + 10, y + h / 2, 40, gold_fill(svg), GOLD_DARK, 2)
+    svg.circle(x + w / 2 + 10, y + h / 2, 30, svg.radial("#6a2010", "#1a0604"), INK, 1.5)
+    sh.highlight(svg, "M%d,%d A22,22 0 0 1 %d,%d" % (x + w / 2 - 8, y + h / 2 - 6, x + w / 2 + 6, y + h / 2 - 22), 3, 0.5)
     # lens tube with its brass rings and the glass at its end
     lx, ly = LENS
     svg.rect(lx, ly - 34, x - lx + 4, 68, brass, GOLD_DARK, 2)
@@ -100,7 +111,7 @@ def draw_flame(svg):
 def draw_beam(svg):
     lx, ly = LENS
     sx, sy, r = SPOT
-    fill = sh.alpha_linear(svg, [(0, "#fff0b0", 0.05), (0.8, "#fff0b0", 0.22), (1, "#fff4c8", 0.5)], "right")
+    fill = sh.alpha_linear(svg, [(0, "#fff0b0", 0.1), (0.8, "#fff0b0", 0.3), (1, "#fff4c8", 0.6)], "right")
     svg.poly([(sx, sy - r), (lx, ly - 30), (lx, ly + 30), (sx, sy + r)], fill, None)
 
 
@@ -135,7 +146,6 @@ def place21_symbol():
 
 
 def draw_background(svg, w, h):
-    sc.backdrop(svg, w, h, 610, 470)
     draw_screen(svg)
     draw_table(svg)
     sc.finish(svg, w, h)

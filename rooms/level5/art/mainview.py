@@ -31,11 +31,11 @@ GLOBE = (105, 597, 0.3)
 TABLE = (262, 526, 0.24)
 ARMCHAIR = (450, 605, 0.3)
 CHEST = (882, 610, 0.24)
-LANTERN = (1058, 430, 0.3)     # the lantern's view point (830, 500) lands here
+LANTERN = (1050, 560, 0.3)     # the lantern's table top (its close-up's point 830, 500) lands here
 
 HOTSPOTS = {   # hitN: main-view rectangle x1, y1, x2, y2
     1: (224, 145, 330, 318), 2: (40, 528, 170, 672), 3: (336, 360, 470, 482), 4: (806, 350, 918, 482),
-    5: (470, 360, 604, 482), 6: (354, 488, 546, 662), 7: (985, 515, 1112, 662), 8: (190, 456, 334, 662),
+    5: (470, 360, 604, 482), 6: (354, 488, 546, 662), 7: (980, 462, 1112, 628), 8: (190, 456, 334, 662),
     9: (399, 100, 541, 356), 15: (790, 572, 970, 688), 16: (616, 168, 812, 480),
 }
 for _n, _view in ((10, "zoom15"), (11, "zoom17"), (12, "zoom18"), (13, "zoom19"), (14, "zoom21")):
@@ -86,7 +86,7 @@ def draw_chest(svg):
     for i, emblem in enumerate(chest.socket_emblems()):
         x, y = chest.socket_xy(i)
         svg.begin("translate(%s,%s)" % (x, y))
-        chest.draw_socket(svg, emblem, False)
+        chest.draw_socket(svg, emblem)
         svg.end()
     svg.end()
     svg.begin("translate(%s,%s)" % (chest.HASP[0], chest.HASP[1] + 8))
@@ -99,7 +99,7 @@ def draw_chest(svg):
 
 def draw_lantern(svg):
     x, y, s = LANTERN
-    svg.begin("translate(%s,%s) scale(%s) translate(-830,-500)" % (x, y + 70 * s, s))
+    svg.begin("translate(%s,%s) scale(%s) translate(-830,-500)" % (x, y, s))
     lantern.draw_table(svg)
     lantern.draw_lantern(svg)
     lantern.draw_gate_lip(svg)

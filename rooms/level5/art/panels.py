@@ -35,7 +35,7 @@ def close_symbol():
         svg.circle(0, 0, 23, svg.radial("#8a3a7a", "#3a0f34"), GOLD_DARK, 1.5)
         svg.line(-10, -10, 10, 10, IVORY, 6)
         svg.line(10, -10, -10, 10, IVORY, 6)
-    return parts.art_symbol("Level5CloseButton", "close_button", 70, 72, draw, hit=[-42, -42, 84, 84])
+    return parts.art_symbol("Level5CloseButton", "close_button", 70, 72, draw, hit=[-44, -46, 88, 92])
 
 
 IVORY = sc.IVORY
@@ -193,7 +193,7 @@ def tray_symbol():
     shut, sat = parts.region_art("tray_big", box[0], box[1], box[2], box[3], draw_tray_big, False)
     done, dat = parts.region_art("tray_big_open", box[0], box[1], box[2], box[3], draw_tray_big, True)
     lid = parts.region_symbol("Level5TrayLid", "tray_lid", BOARD_CX - side / 2 - 16, -side / 2 - 16, side + 32, side + 32, draw_glass_lid)
-    catch = parts.region_symbol("Level5TrayCatch", "tray_catch", -32, -22, 64, 44, draw_catch, hit=[-50, -45, 100, 90])
+    catch = parts.region_symbol("Level5TrayCatch", "tray_catch", -32, -22, 64, 44, draw_catch, hit=[-50, -48, 100, 96])
     children = [{"name": "ss", "symbol": ss_symbol(), "x": 0, "y": 0},
                 {"name": "lid", "symbol": lid, "x": 0, "y": 0, "in": 1},
                 {"name": "zs1", "symbol": catch, "x": BOARD_CX, "y": side / 2 + 12, "in": 1}]

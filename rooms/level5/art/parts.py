@@ -7,20 +7,36 @@ from kit.registry import centred, picture, symbol
 ITEM_BOX = 110   # an item's picture is ITEM_BOX x ITEM_BOX units, centred
 
 
+SAME_PICTURE = {36: 24}     # the two heart pieces look alike (either fits either heart slot)
+TILE_ITEMS = range(16, 22)  # the picture tiles are the board's own tile pictures, made smaller
+TILE_SCALE = 0.72
+PICKUP_HIT = [-50, -62, 100, 124]
+# long flat things get a flatter touch area, so that it does not reach over what lies near them
+FLAT_HITS = {3: [-54, -40, 108, 80], 4: [-52, -40, 104, 80], 7: [-52, -36, 104, 72]}
+
+
 def item_art(n, state=1):
+    n = SAME_PICTURE.get(n, n)
     return centred("item%d%s" % (n, "" if state == 1 else "_%d" % state), ITEM_BOX, ITEM_BOX, items.draw_item, n, state)
+
+
+def _item_look(n, state):
+    """What shows an item: its picture, or for a picture tile the board tile's picture made small."""
+    if n in TILE_ITEMS:
+        import vitrine
+        return {"children": [{"name": "pic", "symbol": vitrine.tile_symbol(), "x": 0, "y": 0, "state": n - 14, "scale": TILE_SCALE}]}
+    art, at = item_art(n, state)
+    return {"art": art, "at": at}
 
 
 def item_symbol(n, state=1):
     """The item's picture alone, for copies and icons."""
-    art, at = item_art(n, state)
-    return symbol("Level5Item%d%s" % (n, "" if state == 1 else "_%d" % state), {"art": art, "at": at})
+    return symbol("Level5Item%d%s" % (n, "" if state == 1 else "_%d" % state), _item_look(n, state))
 
 
 def pickup_symbol(n, state=1):
     """thingN as it lies in a view: its picture with a generous touch area."""
-    art, at = item_art(n, state)
-    return symbol("Level5Thing%d" % n, {"art": art, "at": at, "hit": [-50, -62, 100, 124]})
+    return symbol("Level5Thing%d" % n, dict(_item_look(n, state), hit=FLAT_HITS.get(n, PICKUP_HIT)))
 
 
 def pickup(n, x, y, scale=1.0, **extra):

@@ -116,6 +116,39 @@ def add_symbols(name, placements, view="bg1"):
     PREVIEW[name] = {"art": view_art(view), "children": kids}
 
 
+def add_touch_overlay(name, view):
+    """The view with every touch area of its own children outlined (to check they sit on their things)."""
+    from kit.svg import Svg
+    svg = Svg(1200, 700)
+    colours = ["#ff4040", "#40ff40", "#4080ff", "#ffff40", "#ff40ff", "#40ffff"]
+    for i, c in enumerate(room_children(view)):
+        for x, y, w, h in touch_rects(c, 0, 0, 1.0, 1.0):
+            svg.rect(x, y, w, h, None, colours[i % len(colours)], 3)
+    registry.ART["preview_touch_" + view] = svg
+    overlay = {"name": "touch", "symbol": "Preview_touch_" + view, "x": 0, "y": 0}
+    registry.SYMBOLS["Preview_touch_" + view] = {"art": registry.PREFIX + "preview_touch_" + view}
+    PREVIEW[name] = {"art": view_art(view), "children": room_children(view) + bar() + [overlay]}
+
+
+def touch_rects(child, ox, oy, sx, sy):
+    """Stage rectangles of the touch areas of a child and its children, in their first state."""
+    x = ox + child.get("x", 0) * sx
+    y = oy + child.get("y", 0) * sy
+    sx *= child.get("scaleX", child.get("scale", 1.0))
+    sy *= child.get("scaleY", child.get("scale", 1.0))
+    sym = registry.SYMBOLS.get(child["symbol"], {})
+    rects = []
+    if "hit" in sym:
+        hx, hy, hw, hh = sym["hit"]
+        rects.append((x + hx * sx, y + hy * sy, hw * sx, hh * sy))
+    for c in sym.get("children", []):
+        rng = c.get("in", 1)
+        first = rng[0] if isinstance(rng, list) else rng
+        if first in (1, None) or rng == 1:
+            rects += touch_rects(c, x, y, sx, sy)
+    return rects
+
+
 def define_previews():
     import preview_list
     preview_list.define(sys.modules[__name__])

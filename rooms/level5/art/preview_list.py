@@ -5,6 +5,7 @@ def define(p):
     import views
     for view in views.VIEWS:
         p.add_view(view)
+        p.add_touch_overlay("touch_" + view, view)
     # the main view once things changed: pieces and crank taken, the table's drawer open
     gone = {"thing%d" % n: None for n in [13] + list(range(22, 38))}
     gone["cup"] = (1, {"thing3": None, "cyy": 2})

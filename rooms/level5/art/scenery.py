@@ -212,7 +212,7 @@ def book_run(seed, width, skip=(), h_min=0.62, h_max=0.96):
 
 def book(svg, x, base_y, w, h, colour, kind, s):
     """One standing book, spine towards us: gold bands, sometimes a label plate."""
-    svg.rect(x, base_y - h, w, h, sh.shared_grad(svg, colour, colour, "right", stops=[
+    svg.rect(x, base_y - h, w, h, svg.grad(colour, colour, "right", stops=[
         (0, lighten(colour, 0.18)), (0.3, lighten(colour, 0.3)), (1, darken(colour, 0.35))]), INK, 0.8 * s, rx=1.2 * s)
     band = GOLD if kind > 0.35 else darken(GOLD, 0.25)
     for by in (base_y - h + 6 * s, base_y - 8 * s):
@@ -233,8 +233,9 @@ def compartment(svg, x, y, w, h, seed, s=1.0, skip=()):
     svg.rect(x, y, w, h * 0.22, sh.alpha_linear(svg, [(0, SHADOW, 0.6), (1, SHADOW, 0)]), None)
 
 
-def bookcase(svg, x, y, w, h, rows, seed, s=1.0, skips=None, base_h=None):
-    """A tall dark bookcase standing on the floor: cornice, sides, shelves (rows: compartment heights)."""
+def bookcase(svg, x, y, w, h, rows, seed, s=1.0, skips=None, base_h=None, only=None):
+    """A tall dark bookcase standing on the floor: cornice, sides, shelves (rows: compartment heights).
+    only: the compartments whose books are drawn (a close-up shows a few), None for all."""
     skips = skips or {}
     base_h = base_h or 40 * s
     sh.contact_shadow(svg, x + w / 2, y + h, w * 0.56, 10 * s, 0.6)
@@ -244,7 +245,8 @@ def bookcase(svg, x, y, w, h, rows, seed, s=1.0, skips=None, base_h=None):
     svg.rect(x - 8 * s, y - 8 * s, w + 16 * s, 4 * s, gold_fill(svg, "down"), None)
     cy = y + 10 * s
     for i, rh in enumerate(rows):
-        compartment(svg, x + side, cy, w - 2 * side, rh, seed * 10 + i, s, skips.get(i, ()))
+        if only is None or i in only:
+            compartment(svg, x + side, cy, w - 2 * side, rh, seed * 10 + i, s, skips.get(i, ()))
         cy += rh
         svg.rect(x + side - 2 * s, cy, w - 2 * side + 4 * s, 10 * s, svg.grad(lighten(WOOD_LIGHT, 0.2), darken(WOOD, 0.1), "down"), INK, 1 * s)
         svg.line(x + side, cy + 2 * s, x + w - side, cy + 2 * s, GOLD, 1 * s, opacity=0.6)
@@ -287,6 +289,6 @@ def backdrop(svg, w, h, floor_y, dado_y=None, scale=2.0, crown_y=None):
     if crown_y is not None:
         crown(svg, 0, crown_y, w, 34 * scale)
     if dado_y is not None and dado_y < h:
-        wainscot(svg, 0, dado_y, w, min(floor_y, h) - dado_y, 90, scale)
+        wainscot(svg, 0, dado_y, w, min(floor_y, h) - dado_y, 90, min(scale, 1.2))
     if floor_y < h:
         floor(svg, 0, floor_y, w, h - floor_y)

@@ -59,9 +59,9 @@ def skips(case):
     return result
 
 
-def draw_bookcase(svg, case):
+def draw_bookcase(svg, case, only=None):
     x, top, w, rows = BOOKCASES[case]
-    sc.bookcase(svg, x, top, w, BOTTOM - top, rows, SEEDS[case], 1.0, skips(case))
+    sc.bookcase(svg, x, top, w, BOTTOM - top, rows, SEEDS[case], 1.0, skips(case), only=only)
 
 
 def camera(view):
@@ -94,8 +94,7 @@ def pieces_in(view):
 def draw_closeup(svg, view, w, h):
     s, (cx, cy) = camera(view)
     case = CLOSEUPS[view][0]
-    sc.backdrop(svg, w, h, h + 10, None, 2.5)
     svg.begin("translate(%s,%s) scale(%s) translate(%s,%s)" % (562, 350, s, -cx, -cy))
-    draw_bookcase(svg, case)
+    draw_bookcase(svg, case, CLOSEUPS[view][1])
     svg.end()
     sc.finish(svg, w, h)

@@ -153,7 +153,6 @@ def draw_armchair(svg):
 
 
 def draw_corner(svg, w, h):
-    sc.backdrop(svg, w, h, 560, 400)
     sc.sconce(svg, 160, 210, 1.5)
     sc.candelabrum(svg, 110, 650, 1.8)
     svg.begin("translate(470,470)")
@@ -176,7 +175,6 @@ def zoom9_children():
 
 
 def draw_close_background(svg, w, h):
-    sc.backdrop(svg, w, h, 690, 470)
     sc.sconce(svg, 930, 130, 1.5)
     x, y, s = CLOSE_TABLE
     sh.glow(svg, x + LAMP_FLAME[0] * s, y + LAMP_FLAME[1] * s, 300, sc.CANDLE, 0.4)

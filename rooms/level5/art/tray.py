@@ -21,27 +21,25 @@ def slot_xy(k):
     return BOARD_CX + (col - 1.5) * SLOT_STEP, (row - 1.5) * SLOT_STEP
 
 
-def draw_slot(svg, shape, filled):
-    """A slot of the inlay board: empty, the piece's outline cut into it; or holding its piece."""
+def draw_slot(svg, shape, small=False):
+    """An empty slot of the inlay board, the piece's outline cut into it (small: without its
+    inner shadow, for the tray's little pictures)."""
     h = SLOT / 2
     svg.rect(-h, -h, SLOT, SLOT, svg.grad("#9a6a44", "#6a4028"), INK, 1.5, rx=6)
-    if filled:
-        svg.begin("scale(%s)" % (SLOT / 100.0))
-        svg.path(gl.outline(shape, 0, 0, 40), "#1a0c10", None)
-        gl.enamel(svg, shape, 0, 0, 39)
-        svg.end()
-        return
     d = gl.outline(shape, 0, 0, 40 * SLOT / 100.0)
     svg.path(d, svg.grad("#1a0c10", "#3a2018"), None)
-    sh.inner_shadow(svg, d, 6, 0.75)
+    if not small:
+        sh.inner_shadow(svg, d, 6, 0.75)
     svg.path(d, None, GOLD_DARK, 1.2, opacity=0.8)
 
 
 def slot_symbol(shape):
+    """A slot: state 1 empty, state 2 holding its piece (the piece's own picture, fitted in)."""
     box = (-SLOT / 2 - 2, -SLOT / 2 - 2, SLOT + 4, SLOT + 4)
-    empty = parts.region_art("slot_%s" % shape, box[0], box[1], box[2], box[3], draw_slot, shape, False)
-    full = parts.region_art("slot_%s_full" % shape, box[0], box[1], box[2], box[3], draw_slot, shape, True)
-    return symbol("Level5Slot%s" % shape.capitalize(), {"states": parts.states_of([empty, full])})
+    empty = parts.region_art("slot_%s" % shape, box[0], box[1], box[2], box[3], draw_slot, shape)
+    item = gl.SLOT_ITEMS[gl.SLOT_SHAPES.index(shape)]
+    return symbol("Level5Slot%s" % shape.capitalize(), {"states": parts.states_of([empty, empty]), "children": [
+        {"name": "piece", "symbol": parts.item_symbol(item), "x": 0, "y": 0, "scale": round(SLOT / 100.0 * 0.98, 3), "in": 2}]})
 
 
 def ss_symbol():
@@ -104,7 +102,7 @@ def draw_item(svg):
     for k in range(1, 17):
         x, y = slot_xy(k)
         svg.begin("translate(%s,%s)" % (x, y))
-        draw_slot(svg, gl.SLOT_SHAPES[k - 1], False)
+        draw_slot(svg, gl.SLOT_SHAPES[k - 1], True)
         svg.end()
     draw_glass_lid(svg)
     svg.end()

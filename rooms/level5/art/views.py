@@ -26,12 +26,21 @@ CLOCK_AT = (562, 318, 1.08)
 LECTERN_AT = (562, 226, 1.3)
 SIDEBOARD_AT = (562, 385)
 CHEST_AT = (562, 420)
-DOOR_AT = (562, 356)
+DOOR_AT = (562, 326, 0.9)
 PLATE_SCALE = 2.9
 
 
+def backdrop_room(svg):
+    """The wall, wainscot and floor most close-ups stand in front of (their decor is drawn over it)."""
+    sc.backdrop(svg, W, H, FLOOR, DADO)
+
+
+def backdrop_wall(svg):
+    """The wall alone, for close-ups high on the wall."""
+    sc.backdrop(svg, W, H, H + 10, None, 2.5)
+
+
 def bg_niche(svg):
-    sc.backdrop(svg, W, H, H + 10, 650, 2.5)
     x, y, s = BUST_AT
     svg.begin("translate(%s,%s) scale(%s)" % (x, y, s))
     bust.draw_all(svg)
@@ -40,18 +49,15 @@ def bg_niche(svg):
 
 
 def bg_globe(svg):
-    sc.backdrop(svg, W, H, 560, 400)
     sc.sconce(svg, 190, 190, 1.6)
     sc.finish(svg, W, H)
 
 
 def bg_sideboard(svg):
-    sc.backdrop(svg, W, H, 600, 430)
     sc.finish(svg, W, H)
 
 
 def bg_lectern(svg):
-    sc.backdrop(svg, W, H, 610, 420)
     sc.sconce(svg, 160, 170, 1.5)
     sc.sconce(svg, 964, 170, 1.5)
     sc.finish(svg, W, H)
@@ -67,7 +73,6 @@ def bg_board(svg):
 
 
 def bg_clock(svg):
-    sc.backdrop(svg, W, H, H + 10, None, 2.5)
     sc.sconce(svg, 180, 200, 1.5)
     sc.sconce(svg, 944, 200, 1.5)
     x, y, s = CLOCK_AT
@@ -81,24 +86,28 @@ def bg_face(svg):
     clock.draw_face_close(svg, W, H)
 
 
+FLOOR, DADO = 600, 430
+# view -> (backdrop: "room", "wall" or None for a picture of its own, name, drawing of what is
+# particular to the view: over the backdrop as its first child, or the whole picture)
 BACKGROUNDS = {
-    "bg1": ("main", None),
-    "zoom2": ("niche", bg_niche),
-    "zoom3": ("globe", bg_globe),
-    "zoom5": ("sideboard", bg_sideboard), "zoom8": ("sideboard", bg_sideboard),
-    "zoom6": ("lectern", bg_lectern),
-    "zoom7": ("board", bg_board),
-    "zoom9": ("corner", lambda s: sidetable.draw_corner(s, W, H)),
-    "zoom10": ("lantern", lambda s: lantern.draw_background(s, W, H)),
-    "zoom11": ("table", lambda s: sidetable.draw_close_background(s, W, H)),
-    "zoom12": ("clock", bg_clock),
-    "zoom14": ("face", bg_face),
-    "zoom22": ("chest", lambda s: chest.draw_background(s, W, H)),
-    "zoom23": ("plate", lambda s: chest.draw_plate_background(s, W, H)),
-    "zoom24": ("door", lambda s: exitdoor.draw_background(s, W, H)),
+    "bg1": (None, "main", None),
+    "zoom2": ("wall", "niche", bg_niche),
+    "zoom3": ("room", "globe", bg_globe),
+    "zoom5": ("room", "sideboard", bg_sideboard), "zoom8": ("room", "sideboard", bg_sideboard),
+    "zoom6": ("room", "lectern", bg_lectern),
+    "zoom7": (None, "board", bg_board),
+    "zoom9": ("room", "corner", lambda s: sidetable.draw_corner(s, W, H)),
+    "zoom10": ("room", "lantern", lambda s: lantern.draw_background(s, W, H)),
+    "zoom11": ("room", "table", lambda s: sidetable.draw_close_background(s, W, H)),
+    "zoom12": ("wall", "clock", bg_clock),
+    "zoom14": (None, "face", bg_face),
+    "zoom22": ("room", "chest", lambda s: chest.draw_background(s, W, H)),
+    "zoom23": (None, "plate", lambda s: chest.draw_plate_background(s, W, H)),
+    "zoom24": ("room", "door", lambda s: exitdoor.draw_background(s, W, H)),
 }
 for _v in shelves.CLOSEUPS:
-    BACKGROUNDS[_v] = (_v[4:], lambda s, v=_v: shelves.draw_closeup(s, v, W, H))
+    BACKGROUNDS[_v] = ("wall", _v[4:], lambda s, v=_v: shelves.draw_closeup(s, v, W, H))
+BACKDROPS = {"room": backdrop_room, "wall": backdrop_wall}
 
 
 def shade_symbol(side):
@@ -143,7 +152,7 @@ def view_children():
     v["zoom22"] = [{"name": "place27", "symbol": chest.place27_symbol(), "x": x, "y": y},
                    parts.hit("zss1", chest.PLATE[2] + 20, chest.PLATE[3] + 20, x + chest.PLATE[0], y + chest.PLATE[1])]
     v["zoom23"] = [{"name": "place23", "symbol": chest.place23_symbol(PLATE_SCALE), "x": 562, "y": 350}]
-    v["zoom24"] = [{"name": "place22", "symbol": exitdoor.place22_symbol(), "x": DOOR_AT[0], "y": DOOR_AT[1]}]
+    v["zoom24"] = [{"name": "place22", "symbol": exitdoor.place22_symbol(), "x": DOOR_AT[0], "y": DOOR_AT[1], "scale": DOOR_AT[2]}]
     return v
 
 
@@ -151,12 +160,17 @@ PANEL_PARKED = (-1789.4, 353.7)
 
 
 def room_symbol():
-    states = []
+    states, children = [], []
     for view in VIEWS:
-        name, draw = BACKGROUNDS[view]
-        art = mainview.background() if view == "bg1" else picture("view_" + name, W, H, draw)
-        states.append({"label": view, "art": art})
-    children = []
+        backdrop, name, draw = BACKGROUNDS[view]
+        if view == "bg1":
+            states.append({"label": view, "art": mainview.background()})
+        elif backdrop is None:
+            states.append({"label": view, "art": picture("view_" + name, W, H, draw)})
+        else:
+            states.append({"label": view, "art": picture("backdrop_" + backdrop, W, H, BACKDROPS[backdrop])})
+            decor = symbol("Level5Decor_%s" % name, {"art": picture("decor_" + name, W, H, draw)})
+            children.append({"name": "decor", "symbol": decor, "x": 0, "y": 0, "in": view})
     for view, kids in view_children().items():
         for k in kids:
             children.append(dict(k, **{"in": view}))

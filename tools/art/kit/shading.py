@@ -164,10 +164,27 @@ def pattern(svg, w, h, draw, *args):
     return "url(#%s)" % pid
 
 
-def shared_grad(svg, c1, c2, direction="diag", stops=None):
-    """Svg.grad, but one definition per distinct gradient in a picture (many books, many tiles)."""
-    key = (c1, c2, direction, tuple(stops) if stops else None)
-    cache = svg.__dict__.setdefault("_shared_grads", {})
-    if key not in cache:
-        cache[key] = svg.grad(c1, c2, direction, stops)
-    return cache[key]
+def share_gradients():
+    """From now on in this process, identical gradients within one picture share one definition
+    (a generator calls this once: pictures with many alike parts, books or gold trim, get much
+    smaller, and look the same)."""
+    from kit.svg import Svg
+    if getattr(Svg, "_shares_gradients", False):
+        return
+    plain_grad, plain_radial = Svg.grad, Svg.radial
+
+    def cached(svg, kind, key, make):
+        cache = svg.__dict__.setdefault("_gradients", {})
+        if (kind, key) not in cache:
+            cache[(kind, key)] = make()
+        return cache[(kind, key)]
+
+    def grad(self, c1, c2, direction="diag", stops=None):
+        key = (c1, c2, direction, tuple(stops) if stops else None)
+        return cached(self, "linear", key, lambda: plain_grad(self, c1, c2, direction, stops))
+
+    def radial(self, c1, c2, cx=0.35, cy=0.35, r=0.75):
+        return cached(self, "radial", (c1, c2, cx, cy, r), lambda: plain_radial(self, c1, c2, cx, cy, r))
+
+    Svg.grad, Svg.radial = grad, radial
+    Svg._shares_gradients = True

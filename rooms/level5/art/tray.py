@@ -15,11 +15,9 @@ SLOT_STEP = 104
 BOARD_CX = -96
 COMPARTMENT = (150, -216, 130, 432)      # x, y, w, h of the medallions' compartment
 
-
 def slot_xy(k):
     col, row = (k - 1) % 4, (k - 1) // 4
     return BOARD_CX + (col - 1.5) * SLOT_STEP, (row - 1.5) * SLOT_STEP
-
 
 def draw_slot(svg, shape, small=False):
     """An empty slot of the inlay board, the piece's outline cut into it (small: without its
@@ -32,7 +30,6 @@ def draw_slot(svg, shape, small=False):
         sh.inner_shadow(svg, d, 6, 0.75)
     svg.path(d, None, GOLD_DARK, 1.2, opacity=0.8)
 
-
 def slot_symbol(shape):
     """A slot: state 1 empty, state 2 holding its piece (the piece's own picture, fitted in)."""
     box = (-SLOT / 2 - 2, -SLOT / 2 - 2, SLOT + 4, SLOT + 4)
@@ -41,7 +38,6 @@ def slot_symbol(shape):
     return symbol("Level5Slot%s" % shape.capitalize(), {"states": parts.states_of([empty, empty]), "children": [
         {"name": "piece", "symbol": parts.item_symbol(item), "x": 0, "y": 0, "scale": round(SLOT / 100.0 * 0.98, 3), "in": 2}]})
 
-
 def ss_symbol():
     children = []
     for k in range(1, 17):
@@ -49,11 +45,9 @@ def ss_symbol():
         children.append({"name": "s%d" % k, "symbol": slot_symbol(gl.SLOT_SHAPES[k - 1]), "x": x, "y": y})
     return symbol("Level5InlaySlots", {"children": children})
 
-
 def medallion_xy(i):
     x, y, w, h = COMPARTMENT
     return x + w / 2, y + h * (i + 0.5) / 4
-
 
 def draw_tray_big(svg, complete):
     """The tray seen from above: its board frame, and the medallions' compartment (shut or open)."""
@@ -75,9 +69,6 @@ def draw_tray_big(svg, complete):
             mx, my = medallion_xy(i)
             svg.circle(mx, my, 34, None, GOLD_DARK, 2, opacity=0.8)
             gl.medallion_emblem(svg, gl.MEDALLIONS[n], mx, my, 20, colour=darken(sc.WOOD, 0.45), sw=1.2)
-    else:
-        svg.rect(x - 4, y - 40, w + 8, 36, sc.wood_fill(svg, sc.WOOD, "down", 0.16), INK, 2, rx=6)
-
 
 def draw_glass_lid(svg):
     side = 4 * SLOT_STEP + 40
@@ -87,13 +78,9 @@ def draw_glass_lid(svg):
     sh.highlight(svg, "M%d,%d L%d,%d" % (x0 + 40, -side / 2 + 140, x0 + 200, -side / 2 + 10), 12, 0.3)
     sh.highlight(svg, "M%d,%d L%d,%d" % (x0 + 70, -side / 2 + 220, x0 + 300, -side / 2 + 20), 4, 0.35)
 
-
 def draw_catch(svg):
     svg.rect(-30, -20, 60, 40, gold_fill(svg), GOLD_DARK, 2, rx=8)
     svg.rect(-14, -8, 28, 16, darken(GOLD_DARK, 0.2), None, rx=4)
-
-
-
 
 def draw_item(svg):
     """Item 5 as it lies: the tray shut under its glass lid, all slots empty."""

@@ -3,7 +3,7 @@ the sill. Drawn with the sill's centre at (0, 0)."""
 import scenery as sc
 from kit import shading as sh
 from kit.svg import darken, lighten
-from scenery import GOLD_DARK, GOLD_LIGHT, INK, gold_fill
+from scenery import GOLD_DARK, INK, gold_fill
 
 MARBLE = "#e4dcea"
 NICHE_W, NICHE_TOP = 300, -470

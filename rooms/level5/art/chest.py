@@ -5,13 +5,12 @@ goes down (state 2) and then slides the hasp's cover aside (state 3), showing th
 (`hitstobj27`, item 6); the key turns and the lid rises to state 12, where the great key
 (item 15) lies on the velvet."""
 import glyphs as gl
-import items
 import parts
 import scenery as sc
 from kit import shading as sh
 from kit.registry import symbol
 from kit.svg import darken, lighten
-from scenery import GOLD, GOLD_DARK, GOLD_LIGHT, INK, gold_fill
+from scenery import GOLD_DARK, GOLD_LIGHT, INK, gold_fill
 
 IRON = "#3a3440"
 BODY = (-330, -40, 660, 250)

@@ -4,6 +4,7 @@ A gold rod runs from the clock's base down into the sideboard's glass cabinet, w
 lock lets go."""
 import math
 
+import dials
 import glyphs as gl
 import parts
 import scenery as sc
@@ -110,20 +111,9 @@ DRUM_W, DRUM_H = 88, 118
 
 def draw_drum(svg, n):
     """A drum window showing numeral n, the numerals before and after it turning out of sight."""
-    w, h = DRUM_W, DRUM_H
-    url = sh.clip(svg, '<rect x="%s" y="%s" width="%s" height="%s" rx="6"/>' % (-w / 2, -h / 2, w, h))
-    sh.begin_clip(svg, url)
-    svg.rect(-w / 2, -h / 2, w, h, svg.grad("#fffaf0", "#fffaf0", "down", stops=[
-        (0, "#6a5a40"), (0.25, "#e8dcc0"), (0.5, "#fffaf0"), (0.75, "#e8dcc0"), (1, "#6a5a40")]), None)
-    gl.roman(svg, n, 0, 0, 54, INK, 6)
-    for dy, m in ((-1, (n - 2) % 10 + 1), (1, n % 10 + 1)):
-        svg.begin("translate(0,%s) scale(0.9,0.26)" % (dy * 52))
-        gl.roman(svg, m, 0, 0, 54, "#6a5a48", 5)
-        svg.end()
-    svg.rect(-w / 2, -h / 2, w, h, sh.alpha_linear(svg, [(0, "#000000", 0.7), (0.3, "#000000", 0), (0.7, "#000000", 0),
-                                                       (1, "#000000", 0.7)], "down"), None)
-    svg.end()
-    svg.rect(-w / 2, -h / 2, w, h, None, INK, 2, rx=6)
+    def numeral(s, k, front):
+        gl.roman(s, k, 0, 0, 54, INK if front else "#6a5a48", 6 if front else 5)
+    dials.draw_rolling(svg, DRUM_W, DRUM_H, n, 10, numeral, ("#6a5a40", "#e8dcc0", "#fffaf0"), INK, 52, 0.26)
 
 
 def drum_symbol():

@@ -4,7 +4,6 @@ that move the front down and nearer while the inside opens behind it."""
 import parts
 import scenery as sc
 from kit import shading as sh
-from kit.registry import symbol
 from kit.svg import darken, lighten
 from scenery import GOLD, GOLD_DARK, GOLD_LIGHT, INK, SILVER, gold_fill
 

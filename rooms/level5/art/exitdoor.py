@@ -2,7 +2,6 @@
 the great key (item 15, use target `hitstobj22`); the key turns, the door swings in on its left
 hinge and the moonlit garden shows through. Drawn with the doorway's centre at (0, 0)."""
 import glyphs as gl
-import items
 import parts
 import scenery as sc
 from kit import shading as sh

@@ -6,6 +6,7 @@ import bust
 import chest
 import clock
 import exitdoor
+import items
 import lantern
 import parts
 import scenery as sc
@@ -67,8 +68,14 @@ def draw_sideboard(svg):
 
 
 def draw_lectern(svg):
+    """The lectern as it stands at first: the board's fixed row of pictures, its sockets empty."""
     vitrine.draw_lectern_stand(svg)
     vitrine.draw_lectern_top(svg, False)
+    for k in range(7, 13):
+        x, y = vitrine.tile_xy(k)
+        svg.begin("translate(%s,%s)" % (x * vitrine.COPY_SCALE, y * vitrine.COPY_SCALE))
+        items.picture_tile(svg, k - 5, (vitrine.TILE - 6) * vitrine.COPY_SCALE)
+        svg.end()
 
 
 def draw_door(svg):

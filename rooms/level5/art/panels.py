@@ -1,5 +1,6 @@
 """Room 5's close-up panels (items 1 to 5), their inner elements, the first dial lock `shr2` on the
 cryptex, and the item icons on the bar (the storage device `storagedevice`)."""
+import dials
 import glyphs as gl
 import items
 import parts
@@ -95,19 +96,8 @@ def brass_band(svg, x, y, w, h):
 def draw_ring(svg, state):
     """A cryptex ring showing sign `state` in front, the signs before and after it turning away."""
     w, h = RING_W, RING_H
-    url = sh.clip(svg, '<rect x="%s" y="%s" width="%s" height="%s" rx="6"/>' % (-w / 2, -h / 2, w, h))
-    sh.begin_clip(svg, url)
-    svg.rect(-w / 2, -h / 2, w, h, svg.grad("#f4ead0", "#f4ead0", "down", stops=[
-        (0, "#5a4630"), (0.22, "#cdbb98"), (0.5, "#fff8e4"), (0.78, "#cdbb98"), (1, "#5a4630")]), None)
-    gl.sky(svg, gl.SKY[state - 1], 0, 0, 32, sw=2.4)
-    for dy, m in ((-1, (state - 2) % 5 + 1), (1, state % 5 + 1)):
-        svg.begin("translate(0,%s) scale(1,0.38)" % (dy * 70))
-        gl.sky(svg, gl.SKY[m - 1], 0, 0, 32, sw=2.4)
-        svg.end()
-    svg.rect(-w / 2, -h / 2, w, h, sh.alpha_linear(svg, [(0, "#000000", 0.75), (0.3, "#000000", 0), (0.7, "#000000", 0),
-                                                       (1, "#000000", 0.75)], "down"), None)
-    svg.end()
-    svg.rect(-w / 2, -h / 2, w, h, None, GOLD_DARK, 2, rx=6)
+    dials.draw_rolling(svg, w, h, state, 5, lambda s, k, front: gl.sky(s, gl.SKY[k - 1], 0, 0, 32, sw=2.4),
+                       ("#5a4630", "#cdbb98", "#fff8e4"), GOLD_DARK, 70, 0.38)
     for y in (-h / 2 + 4, h / 2 - 4):
         svg.line(-w / 2 + 2, y, w / 2 - 2, y, GOLD_LIGHT, 2, opacity=0.7)
 

@@ -2,11 +2,10 @@
 mouldings, the parquet floor, the rug, candle sconces and the bookcases with their books.
 Drawing functions take the position in the picture's units; close-ups call them at a larger
 size than the main view, so a thing looks the same from afar and close by."""
-import math
 import random
 
 from kit import shading as sh
-from kit.svg import darken, lighten, mix
+from kit.svg import darken, lighten
 
 INK = "#1b0f1a"          # outlines
 WALL = "#3b2149"
@@ -272,14 +271,6 @@ def compartment_tops(y, rows, s=1.0):
 # --- a view's finish ------------------------------------------------------------------------------
 def finish(svg, w, h, strength=0.55):
     sh.vignette(svg, w, h, strength)
-
-
-def ray_points(cx, cy, r, n, start=-math.pi / 2):
-    return [(cx + r * math.cos(start + 2 * math.pi * k / n), cy + r * math.sin(start + 2 * math.pi * k / n)) for k in range(n)]
-
-
-def mixc(a, b, t):
-    return mix(a, b, t)
 
 
 def backdrop(svg, w, h, floor_y, dado_y=None, scale=2.0, crown_y=None):

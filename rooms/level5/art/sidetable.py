@@ -4,13 +4,12 @@ drawer `drawer2` (the holder of item 2) opens with a tap on its knob `zs1` and h
 copy `thing3` and the drawer's copy `cyy`; "zoom9", the reading corner, shows the armchair and
 the table again with the drawer's copy `ct` (the lamp hides the cryptex from that side)."""
 import drawers
-import items
 import parts
 import scenery as sc
 from kit import shading as sh
 from kit.registry import symbol
 from kit.svg import darken, lighten
-from scenery import GOLD, GOLD_DARK, GOLD_LIGHT, INK, gold_fill
+from scenery import GOLD, GOLD_DARK, INK, gold_fill
 
 TOP_W, TOP_BACK, TOP_D = 640, 590, 96      # top: front width, back width, depth seen from above
 APRON_H = 150

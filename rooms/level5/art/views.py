@@ -16,6 +16,7 @@ import sidetable
 import vitrine
 from kit import shading as sh
 from kit.registry import picture, symbol
+from kit.room_frame import frame_children
 
 W, H = 1124, 700
 VIEWS = ["bg1", "zoom2", "zoom3", "zoom5", "zoom6", "zoom7", "zoom8", "zoom9", "zoom10", "zoom11", "zoom12", "zoom14",
@@ -156,9 +157,6 @@ def view_children():
     return v
 
 
-PANEL_PARKED = (-1789.4, 353.7)
-
-
 def room_symbol():
     states, children = [], []
     for view in VIEWS:
@@ -174,16 +172,6 @@ def room_symbol():
     for view, kids in view_children().items():
         for k in kids:
             children.append(dict(k, **{"in": view}))
-    children.append({"name": "back_btn", "symbol": "EngineBackButton", "x": 70, "y": 640, "in": ["zoom2", "zoom24"]})
-    children.append({"name": "panel_stop_mc", "symbol": "EnginePanelBlocker", "x": 0, "y": 0, "visible": False})
-    for n, sym in panels.panel_symbols().items():
-        children.append({"name": "panel%d" % n, "symbol": sym, "x": PANEL_PARKED[0], "y": PANEL_PARKED[1], "visible": False})
-    children.append({"name": "stop_mc", "symbol": "EngineStopBlocker", "x": 0, "y": 0, "visible": False})
-    children.append({"name": "storagedevice", "symbol": panels.storage_symbol(), "x": 0, "y": 0})
-    children += [
-        {"name": "prev_inv", "symbol": "EnginePrevArrow", "x": 1162, "y": 118},
-        {"name": "next_inv", "symbol": "EngineNextArrow", "x": 1162, "y": 655},
-        {"name": "phit", "symbol": "EngineArrowBlocker", "x": 1162, "y": 118},
-        {"name": "nhit", "symbol": "EngineArrowBlocker", "x": 1162, "y": 655},
-    ]
+    panel_list = [("panel%d" % n, sym) for n, sym in sorted(panels.panel_symbols().items())]
+    children += frame_children(panel_list, panels.storage_symbol(), ["zoom2", "zoom24"])
     return symbol("level5", {"states": states, "children": children})

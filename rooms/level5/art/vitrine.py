@@ -10,7 +10,7 @@ import scenery as sc
 from kit import shading as sh
 from kit.registry import symbol
 from kit.svg import darken, lighten
-from scenery import GOLD, GOLD_DARK, GOLD_LIGHT, INK, gold_fill
+from scenery import GOLD, GOLD_DARK, INK, gold_fill
 
 TILE = 130
 STEP = 150

@@ -98,6 +98,10 @@ json TestCommands::run(const std::string& line) {
         std::string loops = words.next();
         return {{"channel", game_.services().sound->play(name, loops.empty() ? 1 : std::atoi(loops.c_str()))}};
     }
+    if (command == "stop") {
+        game_.services().sound->stopAll();
+        return {{"ok", true}};
+    }
     if (command == "link") {
         std::string url = words.next();
         if (url.empty()) return error("missing address");

@@ -11,6 +11,7 @@
 //   store-flush NAME         flushes; {"ok": bool}
 //   store-aside NAME         where a damaged item of that store was moved ("" if it was not)
 //   play NAME LOOPS          plays a sound as the game would; {"channel": n}
+//   stop                     stops all sounds as the game would
 //   link URL                 opens a link as the game would; {"opened": bool}
 //   language CODE            text in that language's font and direction, as the game sets it
 //   glow PATH                gives an element a strong yellow glow (or "glow PATH off")

@@ -116,8 +116,9 @@ TEST(MoreEscapeGames, OpensTheMakersStoreSearch) {
     g.calls();
     g.tap("moreEscape_mc.escape_btn");
     json calls = g.calls();
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0]["args"][0], settings().makerStoreSearch);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0], ShellGame::buttonClick());
+    EXPECT_EQ(calls[1]["args"][0], settings().makerStoreSearch);
 }
 
 TEST(MoreGamesPanel, SlidesInAndOutOverSevenTenthsOfASecond) {
@@ -182,8 +183,9 @@ TEST(MoreGamesPanel, EachEntryOpensItsStorePage) {
         g.calls();
         g.tap("link" + std::to_string(entry));
         json calls = g.calls();
-        ASSERT_EQ(calls.size(), 1u) << entry;
-        EXPECT_EQ(calls[0]["args"][0], settings().panelLinks[static_cast<std::size_t>(entry)]) << entry;
+        ASSERT_EQ(calls.size(), 2u) << entry;
+        EXPECT_EQ(calls[0], ShellGame::buttonClick()) << entry;
+        EXPECT_EQ(calls[1]["args"][0], settings().panelLinks[static_cast<std::size_t>(entry)]) << entry;
     }
 }
 

@@ -45,7 +45,7 @@ TEST(Music, TheMenuButtonRestartsItFromTheBeginning) {
     soundCalls(g);
     g.tap("menuBtn");
     EXPECT_EQ(g.screen(), "playPage");
-    EXPECT_EQ(soundCalls(g), (std::vector<std::string>{"stopAll", "stopAll", "play bgSound 2147483647"}));
+    EXPECT_EQ(soundCalls(g), (std::vector<std::string>{"play button 1", "stopAll", "stopAll", "play bgSound 2147483647"}));
 }
 
 TEST(Music, SwitchedOffItStaysOffUntilSwitchedOn) {
@@ -57,7 +57,7 @@ TEST(Music, SwitchedOffItStaysOffUntilSwitchedOn) {
     EXPECT_EQ(g.get("sound")["state"], 1);
     soundCalls(g);
     g.tap("sound");
-    EXPECT_EQ(soundCalls(g), std::vector<std::string>{"stopAll"});
+    EXPECT_EQ(soundCalls(g), (std::vector<std::string>{"play button 1", "stopAll"})) << "the click, then silence";
     json s = g.shell();
     EXPECT_TRUE(s["pauseSoundVar"]);
     EXPECT_TRUE(s["soundVar"]);

@@ -56,8 +56,9 @@ TEST(OptionsPanel, TheWalkthroughIsTheCurrentRoomsAndThePanelStaysOpen) {
         g.calls();
         g.tap("walk_mc");
         json calls = g.calls();
-        ASSERT_EQ(calls.size(), 1u);
-        EXPECT_EQ(calls[0]["args"][0], settings().walkthroughLinks[static_cast<std::size_t>(room)]);
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls[0], ShellGame::buttonClick());
+        EXPECT_EQ(calls[1]["args"][0], settings().walkthroughLinks[static_cast<std::size_t>(room)]);
         EXPECT_TRUE(g.shell()["optionsVar"]) << "the game stays paused";
         EXPECT_EQ(g.get("optionsPanel")["y"], 350);
     }
@@ -114,9 +115,11 @@ TEST(FinalScreen, ButtonsGoWhereTheySay) {
     g.tap("try_btn");
     g.tap("try_btn2");
     json calls = g.calls();
-    ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0]["args"][0], settings().makerStorePage);
-    EXPECT_EQ(calls[1]["args"][0], settings().makerStorePage);
+    ASSERT_EQ(calls.size(), 4u);
+    for (std::size_t i : {0u, 2u}) {
+        EXPECT_EQ(calls[i], ShellGame::buttonClick());
+        EXPECT_EQ(calls[i + 1]["args"][0], settings().makerStorePage);
+    }
     g.tap("rate_btn");
     EXPECT_EQ(ShellGame::count(g.calls(), "rating", "isRated"), 1);
     g.tap("level_btn");

@@ -44,6 +44,8 @@ public:
     // Every service call since the last look, and the ones matching service/call.
     json calls() { return run("calls")["calls"]; }
     static int count(const json& calls, const std::string& service, const std::string& call);
+    // The call a shell button's press makes: the "button" effect, once.
+    static json buttonClick() { return {{"service", "sound"}, {"call", "play"}, {"args", {"button", 1}}}; }
 
     // What the store "Vuvad" holds after its last flush, and what waits for one.
     json flushed(const std::string& store = "Vuvad");

@@ -89,11 +89,12 @@ TEST_P(EveryScreen, YesSilencesEverythingAndExits) {
     g.run("key back");
     g.tap("gamesClose_mc.yes_btn");
     json calls = g.calls();
-    ASSERT_EQ(calls.size(), 2u) << calls.dump();
-    EXPECT_EQ(calls[0]["service"], "sound");
-    EXPECT_EQ(calls[0]["call"], "stopAll");
-    EXPECT_EQ(calls[1]["service"], "app");
-    EXPECT_EQ(calls[1]["call"], "exit");
+    ASSERT_EQ(calls.size(), 3u) << calls.dump();
+    EXPECT_EQ(calls[0], ShellGame::buttonClick());
+    EXPECT_EQ(calls[1]["service"], "sound");
+    EXPECT_EQ(calls[1]["call"], "stopAll");
+    EXPECT_EQ(calls[2]["service"], "app");
+    EXPECT_EQ(calls[2]["call"], "exit");
     EXPECT_TRUE(g.game().exited());
 }
 

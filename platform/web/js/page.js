@@ -150,6 +150,12 @@ var EscapePageLibrary = {
         return {src: audio.src, loop: audio.loop, paused: audio.paused, channel: Number(audio.dataset.channel)};
       });
     };
+    window.escapeTest.effects = function() {
+      var context = EscapeSound.context;
+      return {context: context ? context.state : String(context), started: Object.assign({}, EscapeSound.started),
+              sounding: EscapeSound.effects.map(function(e) { return e.asset; }),
+              decoded: Object.keys(EscapeSound.buffers).filter(function(a) { return !!EscapeSound.buffers[a].buffer; })};
+    };
     EscapePage.start();
   },
 

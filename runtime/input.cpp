@@ -26,11 +26,13 @@ void InputRouter::down(Element& root, Point p) {
     pressed_.reset();
     lastPressed_.reset();
     held_.reset();
+    lastPressedPath_.clear();
     if (!target) return;
     auto keep = target->shared_from_this();
     pressed_ = keep;
     lastPressed_ = keep;
     held_ = keep;
+    lastPressedPath_ = target->path();
     if (target->enabled() && target->pressHandler()) {
         Handler h = target->pressHandler();
         h(*target);

@@ -10,6 +10,7 @@
 // "held": the display shows it pressed (see draw_list.h). Moving off it lets go of the
 // look, moving back on shows it again, and the release ends it.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "runtime/geometry.h"
@@ -30,6 +31,9 @@ public:
     std::shared_ptr<Element> lastPressed() const { return lastPressed_.lock(); }
     // The element pressed and still under the pointer, if it is alive and answers presses.
     Element* held() const;
+    // Where that element was when it received the press ("" when the press hit nothing):
+    // known even when its handler took it off the display.
+    const std::string& lastPressedPath() const { return lastPressedPath_; }
     Point pointer() const { return pointer_; }
 
 private:
@@ -39,6 +43,7 @@ private:
     std::weak_ptr<Element> pressed_;
     std::weak_ptr<Element> lastPressed_;
     std::weak_ptr<Element> held_;
+    std::string lastPressedPath_;
     std::vector<std::weak_ptr<Element>> hovered_;  // receiver first, then its ancestors
 };
 

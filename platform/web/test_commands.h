@@ -19,14 +19,14 @@
 
 #include <string>
 
-#include "platform/headless/driver.h"
+#include "platform/common/driver.h"
 #include "platform/web/web_game.h"
 
 namespace platform {
 
 class TestCommands {
 public:
-    explicit TestCommands(WebGame& game) : game_(game), driver_(game) {}
+    explicit TestCommands(WebGame& game) : game_(game), driver_(game.host()) {}
     nlohmann::json run(const std::string& line);
 
 private:

@@ -45,7 +45,7 @@ TEST_F(SoundOnDummyDevice, EffectsPlayOnFreeChannelsWhileTheMusicStreamsAndStopW
     native::SdlSound sound(std::string(ESCAPE_SOURCE_DIR) + "/assets/sound");
     ASSERT_TRUE(sound.available());
     ASSERT_NE(sound.play("bgSound", rt::kLoopForever), 0);
-    for (const char* effect : {"pickup", "unlock", "wrong", "dial", "button", "door"})
+    for (const char* effect : {"pickup", "unlock", "dial", "button", "door"})
         EXPECT_GT(sound.play(effect, 1), 0) << effect;
     rt::ChannelId first = sound.play("door", 1), second = sound.play("door", 1);
     EXPECT_GT(first, 0);

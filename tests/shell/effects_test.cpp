@@ -1,10 +1,11 @@
 // Sound effects: every button of the shell clicks as it is pressed, a room's effects play
 // through the shell, the sound switch silences them all, and they stop with all sounds.
 #include "shell/room_host.h"
-#include "shell_game.h"
+#include "tests/support/stand_in_rooms.h"
 
 using testing_support::json;
-using testing_support::ShellGame;
+using testing_support::GameSession;
+using testing_support::StandInGame;
 
 namespace {
 
@@ -14,7 +15,7 @@ struct Scene {
     const char* over;  // "" for nothing
 };
 
-void open(ShellGame& g, const Scene& scene) {
+void open(StandInGame& g, const Scene& scene) {
     g.reach(scene.screen);
     g.wait(20);
     const std::string over = scene.over;
@@ -56,21 +57,21 @@ class ShellButtons : public testing::TestWithParam<Scene> {};
 TEST_P(ShellButtons, ClickAsTheyArePressed) {
     std::vector<std::pair<std::string, rt::Point>> buttons;
     {
-        ShellGame g;
+        StandInGame g;
         open(g, GetParam());
-        collectButtons(g.game().stage().root(), g.game().stage().root(), buttons);
+        collectButtons(g.stage().root(), g.stage().root(), buttons);
     }
     ASSERT_FALSE(buttons.empty());
     for (const auto& [path, centre] : buttons) {
         SCOPED_TRACE(path);
-        ShellGame g;  // a fresh game for each: a press may well change the screen
+        StandInGame g;  // a fresh game for each: a press may well change the screen
         open(g, GetParam());
         g.run("down " + at(centre));
         json calls = g.calls();
         ASSERT_FALSE(calls.empty());
-        EXPECT_EQ(calls[0], ShellGame::buttonClick()) << "heard before the button acts";
+        EXPECT_EQ(calls[0], testing_support::buttonClickCall()) << "heard before the button acts";
         int clicks = 0;
-        for (const auto& c : calls) clicks += c == ShellGame::buttonClick();
+        for (const auto& c : calls) clicks += c == testing_support::buttonClickCall();
         EXPECT_EQ(clicks, 1);
     }
 }
@@ -96,20 +97,20 @@ TEST(ShellButtonSound, NothingClicksWhereNoButtonIs) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
-        ShellGame g;
+        StandInGame g;
         open(g, c.scene);
         rt::Point p{c.x, c.y};
         if (p.x == 0) p = g.resolve("door")->stageHitArea().centre();
         g.run("down " + at(p));
         g.run("up " + at(p));
-        EXPECT_EQ(ShellGame::count(g.calls(), "sound", "play"), 0);
+        EXPECT_EQ(GameSession::count(g.calls(), "sound", "play"), 0);
     }
 }
 
-shell::RoomHost& host(ShellGame& g) { return dynamic_cast<shell::RoomHost&>(g.game().app()); }
+shell::RoomHost& host(StandInGame& g) { return dynamic_cast<shell::RoomHost&>(g.game()->app()); }
 
 TEST(RoomEffects, PlayOnceEach) {
-    ShellGame g;
+    StandInGame g;
     open(g, {"addlevel", ""});
     for (const char* name : {shell::effect::kPickUp, shell::effect::kUnlock, shell::effect::kDial,
                              shell::effect::kDoor}) {
@@ -121,7 +122,7 @@ TEST(RoomEffects, PlayOnceEach) {
 }
 
 TEST(SoundSwitch, OffSilencesEveryEffectAndOnBringsThemBack) {
-    ShellGame g;
+    StandInGame g;
     open(g, {"addlevel", "options"});
     g.tap("sound");  // off
     g.calls();
@@ -130,7 +131,7 @@ TEST(SoundSwitch, OffSilencesEveryEffectAndOnBringsThemBack) {
     g.wait(600);
     g.tap("options");
     g.wait(600);
-    EXPECT_EQ(ShellGame::count(g.calls(), "sound", "play"), 0) << "neither the room's effects nor the buttons";
+    EXPECT_EQ(GameSession::count(g.calls(), "sound", "play"), 0) << "neither the room's effects nor the buttons";
     g.tap("sound");  // on: pressed while off, so no click; the music comes back
     EXPECT_EQ(g.calls(), (json{{{"service", "sound"}, {"call", "play"}, {"args", {"bgSound", rt::kLoopForever}}}}));
     host(g).playEffect(shell::effect::kDoor);
@@ -138,7 +139,7 @@ TEST(SoundSwitch, OffSilencesEveryEffectAndOnBringsThemBack) {
     json calls = g.calls();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0]["args"], (json{"door", 1}));
-    EXPECT_EQ(calls[1], ShellGame::buttonClick());
+    EXPECT_EQ(calls[1], testing_support::buttonClickCall());
 }
 
 TEST(Effects, StopWithAllSounds) {
@@ -157,7 +158,7 @@ TEST(Effects, StopWithAllSounds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
-        ShellGame g;
+        StandInGame g;
         open(g, {"addlevel", "options"});
         host(g).playEffect(shell::effect::kUnlock);
         for (const auto& t : c.taps) g.tap(t);
@@ -170,7 +171,7 @@ TEST(Effects, StopWithAllSounds) {
         json calls = g.calls();
         ASSERT_GE(calls.size(), 2u);
         EXPECT_EQ(calls[0]["args"], (json{"unlock", 1}));
-        EXPECT_GE(ShellGame::count(calls, "sound", "stopAll"), 1);
+        EXPECT_GE(GameSession::count(calls, "sound", "stopAll"), 1);
     }
 }
 

@@ -1,6 +1,7 @@
 """The marble bust in its arched wall niche ("zoom2"), where the globe's crank (item 13) lies on
 the sill. Drawn with the sill's centre at (0, 0)."""
 import scenery as sc
+from kit import depth
 from kit import shading as sh
 from kit.svg import darken, lighten
 from scenery import GOLD_DARK, INK, gold_fill
@@ -40,13 +41,13 @@ def draw_sill(svg):
     x, y, w, h = SILL
     svg.rect(x, y, w, h, svg.grad(lighten(MARBLE, 0.3), darken(MARBLE, 0.25), "down"), INK, 2, rx=3)
     svg.rect(x + 10, y + h, w - 20, 40, svg.grad(darken(MARBLE, 0.1), darken(MARBLE, 0.4), "down"), INK, 1.5)
-    sh.textured_rect(svg, x, y, w, h + 40, "stone", 0.25)
+    sc.texture_rect(svg, x, y, w, h + 40, "stone", 0.25)
 
 
 def draw_bust(svg):
     m = svg.grad(lighten(MARBLE, 0.35), darken(MARBLE, 0.3))
     out = darken(MARBLE, 0.6)
-    sh.contact_shadow(svg, 0, -2, 110, 14, 0.5)
+    depth.contact_shadow(svg, 0, -2, 110, 14, 0.5)
     # socle
     svg.path("M-70,0 L70,0 L52,-26 L-52,-26 Z", m, out, 2)
     svg.rect(-40, -56, 80, 32, m, out, 2, rx=4)
@@ -76,7 +77,7 @@ def draw_bust(svg):
     svg.path("M0,-282 L-7,-252 L6,-250", None, out, 2)
     svg.path("M-14,-236 Q0,-230 14,-236", None, out, 2)
     svg.ellipse(-22, -300, 16, 24, "#ffffff", None, opacity=0.35)
-    sh.highlight(svg, "M-100,-80 C-100,-130 -80,-160 -44,-172", 6, 0.35)
+    sh.streak(svg, "M-100,-80 C-100,-130 -80,-160 -44,-172", 6, 0.35)
 
 
 def draw_all(svg):

@@ -7,6 +7,7 @@ goes down (state 2) and then slides the hasp's cover aside (state 3), showing th
 import glyphs as gl
 import parts
 import scenery as sc
+from kit import depth
 from kit import shading as sh
 from kit.registry import symbol
 from kit.svg import darken, lighten
@@ -93,11 +94,11 @@ def band(svg, x, y, w, h):
 
 def draw_body(svg):
     x, y, w, h = BODY
-    sh.contact_shadow(svg, 0, y + h + 8, w * 0.6, 26, 0.65)
+    depth.contact_shadow(svg, 0, y + h + 8, w * 0.6, 26, 0.65)
     svg.rect(x, y, w, h, sc.wood_fill(svg, sc.WOOD_LIGHT, "diag", 0.16), INK, 3, rx=6)
     for k in range(1, 5):
         svg.line(x + 6, y + k * h / 5, x + w - 6, y + k * h / 5, darken(sc.WOOD, 0.35), 1.5, opacity=0.7)
-    sh.textured_rect(svg, x, y, w, h, "grain", 0.35)
+    sc.texture_rect(svg, x, y, w, h, "grain", 0.35)
     for bx in (x + 40, x + w - 70):
         band(svg, bx, y, 30, h)
     svg.rect(x - 6, y + h - 22, w + 12, 26, svg.grad(lighten(IRON, 0.25), darken(IRON, 0.3), "down"), INK, 2, rx=4)
@@ -109,7 +110,7 @@ def draw_body(svg):
     svg.poly([(hx - 6, hy + 12), (hx + 6, hy + 12), (hx + 9, hy + 34), (hx - 9, hy + 34)], "#0a0606", None)
     lx, ly = LEVER
     svg.rect(x + w - 4, ly - 60, 30, 120, gold_fill(svg, "right"), GOLD_DARK, 2, rx=6)
-    sh.recess_rect(svg, x + w + 5, ly - 50, 12, 100, "#0a0606", rx=5, depth=3)
+    sh.recess_rect(svg, x + w + 5, ly - 50, 12, 100, "#0a0606", rx=5, size=3)
 
 
 def draw_lid(svg):
@@ -119,10 +120,10 @@ def draw_lid(svg):
                                                                x + w * 0.7, top - 10, x + w + 8, top, x + w + 8, top + 40)
     svg.path(d + " M%d,%d" % (x + w + 8, y), sc.wood_fill(svg, sc.WOOD_LIGHT, "down", 0.16), INK, 3)
     svg.rect(x - 8, top + 40, w + 16, LID_H - 40, sc.wood_fill(svg, sc.WOOD_LIGHT, "down", 0.1), INK, 2)
-    sh.textured_rect(svg, x, top, w, LID_H, "grain", 0.3)
+    sc.texture_rect(svg, x, top, w, LID_H, "grain", 0.3)
     for bx in (x + 40, x + w - 70):
         band(svg, bx, top - 6, 30, LID_H + 6)
-    sh.highlight(svg, "M%d,%d C%d,%d %d,%d %d,%d" % (x + 40, top + 26, x + 120, top + 4, x + 260, top - 4, x + 330, top - 4), 6, 0.25)
+    sh.streak(svg, "M%d,%d C%d,%d %d,%d %d,%d" % (x + 40, top + 26, x + 120, top + 4, x + 260, top - 4, x + 330, top - 4), 6, 0.25)
 
 
 def draw_lid_open(svg):
@@ -132,7 +133,7 @@ def draw_lid_open(svg):
              sc.wood_fill(svg, sc.WOOD, "down", 0.12), INK, 3)
     svg.path("M%d,%d L%d,%d L%d,%d L%d,%d Z" % (x + 30, y - 26, x + w - 30, y - 26, x + w - 60, y - 210, x + 60, y - 210),
              svg.grad(lighten(sc.VELVET, 0.1), darken(sc.VELVET, 0.4), "down"), INK, 2)
-    sh.textured_path(svg, "M%d,%d L%d,%d L%d,%d L%d,%d Z" % (x + 30, y - 26, x + w - 30, y - 26, x + w - 60, y - 210, x + 60, y - 210),
+    sc.texture_path(svg, "M%d,%d L%d,%d L%d,%d L%d,%d Z" % (x + 30, y - 26, x + w - 30, y - 26, x + w - 60, y - 210, x + 60, y - 210),
                      "cloth", 0.3)
     for bx in (x + 54, x + w - 84):
         band(svg, bx, y - 224, 30, 210)
@@ -217,7 +218,7 @@ def draw_plate_background(svg, w, h):
     svg.rect(0, 0, w, h, sc.wood_fill(svg, sc.WOOD_LIGHT, "diag", 0.16), None)
     for k in range(1, 6):
         svg.line(0, k * h / 6, w, k * h / 6, darken(sc.WOOD, 0.35), 3, opacity=0.6)
-    sh.textured_rect(svg, 0, 0, w, h, "grain", 0.4)
+    sc.texture_rect(svg, 0, 0, w, h, "grain", 0.4)
     for bx in (40, w - 130):
         band(svg, bx, 0, 90, h)
     sc.finish(svg, w, h, 0.6)

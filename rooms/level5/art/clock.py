@@ -8,6 +8,7 @@ import dials
 import glyphs as gl
 import parts
 import scenery as sc
+from kit import depth
 from kit import shading as sh
 from kit.registry import symbol
 from kit.svg import darken, lighten
@@ -26,11 +27,11 @@ def draw_case(svg, rod_to=None):
     if rod_to:
         svg.rect(-7, 200, 14, rod_to - 200, gold_fill(svg, "right"), GOLD_DARK, 1.5)
     # the bracket shelf and its corbel
-    sh.contact_shadow(svg, 0, 250, 170, 30, 0.5)
+    depth.contact_shadow(svg, 0, 250, 170, 30, 0.5)
     svg.path("M-150,226 L150,226 L120,244 Q60,250 40,300 L-40,300 Q-60,250 -120,244 Z", wood, INK, 2)
     svg.rect(-170, 206, 340, 22, svg.grad(lighten(sc.WOOD_LIGHT, 0.2), darken(sc.WOOD, 0.1), "down"), INK, 2, rx=4)
     svg.line(-166, 222, 166, 222, GOLD, 2, opacity=0.8)
-    sh.contact_shadow(svg, 0, 206, 150, 10, 0.6)
+    depth.contact_shadow(svg, 0, 206, 150, 10, 0.6)
     # bell top, body, plinth, feet
     for x in (-118, 118):
         svg.ellipse(x, 200, 16, 8, g, GOLD_DARK, 1.5)
@@ -42,7 +43,7 @@ def draw_case(svg, rod_to=None):
     svg.circle(0, -246, 12, g, GOLD_DARK, 1.5)
     for x in (-116, 116):
         svg.rect(x - 8, -146, 16, 300, g, GOLD_DARK, 1.2, rx=4)
-    sh.textured_rect(svg, -128, -150, 256, 312, "grain", 0.3, vertical=True)
+    sc.texture_rect(svg, -128, -150, 256, 312, "grain", 0.3, vertical=True)
     # the face: gold bezel, ivory dial, hour ticks, hands pointing at ten past ten
     svg.circle(0, 0, FACE_R + 14, g, GOLD_DARK, 2)
     svg.circle(0, 0, FACE_R, svg.radial("#fffaf0", "#d8c8a0"), GOLD_DARK, 2)
@@ -52,7 +53,7 @@ def draw_case(svg, rod_to=None):
         svg.line(r1 * math.sin(a), -r1 * math.cos(a), (FACE_R - 3) * math.sin(a), -(FACE_R - 3) * math.cos(a), INK,
                  3 if k % 5 == 0 else 1)
     for x in WINDOWS_X:
-        sh.recess_rect(svg, x - WINDOW_W / 2 - 3, WINDOW_Y - WINDOW_H / 2 - 3, WINDOW_W + 6, WINDOW_H + 6, "#3a2a20", depth=4)
+        sh.recess_rect(svg, x - WINDOW_W / 2 - 3, WINDOW_Y - WINDOW_H / 2 - 3, WINDOW_W + 6, WINDOW_H + 6, "#3a2a20", size=4)
     hands(svg)
     # the pendulum window below the face
     svg.path("M-34,150 L-34,132 A34,24 0 0 1 34,132 L34,150 Z", "#140a0a", GOLD_DARK, 2)
@@ -67,10 +68,9 @@ def hands(svg, s=1.0):
 
 def draw_face_glass(svg):
     """The glass door over the face, catching the candle light (the windows behind it can't be read)."""
-    svg.circle(0, 0, FACE_R + 4, sh.alpha_linear(svg, [(0, "#fff6e0", 0.55), (0.45, "#fff6e0", 0.2), (0.55, "#fff6e0", 0.45),
-                                                       (1, "#fff6e0", 0.1)], "diag"), None)
-    sh.highlight(svg, "M-80,-30 Q-60,-80 -10,-96", 10, 0.5)
-    sh.highlight(svg, "M-70,60 L60,-70", 14, 0.28)
+    svg.circle(0, 0, FACE_R + 4, depth.alpha_linear(svg, "#fff6e0", 0, 0, "diag", stops=[(0, 0.55), (0.45, 0.2), (0.55, 0.45), (1, 0.1)]), None)
+    sh.streak(svg, "M-80,-30 Q-60,-80 -10,-96", 10, 0.5)
+    sh.streak(svg, "M-70,60 L60,-70", 14, 0.28)
 
 
 def draw_clock_view(svg, rod_to):
@@ -87,7 +87,7 @@ def draw_face_close(svg, w, h):
     cx, cy = w / 2, h / 2
     s = FACE_SCALE
     svg.rect(0, 0, w, h, sc.wood_fill(svg, sc.WOOD, "diag", 0.14), None)
-    sh.textured_rect(svg, 0, 0, w, h, "grain", 0.3, vertical=True)
+    sc.texture_rect(svg, 0, 0, w, h, "grain", 0.3, vertical=True)
     for x in (cx - 128 * s + 10, cx + 128 * s - 26):
         if 0 < x < w:
             svg.rect(x, 0, 20, h, gold_fill(svg, "right"), GOLD_DARK, 1.5)
@@ -103,7 +103,7 @@ def draw_face_close(svg, w, h):
     svg.begin("translate(%s,%s)" % (cx, cy))
     hands(svg, s)
     svg.end()
-    sh.vignette(svg, w, h, 0.5)
+    depth.vignette(svg, w, h, 0.5)
 
 
 DRUM_W, DRUM_H = 88, 118

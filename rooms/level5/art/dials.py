@@ -1,6 +1,7 @@
 """A rolling dial seen through its window (the clock's drums, the cryptex's rings): the picture of
 its state in front, the pictures before and after it squeezed above and below as they turn out
 of sight, the whole shaded like a cylinder."""
+from kit import depth
 from kit import shading as sh
 
 
@@ -18,7 +19,6 @@ def draw_rolling(svg, w, h, state, count, face, band, edge, spread, squeeze):
         svg.begin("translate(0,%s) scale(%s,%s)" % (dy * spread, min(1.0, squeeze + 0.62), squeeze))
         face(svg, k, False)
         svg.end()
-    svg.rect(-w / 2, -h / 2, w, h, sh.alpha_linear(svg, [(0, "#000000", 0.72), (0.3, "#000000", 0), (0.7, "#000000", 0),
-                                                       (1, "#000000", 0.72)], "down"), None)
+    svg.rect(-w / 2, -h / 2, w, h, depth.alpha_linear(svg, "#000000", 0, 0, "down", stops=[(0, 0.72), (0.3, 0), (0.7, 0), (1, 0.72)]), None)
     svg.end()
     svg.rect(-w / 2, -h / 2, w, h, None, edge, 2, rx=6)

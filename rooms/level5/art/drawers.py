@@ -22,7 +22,7 @@ class Drawer:
         w, h = self.w, self.h
         svg.rect(-w / 2, -h / 2, w, h, sc.wood_fill(svg, self.wood, "diag", 0.14), INK, 2, rx=3)
         svg.rect(-w / 2 + 12, -h / 2 + 12, w - 24, h - 24, None, GOLD, 1.5, opacity=0.7)
-        sh.textured_rect(svg, -w / 2, -h / 2, w, h, "grain", 0.3)
+        sc.texture_rect(svg, -w / 2, -h / 2, w, h, "grain", 0.3)
         if fitting == "spindle":
             svg.circle(0, 0, 22, gold_fill(svg), GOLD_DARK, 2)
             svg.circle(0, 0, 14, None, GOLD_DARK, 1.2)

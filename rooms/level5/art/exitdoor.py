@@ -4,6 +4,7 @@ hinge and the moonlit garden shows through. Drawn with the doorway's centre at (
 import glyphs as gl
 import parts
 import scenery as sc
+from kit import depth
 from kit import shading as sh
 from kit.registry import symbol
 from kit.svg import darken, lighten
@@ -44,7 +45,7 @@ def draw_outside(svg):
 def draw_frame(svg):
     """The stone architrave and gold keystone round the opening, and the threshold."""
     svg.path(opening_d(DW + 90, DH + 45, 0), svg.grad("#8a7a90", "#4a3a52"), INK, 2.5)
-    sh.textured_path(svg, opening_d(DW + 90, DH + 45, 0), "stone", 0.35)
+    sc.texture_path(svg, opening_d(DW + 90, DH + 45, 0), "stone", 0.35)
     svg.path(opening_d(DW + 30, DH + 15, 0), None, gold_fill(svg), 6)
     svg.path("M-26,%d L26,%d L18,%d L-18,%d Z" % (-DH / 2 - 48, -DH / 2 - 48, -DH / 2 + 8, -DH / 2 + 8), gold_fill(svg, "down"), GOLD_DARK, 2)
     svg.path(opening_d(), "#0a0610", None)
@@ -58,7 +59,7 @@ def draw_leaf(svg):
     svg.begin("translate(%s,0)" % (DW / 2))
     d = opening_d(DW - 6, DH - 6)
     svg.path(d, svg.grad(lighten(DOOR_PAINT, 0.25), darken(DOOR_PAINT, 0.35)), INK, 3)
-    sh.textured_path(svg, d, "grain", 0.3, vertical=True)
+    sc.texture_path(svg, d, "grain", 0.3, vertical=True)
     for (x, y, w, h) in ((-150, -120, 130, 190), (20, -120, 130, 190), (-150, 110, 130, 160), (20, 110, 130, 160)):
         sc.raised_panel(svg, x, y, w, h, DOOR_PAINT, 10)
         svg.rect(x + 16, y + 16, w - 32, h - 32, None, GOLD, 2, opacity=0.7)
@@ -72,7 +73,7 @@ def draw_leaf(svg):
     svg.rect(lx - 34, ly - 70, 68, 150, gold_fill(svg), GOLD_DARK, 2.5, rx=14)
     for y in (ly - 56, ly + 66):
         svg.circle(lx, y, 5, GOLD_LIGHT, GOLD_DARK, 1)
-    sh.recess_rect(svg, lx - 4, ly - 6, 8, 30, "#0a0606", depth=3)
+    sh.recess_rect(svg, lx - 4, ly - 6, 8, 30, "#0a0606", size=3)
     svg.circle(lx, ly - 8, 11, "#0a0606", None)
     svg.circle(lx - 70, ly + 10, 24, None, gold_fill(svg), 7)
     svg.circle(lx - 70, ly - 16, 8, gold_fill(svg), GOLD_DARK, 1.5)
@@ -92,9 +93,9 @@ def draw_key_in(svg, turned):
 
 def draw_light(svg):
     """Moonlight spilling in through the opened door, on the floor before it."""
-    svg.path(opening_d(), sh.alpha_linear(svg, [(0, "#e8f0ff", 0.0), (1, "#e8f0ff", 0.25)], "down"), None)
+    svg.path(opening_d(), depth.alpha_linear(svg, "#e8f0ff", 0.0, 0.25, "down"), None)
     svg.path("M%d,%d L%d,%d L%d,%d L%d,%d Z" % (-DW / 2, DH / 2, DW / 2, DH / 2, DW / 2 + 160, DH / 2 + 130, -DW / 2 - 60, DH / 2 + 130),
-             sh.alpha_linear(svg, [(0, "#dfe8ff", 0.35), (1, "#dfe8ff", 0.0)], "down"), None)
+             depth.alpha_linear(svg, "#dfe8ff", 0.35, 0.0, "down"), None)
 
 
 def place22_symbol():

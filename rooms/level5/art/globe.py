@@ -4,6 +4,7 @@ one per turn, and `jo`, the northern cap that rises on a gold rod to show the kn
 import items
 import parts
 import scenery as sc
+from kit import depth
 from kit import shading as sh
 from kit.registry import centred, symbol
 from kit.svg import darken, lighten
@@ -39,7 +40,7 @@ def _sphere_surface(svg, clip_d):
         svg.ellipse(0, EQ + k * 55, R * (1 - (k * 0.33) ** 2) ** 0.5, R * TILT * 0.9, None, darken(PARCHMENT, 0.4), 1, opacity=0.5)
     for k in (-0.7, -0.35, 0, 0.35, 0.7):
         svg.ellipse(0, EQ, abs(k) * R + 1, R, None, darken(PARCHMENT, 0.4), 1, opacity=0.45)
-    svg.circle(0, EQ, R, sh.alpha_radial(svg, [(0, "#000000", 0), (0.7, "#000000", 0.05), (1, "#000000", 0.45)], cx=0.42, cy=0.4, r=0.62), None)
+    svg.circle(0, EQ, R, depth.alpha_radial(svg, "#000000", 0, 0.45, cx=0.42, cy=0.4, r=0.62, mid=(0.7, 0.05)), None)
     svg.end()
 
 
@@ -53,7 +54,7 @@ def lower_d():
 
 
 def draw_stand(svg):
-    sh.contact_shadow(svg, 0, 232, 150, 20, 0.6)
+    depth.contact_shadow(svg, 0, 232, 150, 20, 0.6)
     g = gold_fill(svg, "right")
     wood = sc.wood_fill(svg, sc.WOOD_LIGHT, "right", 0.2)
     # pedestal: foot, column, the cradle that holds the sphere
@@ -66,12 +67,12 @@ def draw_stand(svg):
     # the crank socket: a gold boss with a square hole
     sx, sy = SOCKET
     svg.circle(sx, sy, 18, g, GOLD_DARK, 2)
-    sh.recess_rect(svg, sx - 6, sy - 6, 12, 12, "#120808", depth=3)
+    sh.recess_rect(svg, sx - 6, sy - 6, 12, 12, "#120808", size=3)
     # back half of the horizon ring, then the lower hemisphere
     svg.path("M%d,%d A%d,%d 0 0 1 %d,%d" % (-R - 42, EQ, R + 42, (R + 42) * TILT, R + 42, EQ), None, GOLD_DARK, 14)
     _sphere_surface(svg, lower_d())
     svg.path(lower_d(), None, INK, 2)
-    sh.textured_rect(svg, -30, 90, 60, 118, "grain", 0.3, rx=6, vertical=True)
+    sc.texture_rect(svg, -30, 90, 60, 118, "grain", 0.3, rx=6, vertical=True)
 
 
 def draw_ring(svg):
@@ -106,7 +107,7 @@ def draw_cap(svg):
     svg.path(cap_d(), None, INK, 2)
     svg.path("M%d,%d A%d,%d 0 0 0 %d,%d" % (-R, EQ, R, R * TILT, R, EQ), None, GOLD_DARK, 3)
     svg.circle(0, EQ - R, 10, gold_fill(svg), GOLD_DARK, 1.5)
-    sh.highlight(svg, "M-95,-150 Q-70,-185 -30,-200", 6, 0.35)
+    sh.streak(svg, "M-95,-150 Q-70,-185 -30,-200", 6, 0.35)
 
 
 def draw_hollow(svg):

@@ -7,21 +7,13 @@ a clue, a tile, a card and a slot show the same picture at any size:
 - the four emblems of the medallions and the chest's sockets."""
 import math
 
+from kit.glyphs import star_points
 from kit.svg import darken, lighten
 from scenery import GOLD, GOLD_DARK, GOLD_LIGHT, INK, IVORY, gold_fill
 
 # --- sky signs (the first dial lock: states 1 to 5) ---------------------------------------------
 SKY = ["sun", "moon", "star", "planet", "comet"]
 SKY_COLOURS = {"sun": "#f0a830", "moon": "#dfe3f0", "star": "#f6d44a", "planet": "#5fb3a8", "comet": "#8fc4f4"}
-
-
-def star_points(cx, cy, r, inner=0.45, n=5, start=-math.pi / 2):
-    pts = []
-    for i in range(2 * n):
-        a = start + i * math.pi / n
-        rr = r if i % 2 == 0 else r * inner
-        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    return pts
 
 
 def sky(svg, name, cx, cy, r, sw=None):

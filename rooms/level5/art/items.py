@@ -5,6 +5,7 @@ import math
 
 import glyphs as gl
 import scenery as sc
+from kit import depth
 from kit import shading as sh
 from kit.svg import darken, lighten
 from scenery import GOLD, GOLD_DARK, GOLD_LIGHT, INK, IVORY, PARCHMENT, SILVER, gold_fill
@@ -42,7 +43,7 @@ def key(svg, colour, length=92, bow=18, teeth=2, gem=None, ornate=False):
 # --- item 1: the jewelled egg (four states, worked in its panel) ---------------------------------
 def egg(svg, state=1):
     g = gold_fill(svg)
-    sh.contact_shadow(svg, 0, 44, 30, 6, 0.4)
+    depth.contact_shadow(svg, 0, 44, 30, 6, 0.4)
     svg.ellipse(0, 44, 20, 5, g, GOLD_DARK, 1.5)
     svg.rect(-8, 34, 16, 10, g, GOLD_DARK, 1.5)
     body = svg.grad(lighten(VIOLET_ENAMEL, 0.35), darken(VIOLET_ENAMEL, 0.35))
@@ -83,7 +84,7 @@ def egg(svg, state=1):
 # --- item 2: the locked diary (four states) --------------------------------------------------------
 def diary(svg, state=1):
     if state < 4:
-        sh.contact_shadow(svg, 0, 38, 46, 7, 0.4)
+        depth.contact_shadow(svg, 0, 38, 46, 7, 0.4)
         svg.rect(-38, -42, 76, 82, svg.grad("#fffaf0", "#d8c8a0", "down"), INK, 1.5, rx=3)
         svg.rect(-42, -46, 78, 84, svg.grad(lighten(LEATHER, 0.3), darken(LEATHER, 0.3)), INK, 2, rx=4)
         svg.rect(-42, -46, 12, 84, darken(LEATHER, 0.35), INK, 1.5, rx=3)
@@ -104,7 +105,7 @@ def diary(svg, state=1):
             svg.rect(34, -8, 12, 16, svg.grad(lighten(LEATHER, 0.2), darken(LEATHER, 0.3)), INK, 1.5, rx=3)
         return
     # open, lying flat: two pages, a ribbon
-    sh.contact_shadow(svg, 0, 34, 54, 7, 0.4)
+    depth.contact_shadow(svg, 0, 34, 54, 7, 0.4)
     svg.rect(-52, -34, 104, 70, svg.grad(lighten(LEATHER, 0.2), darken(LEATHER, 0.35)), INK, 2, rx=4)
     svg.path("M-48,-30 Q-24,-36 0,-28 L0,30 Q-24,24 -48,30 Z", svg.grad("#fffaf0", "#e0d0a8"), INK, 1.5)
     svg.path("M48,-30 Q24,-36 0,-28 L0,30 Q24,24 48,30 Z", svg.grad("#fffaf0", "#d8c8a0", "left"), INK, 1.5)
@@ -116,7 +117,7 @@ def diary(svg, state=1):
 
 # --- item 3: the cryptex (its rings are the first dial lock, worked in its panel) -----------------
 def cryptex(svg):
-    sh.contact_shadow(svg, 0, 26, 50, 6, 0.45)
+    depth.contact_shadow(svg, 0, 26, 50, 6, 0.45)
     brass = svg.grad(GOLD_LIGHT, GOLD_DARK, "down", stops=[(0, GOLD_DARK), (0.3, GOLD_LIGHT), (0.55, GOLD), (1, GOLD_DARK)])
     svg.rect(-48, -14, 14, 32, brass, GOLD_DARK, 1.5, rx=3)
     svg.rect(34, -14, 14, 32, brass, GOLD_DARK, 1.5, rx=3)
@@ -135,7 +136,7 @@ SCROLL_CODE = [6, 8, 3, 10]   # the second dial lock's answer, left to right
 def scroll(svg, state=1):
     paper = svg.grad(lighten(PARCHMENT, 0.4), darken(PARCHMENT, 0.2), "down")
     if state == 1:
-        sh.contact_shadow(svg, 0, 20, 44, 6, 0.4)
+        depth.contact_shadow(svg, 0, 20, 44, 6, 0.4)
         svg.rect(-40, -12, 80, 28, paper, INK, 1.5, rx=12)
         svg.ellipse(-40, 2, 6, 14, svg.grad(lighten(PARCHMENT, 0.2), darken(PARCHMENT, 0.35)), INK, 1.5)
         svg.ellipse(-40, 2, 2.5, 7, darken(PARCHMENT, 0.5), None)
@@ -143,7 +144,7 @@ def scroll(svg, state=1):
         svg.circle(0, 2, 9, svg.radial("#e04a50", "#8a1a24"), "#5a0e16", 1.5)
         svg.circle(0, 2, 4, None, "#5a0e16", 1.2)
         return
-    sh.contact_shadow(svg, 0, 34, 56, 6, 0.35)
+    depth.contact_shadow(svg, 0, 34, 56, 6, 0.35)
     svg.rect(-52, -28, 104, 58, paper, INK, 1.5, rx=2)
     for y in (-30, 30):
         svg.rect(-56, y - 5, 112, 10, svg.grad(lighten(PARCHMENT, 0.2), darken(PARCHMENT, 0.35), "down"), INK, 1.5, rx=5)
@@ -174,7 +175,7 @@ GLASS_EDGE = "#c8d8e8"
 
 # --- item 7: the painted glass slide of the magic lantern ---------------------------------------------
 def slide(svg):
-    sh.contact_shadow(svg, 0, 24, 50, 6, 0.4)
+    depth.contact_shadow(svg, 0, 24, 50, 6, 0.4)
     svg.rect(-48, -22, 96, 44, sc.wood_fill(svg, "#8a5a36"), INK, 2, rx=3)
     svg.rect(-30, -16, 60, 32, svg.grad("#dfeaf4", "#7a8ea8"), INK, 1.2, rx=2)
     for i, n in enumerate(["planet", "comet", "star", "moon"]):
@@ -186,7 +187,7 @@ def slide(svg):
 
 # --- items 8 to 11: the medallions -------------------------------------------------------------------
 def medallion(svg, item):
-    sh.contact_shadow(svg, 0, 34, 36, 6, 0.4)
+    depth.contact_shadow(svg, 0, 34, 36, 6, 0.4)
     svg.circle(0, 0, 36, gold_fill(svg), GOLD_DARK, 2.5)
     svg.circle(0, 0, 29, svg.grad(darken(sc.PLUM, 0.1), darken(sc.PLUM, 0.55)), GOLD_DARK, 1.5)
     for k in range(12):
@@ -198,7 +199,7 @@ def medallion(svg, item):
 
 # --- item 12: the brass door knob; item 13: the globe's crank --------------------------------------
 def knob(svg):
-    sh.contact_shadow(svg, 0, 36, 36, 6, 0.4)
+    depth.contact_shadow(svg, 0, 36, 36, 6, 0.4)
     svg.rect(-10, 8, 20, 26, gold_fill(svg, "right"), GOLD_DARK, 1.5)
     svg.rect(-6, 30, 12, 8, INK, None)
     svg.rect(-16, 6, 32, 8, gold_fill(svg, "down"), GOLD_DARK, 1.5, rx=3)
@@ -208,7 +209,7 @@ def knob(svg):
 
 
 def crank(svg):
-    sh.contact_shadow(svg, 0, 36, 44, 6, 0.4)
+    depth.contact_shadow(svg, 0, 36, 44, 6, 0.4)
     g = gold_fill(svg)
     svg.rect(-44, -8, 20, 16, g, GOLD_DARK, 1.5, rx=2)
     svg.rect(-40, -4, 8, 8, INK, None)

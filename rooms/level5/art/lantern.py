@@ -6,6 +6,7 @@ import glyphs as gl
 import items
 import parts
 import scenery as sc
+from kit import depth
 from kit import shading as sh
 from kit.registry import symbol
 from kit.svg import darken, lighten
@@ -25,10 +26,10 @@ def draw_screen(svg):
     svg.rect(x - 20, y - 22, w + 40, 22, gold_fill(svg, "down"), GOLD_DARK, 1.5, rx=10)
     for cx in (x - 20, x + w + 20):
         svg.circle(cx, y - 11, 14, gold_fill(svg), GOLD_DARK, 1.5)
-    sh.contact_shadow(svg, x + w / 2 + 10, y + h + 10, w * 0.5, 14, 0.3)
+    depth.contact_shadow(svg, x + w / 2 + 10, y + h + 10, w * 0.5, 14, 0.3)
     svg.rect(x + 8, y + 10, w, h, "#000000", None, opacity=0.3)
     svg.rect(x, y, w, h, svg.grad("#f4ecdc", "#b8aa94"), "#6a5a48", 2)
-    sh.textured_rect(svg, x, y, w, h, "cloth", 0.25)
+    sc.texture_rect(svg, x, y, w, h, "cloth", 0.25)
     svg.rect(x - 6, y + h - 6, w + 12, 16, sc.wood_fill(svg, sc.WOOD_DARK, "down"), INK, 1.5, rx=6)
     svg.line(x + w / 2, y + h + 10, x + w / 2, y + h + 44, GOLD_DARK, 2)
     svg.circle(x + w / 2, y + h + 50, 7, gold_fill(svg), GOLD_DARK, 1.2)
@@ -36,7 +37,7 @@ def draw_screen(svg):
 
 def draw_table(svg):
     cx = 830
-    sh.contact_shadow(svg, cx, 690, 180, 18, 0.6)
+    depth.contact_shadow(svg, cx, 690, 180, 18, 0.6)
     wood = sc.wood_fill(svg, sc.WOOD, "right", 0.16)
     for x in (cx - 150, cx + 132):
         svg.path("M%d,%d L%d,%d L%d,700 L%d,700 Z" % (x, TABLE_TOP + 20, x + 18, TABLE_TOP + 20, x + 14, x + 4), wood, INK, 2)
@@ -50,7 +51,7 @@ def draw_lantern(svg):
     x, y, w, h = BODY
     brass = svg.grad(GOLD_LIGHT, GOLD_DARK, "right", stops=[(0, GOLD_DARK), (0.3, GOLD_LIGHT), (0.6, GOLD), (1, GOLD_DARK)])
     japan = svg.grad("#7a2a2a", "#2a0a0e", "right", stops=[(0, "#3a0e12"), (0.3, "#8a3030"), (1, "#24080c")])
-    sh.contact_shadow(svg, x + w / 2 - 40, TABLE_TOP + 2, 170, 12, 0.6)
+    depth.contact_shadow(svg, x + w / 2 - 40, TABLE_TOP + 2, 170, 12, 0.6)
     for fx in (x + 14, x + w - 34):
         svg.path("M%d,%d L%d,%d L%d,%d L%d,%d Z" % (fx, y + h, fx + 20, y + h, fx + 26, TABLE_TOP, fx - 6, TABLE_TOP), gold_fill(svg), GOLD_DARK, 1.5)
     # chimney with its crown-shaped cap, on a domed hood
@@ -75,7 +76,7 @@ def draw_lantern(svg):
     # the little window in the side where the flame shows
     svg.circle(x + w / 2 + 10, y + h / 2, 40, gold_fill(svg), GOLD_DARK, 2)
     svg.circle(x + w / 2 + 10, y + h / 2, 30, svg.radial("#6a2010", "#1a0604"), INK, 1.5)
-    sh.highlight(svg, "M%d,%d A22,22 0 0 1 %d,%d" % (x + w / 2 - 8, y + h / 2 - 6, x + w / 2 + 6, y + h / 2 - 22), 3, 0.5)
+    sh.streak(svg, "M%d,%d A22,22 0 0 1 %d,%d" % (x + w / 2 - 8, y + h / 2 - 6, x + w / 2 + 6, y + h / 2 - 22), 3, 0.5)
     # lens tube with its brass rings and the glass at its end
     lx, ly = LENS
     svg.rect(lx, ly - 34, x - lx + 4, 68, brass, GOLD_DARK, 2)
@@ -86,7 +87,7 @@ def draw_lantern(svg):
     # the slide gate: a slot in the top of the tube
     gx, gy = GATE
     svg.rect(gx - 16, gy - 26, 32, 30, gold_fill(svg), GOLD_DARK, 2, rx=3)
-    sh.recess_rect(svg, gx - 8, gy - 24, 16, 22, "#0a0606", depth=3)
+    sh.recess_rect(svg, gx - 8, gy - 24, 16, 22, "#0a0606", size=3)
 
 
 def draw_gate_lip(svg):
@@ -111,7 +112,7 @@ def draw_flame(svg):
 def draw_beam(svg):
     lx, ly = LENS
     sx, sy, r = SPOT
-    fill = sh.alpha_linear(svg, [(0, "#fff0b0", 0.1), (0.8, "#fff0b0", 0.3), (1, "#fff4c8", 0.6)], "right")
+    fill = depth.alpha_linear(svg, "#fff0b0", 0, 0, "right", stops=[(0, 0.1), (0.8, 0.3), (1, 0.6)])
     svg.poly([(sx, sy - r), (lx, ly - 30), (lx, ly + 30), (sx, sy + r)], fill, None)
 
 
@@ -119,7 +120,7 @@ def draw_image(svg):
     """The projected picture: a warm disc of light with the four signs, left to right."""
     sx, sy, r = SPOT
     sh.glow(svg, sx, sy, r * 1.25, "#fff2b8", 0.55)
-    svg.circle(sx, sy, r, sh.alpha_radial(svg, [(0, "#fff8d8", 0.95), (0.8, "#ffeaa0", 0.85), (1, "#ffe090", 0.2)]), None)
+    svg.circle(sx, sy, r, depth.alpha_radial(svg, "#fff6d0", 0.95, 0.2, mid=(0.8, 0.85)), None)
     for i, state in enumerate(CODE):
         gl.sky(svg, gl.SKY[state - 1], sx + (i - 1.5) * 78, sy, 32, sw=2.5)
     svg.circle(sx, sy, r, None, "#d8a040", 3, opacity=0.4)

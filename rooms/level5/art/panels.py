@@ -6,6 +6,7 @@ import items
 import parts
 import scenery as sc
 from tray import BOARD_CX, SLOT_STEP, draw_catch, draw_glass_lid, draw_tray_big, medallion_xy, slot_xy, ss_symbol
+from kit import depth
 from kit import shading as sh
 from kit.registry import centred, symbol
 from kit.svg import darken, lighten
@@ -19,11 +20,11 @@ def draw_board(svg):
     w, h = PANEL_W, PANEL_H
     svg.rect(-w / 2 + 10, -h / 2 + 14, w, h, "#000000", None, rx=22, opacity=0.5)
     svg.rect(-w / 2, -h / 2, w, h, sc.wood_fill(svg, sc.WOOD, "diag", 0.2), INK, 3, rx=22)
-    sh.textured_rect(svg, -w / 2, -h / 2, w, h, "grain", 0.3, rx=22)
+    sc.texture_rect(svg, -w / 2, -h / 2, w, h, "grain", 0.3, rx=22)
     svg.rect(-w / 2 + 14, -h / 2 + 14, w - 28, h - 28, None, gold_fill(svg), 5, rx=16)
     inner = sh.path_d_rect(-w / 2 + 24, -h / 2 + 24, w - 48, h - 48, 12)
     svg.path(inner, svg.radial(lighten(sc.VELVET, 0.12), darken(sc.VELVET, 0.55), cx=0.45, cy=0.4, r=0.8), None)
-    sh.textured_path(svg, inner, "cloth", 0.3)
+    sc.texture_path(svg, inner, "cloth", 0.3)
     sh.inner_shadow(svg, inner, 16, 0.6)
     for x, y in ((-w / 2 + 14, -h / 2 + 14), (w / 2 - 14, -h / 2 + 14), (-w / 2 + 14, h / 2 - 14), (w / 2 - 14, h / 2 - 14)):
         svg.circle(x, y, 9, gold_fill(svg), GOLD_DARK, 1.5)
@@ -117,7 +118,7 @@ def shr2_symbol():
 def draw_cryptex_body(svg):
     """The fixed part: the left cap, the core behind the rings and the pointer bar above them."""
     h = RING_H + 24
-    sh.contact_shadow(svg, 0, h / 2 + 30, 360, 24, 0.55)
+    depth.contact_shadow(svg, 0, h / 2 + 30, 360, 24, 0.55)
     svg.rect(-2 * RING_STEP - 10, -RING_H / 2 + 6, 4 * RING_STEP + 30, RING_H - 12, "#2a1a10", INK, 2)
     svg.ellipse(CAP_X - 10, 0, 16, RING_H / 2 - 10, "#0a0606", INK, 1.5)
     brass_band(svg, -2 * RING_STEP - 100, -h / 2, 90, h)

@@ -4,7 +4,9 @@ Drawing functions take the position in the picture's units; close-ups call them 
 size than the main view, so a thing looks the same from afar and close by."""
 import random
 
+from kit import depth
 from kit import shading as sh
+from kit import texture
 from kit.svg import darken, lighten
 
 INK = "#1b0f1a"          # outlines
@@ -39,6 +41,26 @@ def wood_fill(svg, base=WOOD, direction="diag", amount=0.16):
     return svg.grad(lighten(base, amount), darken(base, amount), direction)
 
 
+# --- surfaces ----------------------------------------------------------------------------------------
+def texture_paint(svg, kind, strength=0.3, vertical=False):
+    """The library's textures: wood grain, plaster and stone speckle, woven cloth (strength 0 to 1)."""
+    if kind == "grain":
+        return texture.grain(svg, "#000000", 0.5 * strength, vertical=vertical)
+    if kind in ("plaster", "stone"):
+        return texture.speckle(svg, "#000000", "#ffffff", 0.3 * strength, size=48 if kind == "plaster" else 90)
+    if kind == "cloth":
+        return texture.weave(svg, "#000000", 0.4 * strength)
+    raise ValueError(kind)
+
+
+def texture_rect(svg, x, y, w, h, kind, strength=0.3, rx=0, vertical=False):
+    texture.lay(svg, x, y, w, h, texture_paint(svg, kind, strength, vertical), rx=rx)
+
+
+def texture_path(svg, d, kind, strength=0.3, vertical=False):
+    texture.lay_path(svg, d, texture_paint(svg, kind, strength, vertical))
+
+
 # --- walls ------------------------------------------------------------------------------------
 def _damask_tile(svg, w, h):
     c = WALL_MOTIF
@@ -62,14 +84,14 @@ def wall(svg, x, y, w, h, scale=1.0):
     svg.rect(x, y, w, h, svg.grad(lighten(WALL, 0.1), darken(WALL, 0.22)), None)
     tw, th = 80 * scale, 110 * scale
     svg.rect(x, y, w, h, sh.pattern(svg, tw, th, _damask_tile, tw, th), None)
-    sh.textured_rect(svg, x, y, w, h, "plaster", 0.22)
+    texture_rect(svg, x, y, w, h, "plaster", 0.22)
 
 
 def crown(svg, x, y, w, h=34):
     """The dark moulding under the ceiling with its gold bead."""
     svg.rect(x, y, w, h, svg.grad(lighten(WOOD, 0.12), darken(WOOD_DARK, 0.2), "down"), INK, 1.5)
     svg.rect(x, y + h * 0.62, w, h * 0.16, gold_fill(svg, "down"), None)
-    svg.rect(x, y + h, w, h * 0.5, sh.alpha_linear(svg, [(0, SHADOW, 0.55), (1, SHADOW, 0)]), None)
+    svg.rect(x, y + h, w, h * 0.5, depth.alpha_linear(svg, SHADOW, 0.55, 0), None)
 
 
 def wainscot(svg, x, y, w, h, panel_w=90, scale=1.0):
@@ -78,7 +100,7 @@ def wainscot(svg, x, y, w, h, panel_w=90, scale=1.0):
     rail_h = 18 * scale
     svg.rect(x, y - rail_h * 0.4, w, rail_h, svg.grad(lighten(WOOD_LIGHT, 0.15), darken(WOOD, 0.2), "down"), INK, 1.5)
     svg.line(x, y - rail_h * 0.4 + 4 * scale, x + w, y - rail_h * 0.4 + 4 * scale, GOLD, 2 * scale, opacity=0.8)
-    svg.rect(x, y + rail_h * 0.6, w, 10 * scale, sh.alpha_linear(svg, [(0, SHADOW, 0.5), (1, SHADOW, 0)]), None)
+    svg.rect(x, y + rail_h * 0.6, w, 10 * scale, depth.alpha_linear(svg, SHADOW, 0.5, 0), None)
     cols = max(1, int(round(w / (panel_w * scale))))
     pw = w / cols
     m = 14 * scale
@@ -89,7 +111,7 @@ def wainscot(svg, x, y, w, h, panel_w=90, scale=1.0):
             raised_panel(svg, x + c * pw + m, top, pw - 2 * m, ph, WOOD, 7 * scale)
             svg.rect(x + c * pw + m + 12 * scale, top + 12 * scale, pw - 2 * m - 24 * scale, ph - 24 * scale, None, GOLD,
                      1.2 * scale, opacity=0.5)
-    sh.textured_rect(svg, x, y, w, h, "grain", 0.3)
+    texture_rect(svg, x, y, w, h, "grain", 0.3)
     skirting(svg, x, y + h - 16 * scale, w, 16 * scale)
 
 
@@ -131,7 +153,7 @@ def floor(svg, x, y, w, h, vanish=None, boards=14):
             for bx in range(int(x) - off, int(x + w), 260):
                 if bx > x:
                     svg.line(bx, yy, bx, min(yy + h / float(rows), y + h), line, 1.2, opacity=0.7)
-    sh.textured_rect(svg, x, y, w, h, "grain", 0.35)
+    texture_rect(svg, x, y, w, h, "grain", 0.35)
 
 
 def rug(svg, pts, scale=1.0):
@@ -145,7 +167,7 @@ def rug(svg, pts, scale=1.0):
     svg.poly(inset(0.9), None, GOLD, 3 * scale, opacity=0.75)
     svg.poly(inset(0.8), None, GOLD_DARK, 1.5 * scale, opacity=0.7)
     svg.poly(inset(0.42), None, GOLD, 2 * scale, opacity=0.45)
-    sh.textured_path(svg, "M" + " L".join("%.1f,%.1f" % p for p in pts) + " Z", "cloth", 0.4)
+    texture_path(svg, "M" + " L".join("%.1f,%.1f" % p for p in pts) + " Z", "cloth", 0.4)
 
 
 # --- candles and sconces -----------------------------------------------------------------------
@@ -176,7 +198,7 @@ def candelabrum(svg, cx, base_y, s=1.0):
     """A standing three-armed candlestick."""
     sh.glow(svg, cx, base_y - 120 * s, 170 * s, CANDLE, 0.3)
     g = gold_fill(svg, "right")
-    sh.contact_shadow(svg, cx, base_y, 34 * s, 8 * s, 0.5)
+    depth.contact_shadow(svg, cx, base_y, 34 * s, 8 * s, 0.5)
     svg.path("M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z" % (cx - 30 * s, base_y, cx + 30 * s, base_y, cx + 6 * s,
                                                                 base_y - 18 * s, cx - 6 * s, base_y - 18 * s), g, GOLD_DARK, 1.2 * s)
     svg.rect(cx - 4 * s, base_y - 90 * s, 8 * s, 74 * s, g, GOLD_DARK, 1.2 * s)
@@ -225,11 +247,11 @@ def book(svg, x, base_y, w, h, colour, kind, s):
 def compartment(svg, x, y, w, h, seed, s=1.0, skip=()):
     """The inside of one bookcase compartment: dark back, books along its shelf, shadow from above.
     s: how many picture units one unit of a 100-high compartment is; skip: (x1, x2) spans left free."""
-    sh.recess_rect(svg, x, y, w, h, svg.grad(darken(WOOD_DARK, 0.35), darken(WOOD_DARK, 0.6), "down"), depth=6 * s)
+    sh.recess_rect(svg, x, y, w, h, svg.grad(darken(WOOD_DARK, 0.35), darken(WOOD_DARK, 0.6), "down"), size=6 * s)
     scale = h / 100.0
     for bx, bw, bh, colour, kind in book_run(seed, w / scale, skip):
         book(svg, x + bx * scale, y + h, bw * scale, min(bh, 92) * scale, colour, kind, s)
-    svg.rect(x, y, w, h * 0.22, sh.alpha_linear(svg, [(0, SHADOW, 0.6), (1, SHADOW, 0)]), None)
+    svg.rect(x, y, w, h * 0.22, depth.alpha_linear(svg, SHADOW, 0.6, 0), None)
 
 
 def bookcase(svg, x, y, w, h, rows, seed, s=1.0, skips=None, base_h=None, only=None):
@@ -237,7 +259,7 @@ def bookcase(svg, x, y, w, h, rows, seed, s=1.0, skips=None, base_h=None, only=N
     only: the compartments whose books are drawn (a close-up shows a few), None for all."""
     skips = skips or {}
     base_h = base_h or 40 * s
-    sh.contact_shadow(svg, x + w / 2, y + h, w * 0.56, 10 * s, 0.6)
+    depth.contact_shadow(svg, x + w / 2, y + h, w * 0.56, 10 * s, 0.6)
     side = 16 * s
     svg.rect(x, y, w, h, wood_fill(svg, WOOD, "right", 0.12), INK, 1.5 * s)
     svg.rect(x - 8 * s, y - 22 * s, w + 16 * s, 26 * s, svg.grad(lighten(WOOD_LIGHT, 0.12), darken(WOOD, 0.1), "down"), INK, 1.5 * s)
@@ -251,7 +273,7 @@ def bookcase(svg, x, y, w, h, rows, seed, s=1.0, skips=None, base_h=None, only=N
         svg.line(x + side, cy + 2 * s, x + w - side, cy + 2 * s, GOLD, 1 * s, opacity=0.6)
         cy += 10 * s
     svg.rect(x + side, cy, w - 2 * side, y + h - cy - 4 * s, wood_fill(svg, WOOD_DARK, "down", 0.1), INK, 1 * s)
-    sh.textured_rect(svg, x, y - 22 * s, w, h + 22 * s, "grain", 0.25, vertical=True)
+    texture_rect(svg, x, y - 22 * s, w, h + 22 * s, "grain", 0.25, vertical=True)
     for k in (0, 1):
         sx = x + (w - side) * k
         svg.line(sx + side * 0.5, y + 4 * s, sx + side * 0.5, y + h - 4 * s, lighten(WOOD_LIGHT, 0.15) if k == 0 else darken(WOOD, 0.3),
@@ -270,7 +292,7 @@ def compartment_tops(y, rows, s=1.0):
 
 # --- a view's finish ------------------------------------------------------------------------------
 def finish(svg, w, h, strength=0.55):
-    sh.vignette(svg, w, h, strength)
+    depth.vignette(svg, w, h, strength)
 
 
 def backdrop(svg, w, h, floor_y, dado_y=None, scale=2.0, crown_y=None):

@@ -8,6 +8,7 @@ import drawers
 import items
 import parts
 import scenery as sc
+from kit import depth
 from kit import shading as sh
 from kit.registry import symbol
 from kit.svg import darken, lighten
@@ -28,7 +29,7 @@ PULL_SCALE = 1.08
 
 def draw_carcase(svg):
     wood = sc.wood_fill(svg, sc.WOOD, "diag", 0.14)
-    sh.contact_shadow(svg, 0, FLOOR_Y, W * 0.55, 22, 0.65)
+    depth.contact_shadow(svg, 0, FLOOR_Y, W * 0.55, 22, 0.65)
     # the rod that comes down from the clock into the cabinet's latch
     svg.rect(-7, -460, 14, 460 + CU_BOX[1] + 10, gold_fill(svg, "right"), GOLD_DARK, 1.5)
     svg.rect(-12, TOP - 12, 24, 14, gold_fill(svg, "down"), GOLD_DARK, 1.5, rx=3)
@@ -44,7 +45,7 @@ def draw_carcase(svg):
     svg.line(-W / 2 - 10, TOP + 19, W / 2 + 10, TOP + 19, GOLD, 2.5, opacity=0.85)
     # drawer openings (the fronts fill them when shut)
     for cx in (CUP1_X, CUP2_X):
-        sh.recess_rect(svg, cx - DRAWER_W / 2, DRAWER_Y - DRAWER_H / 2, DRAWER_W, DRAWER_H, "#140a0a", depth=10)
+        sh.recess_rect(svg, cx - DRAWER_W / 2, DRAWER_Y - DRAWER_H / 2, DRAWER_W, DRAWER_H, "#140a0a", size=10)
     # the lower panels, fixed: carved rosettes, no handles
     for cx in (CUP1_X, CUP2_X):
         sc.raised_panel(svg, cx - DRAWER_W / 2, LOWER_Y[0], DRAWER_W, LOWER_Y[1] - LOWER_Y[0] - 10, sc.WOOD, 10)
@@ -53,10 +54,10 @@ def draw_carcase(svg):
     x, y, w, h = CU_BOX
     svg.rect(x - 12, y - 10, w + 24, h + 20, sc.wood_fill(svg, sc.WOOD_DARK), INK, 2, rx=4)
     sc.raised_panel(svg, x, y + h + 14, w, LOWER_Y[1] - 10 - (y + h + 14), sc.WOOD, 8)
-    sh.textured_rect(svg, -W / 2 - 14, TOP, W + 28, 200 - TOP, "grain", 0.32)
+    sc.texture_rect(svg, -W / 2 - 14, TOP, W + 28, 200 - TOP, "grain", 0.32)
     # two candlesticks on the top
     for cx in (-W / 2 + 70, W / 2 - 70):
-        sh.contact_shadow(svg, cx, TOP + 2, 36, 6, 0.5)
+        depth.contact_shadow(svg, cx, TOP + 2, 36, 6, 0.5)
         svg.path("M%d,%d L%d,%d L%d,%d L%d,%d Z" % (cx - 22, TOP, cx + 22, TOP, cx + 6, TOP - 16, cx - 6, TOP - 16), gold_fill(svg), GOLD_DARK, 1.2)
         svg.rect(cx - 5, TOP - 60, 10, 46, gold_fill(svg, "right"), GOLD_DARK, 1.2)
         svg.ellipse(cx, TOP - 60, 14, 4, gold_fill(svg), GOLD_DARK, 1.2)
@@ -126,7 +127,7 @@ def cup2_symbol():
 def draw_cu(svg, opened, with_tray):
     x, y, w, h = CU_BOX
     y -= CU_Y
-    sh.recess_rect(svg, x, y, w, h, svg.grad("#2a1420", "#140810", "down"), depth=12)
+    sh.recess_rect(svg, x, y, w, h, svg.grad("#2a1420", "#140810", "down"), size=12)
     svg.rect(x + 8, y + h * 0.62, w - 16, 10, sc.wood_fill(svg, sc.WOOD_LIGHT, "down"), INK, 1.2)
     if with_tray:
         svg.begin("translate(0,%s) scale(1.25)" % (y + h * 0.62 - 50))
@@ -149,13 +150,13 @@ def draw_cu(svg, opened, with_tray):
 
 
 def glass_fill(svg):
-    return sh.alpha_linear(svg, [(0, "#e8f0ff", 0.42), (0.45, "#b8c8e8", 0.12), (0.55, "#e8f0ff", 0.3), (1, "#b8c8e8", 0.12)], "diag")
+    return depth.alpha_linear(svg, "#e0ecff", 0, 0, "diag", stops=[(0, 0.42), (0.45, 0.12), (0.55, 0.3), (1, 0.12)])
 
 
 def glass(svg, x, y, w, h):
     svg.rect(x, y, w, h, glass_fill(svg), None)
-    sh.highlight(svg, "M%d,%d L%d,%d" % (x + 20, y + h * 0.45, x + w * 0.55, y + 16), 8, 0.28)
-    sh.highlight(svg, "M%d,%d L%d,%d" % (x + 24, y + h * 0.65, x + w * 0.8, y + 30), 3, 0.3)
+    sh.streak(svg, "M%d,%d L%d,%d" % (x + 20, y + h * 0.45, x + w * 0.55, y + 16), 8, 0.28)
+    sh.streak(svg, "M%d,%d L%d,%d" % (x + 24, y + h * 0.65, x + w * 0.8, y + 30), 3, 0.3)
 
 
 def cu_symbol():

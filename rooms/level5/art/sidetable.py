@@ -6,6 +6,7 @@ the table again with the drawer's copy `ct` (the lamp hides the cryptex from tha
 import drawers
 import parts
 import scenery as sc
+from kit import depth
 from kit import shading as sh
 from kit.registry import symbol
 from kit.svg import darken, lighten
@@ -25,14 +26,14 @@ def draw_table(svg, low=False):
     low: seen from the armchair's seat, below the top, whose surface (and what lies flat on it)
     is then out of sight; the tall lamp still shows."""
     wood = sc.wood_fill(svg, sc.WOOD, "right", 0.16)
-    sh.contact_shadow(svg, 0, LEG_TO, TOP_W * 0.55, 26, 0.6)
+    depth.contact_shadow(svg, 0, LEG_TO, TOP_W * 0.55, 26, 0.6)
     for x in (-TOP_W / 2 + 30, TOP_W / 2 - 62):
         svg.path("M%d,%d L%d,%d L%d,%d L%d,%d Z" % (x, APRON_H, x + 32, APRON_H, x + 24, LEG_TO, x + 8, LEG_TO), wood, INK, 2)
         svg.ellipse(x + 16, APRON_H + 120, 20, 10, wood, INK, 1.5)
     svg.rect(-TOP_W / 2 + 40, LEG_TO - 110, TOP_W - 80, 14, sc.wood_fill(svg, sc.WOOD_DARK, "down"), INK, 1.5, rx=4)
     svg.rect(-TOP_W / 2 + 20, 20, TOP_W - 40, APRON_H, sc.wood_fill(svg, sc.WOOD, "diag", 0.14), INK, 2)
     svg.line(-TOP_W / 2 + 24, APRON_H + 12, TOP_W / 2 - 24, APRON_H + 12, GOLD_DARK, 2)
-    sh.recess_rect(svg, -DRAWER.w / 2, DRAWER_Y - DRAWER.h / 2, DRAWER.w, DRAWER.h, "#120808", depth=8)
+    sh.recess_rect(svg, -DRAWER.w / 2, DRAWER_Y - DRAWER.h / 2, DRAWER.w, DRAWER.h, "#120808", size=8)
     if low:
         oil_lamp(svg, LAMP_X, 10)
         svg.rect(-TOP_W / 2 - 6, 0, TOP_W + 12, 24, svg.grad(lighten(sc.WOOD_LIGHT, 0.1), darken(sc.WOOD, 0.2), "down"), INK, 2, rx=4)
@@ -41,14 +42,14 @@ def draw_table(svg, low=False):
     # the top, seen from above, with its gold-edged lip
     svg.poly([(-TOP_BACK / 2, -TOP_D), (TOP_BACK / 2, -TOP_D), (TOP_W / 2, 0), (-TOP_W / 2, 0)],
              svg.grad(lighten(sc.WOOD_LIGHT, 0.12), darken(sc.WOOD, 0.05), "down"), INK, 2)
-    sh.textured_path(svg, "M%d,%d L%d,%d L%d,0 L%d,0 Z" % (-TOP_BACK / 2, -TOP_D, TOP_BACK / 2, -TOP_D, TOP_W / 2, -TOP_W / 2), "grain", 0.35)
+    sc.texture_path(svg, "M%d,%d L%d,%d L%d,0 L%d,0 Z" % (-TOP_BACK / 2, -TOP_D, TOP_BACK / 2, -TOP_D, TOP_W / 2, -TOP_W / 2), "grain", 0.35)
     svg.rect(-TOP_W / 2 - 6, 0, TOP_W + 12, 24, svg.grad(lighten(sc.WOOD_LIGHT, 0.1), darken(sc.WOOD, 0.2), "down"), INK, 2, rx=4)
     svg.line(-TOP_W / 2 - 2, 6, TOP_W / 2 + 2, 6, GOLD, 2, opacity=0.8)
     oil_lamp(svg, LAMP_X, -40)
 
 
 def oil_lamp(svg, cx, base_y):
-    sh.contact_shadow(svg, cx, base_y, 70, 12, 0.5)
+    depth.contact_shadow(svg, cx, base_y, 70, 12, 0.5)
     svg.path("M%d,%d L%d,%d L%d,%d L%d,%d Z" % (cx - 56, base_y, cx + 56, base_y, cx + 30, base_y - 24, cx - 30, base_y - 24),
              gold_fill(svg), GOLD_DARK, 2)
     svg.ellipse(cx, base_y - 60, 52, 40, svg.grad("#8a3a6a", "#3a0f2a"), INK, 2)
@@ -56,10 +57,10 @@ def oil_lamp(svg, cx, base_y):
     svg.path("M%d,%d C%d,%d %d,%d %d,%d L%d,%d C%d,%d %d,%d %d,%d Z"
              % (cx - 20, base_y - 110, cx - 44, base_y - 150, cx - 30, base_y - 200, cx - 14, base_y - 230,
                 cx + 14, base_y - 230, cx + 30, base_y - 200, cx + 44, base_y - 150, cx + 20, base_y - 110),
-             sh.alpha_linear(svg, [(0, "#fff6d8", 0.5), (1, "#ffd890", 0.3)], "right"), "#c8b080", 2)
+             depth.alpha_linear(svg, "#fff0c8", 0.5, 0.3, "right"), "#c8b080", 2)
     svg.path("M%d,%d Q%d,%d %d,%d Q%d,%d %d,%d Z" % (cx, base_y - 170, cx + 12, base_y - 140, cx, base_y - 116, cx - 12, base_y - 140,
                                                      cx, base_y - 170), svg.radial("#fffbe8", "#ffa030", cx=0.5, cy=0.7, r=0.7), None)
-    sh.highlight(svg, "M%d,%d Q%d,%d %d,%d" % (cx - 26, base_y - 150, cx - 24, base_y - 190, cx - 10, base_y - 215), 4, 0.6)
+    sh.streak(svg, "M%d,%d Q%d,%d %d,%d" % (cx - 26, base_y - 150, cx - 24, base_y - 190, cx - 10, base_y - 215), 4, 0.6)
 
 
 def holder_symbol():
@@ -123,7 +124,7 @@ PLUSH = "#6a2050"
 def draw_armchair(svg):
     """A wing armchair in plum velvet with gold nails, its seat front at y 0."""
     v = svg.grad(lighten(PLUSH, 0.22), darken(PLUSH, 0.4))
-    sh.contact_shadow(svg, 0, 150, 300, 34, 0.65)
+    depth.contact_shadow(svg, 0, 150, 300, 34, 0.65)
     wood = sc.wood_fill(svg, sc.WOOD_DARK, "right", 0.2)
     for x in (-230, 200):
         svg.path("M%d,110 L%d,110 L%d,160 L%d,160 Z" % (x, x + 30, x + 24, x + 6), wood, INK, 2)
@@ -147,8 +148,8 @@ def draw_armchair(svg):
         svg.path("M%d,110 L%d,-100 C%d,-140 %d,-140 %d,-100 L%d,110 Z" % (k * 250, k * 250, k * 250, k * 320, k * 320, k * 310), v, INK, 3)
         svg.ellipse(k * 285, -104, 36, 22, svg.grad(lighten(PLUSH, 0.35), darken(PLUSH, 0.2)), INK, 2.5)
         svg.ellipse(k * 285, -104, 14, 9, None, darken(PLUSH, 0.5), 2)
-    sh.textured_path(svg, "M-320,110 L-320,-120 C-250,-380 250,-380 320,-120 L320,110 Z", "cloth", 0.3)
-    sh.highlight(svg, "M-150,-300 C-120,-360 -60,-375 0,-378", 8, 0.25)
+    sc.texture_path(svg, "M-320,110 L-320,-120 C-250,-380 250,-380 320,-120 L320,110 Z", "cloth", 0.3)
+    sh.streak(svg, "M-150,-300 C-120,-360 -60,-375 0,-378", 8, 0.25)
 
 
 def draw_corner(svg, w, h):

@@ -5,6 +5,7 @@ panel, the icon's copy and the item's own picture."""
 import glyphs as gl
 import parts
 import scenery as sc
+from kit import depth
 from kit import shading as sh
 from kit.registry import symbol
 from kit.svg import darken
@@ -52,15 +53,15 @@ def medallion_xy(i):
 def draw_tray_big(svg, complete):
     """The tray seen from above: its board frame, and the medallions' compartment (shut or open)."""
     side = 4 * SLOT_STEP + 40
-    sh.contact_shadow(svg, 0, side / 2 + 30, 330, 24, 0.5)
+    depth.contact_shadow(svg, 0, side / 2 + 30, 330, 24, 0.5)
     x0 = BOARD_CX - side / 2 - 20
     fw = COMPARTMENT[0] + COMPARTMENT[2] + 24 - x0
     svg.rect(x0, -side / 2 - 20, fw, side + 40, sc.wood_fill(svg, sc.WOOD_LIGHT, "diag", 0.18), INK, 3, rx=14)
-    sh.textured_rect(svg, x0, -side / 2 - 20, fw, side + 40, "grain", 0.3, rx=14)
+    sc.texture_rect(svg, x0, -side / 2 - 20, fw, side + 40, "grain", 0.3, rx=14)
     svg.rect(BOARD_CX - side / 2, -side / 2, side, side, svg.grad("#8a5a38", "#5a3420"), INK, 2, rx=6)
     svg.rect(BOARD_CX - side / 2 - 8, -side / 2 - 8, side + 16, side + 16, None, gold_fill(svg), 3, rx=10)
     x, y, w, h = COMPARTMENT
-    sh.recess_rect(svg, x, y, w, h, svg.grad(darken(sc.VELVET, 0.2), darken(sc.VELVET, 0.6)), rx=8, depth=10)
+    sh.recess_rect(svg, x, y, w, h, svg.grad(darken(sc.VELVET, 0.2), darken(sc.VELVET, 0.6)), rx=8, size=10)
     if not complete:
         # the compartment's cover: the four emblems engraved on it tell what waits beneath
         svg.rect(x - 4, y - 4, w + 8, h + 8, sc.wood_fill(svg, sc.WOOD, "diag", 0.16), INK, 2, rx=8)
@@ -73,10 +74,9 @@ def draw_tray_big(svg, complete):
 def draw_glass_lid(svg):
     side = 4 * SLOT_STEP + 40
     x0 = BOARD_CX - side / 2 - 12
-    svg.rect(x0, -side / 2 - 12, side + 24, side + 24, sh.alpha_linear(svg, [(0, "#eef4ff", 0.45), (0.5, "#c8d8f0", 0.12),
-                                                                             (1, "#eef4ff", 0.3)], "diag"), "#d8e4f0", 3, rx=10)
-    sh.highlight(svg, "M%d,%d L%d,%d" % (x0 + 40, -side / 2 + 140, x0 + 200, -side / 2 + 10), 12, 0.3)
-    sh.highlight(svg, "M%d,%d L%d,%d" % (x0 + 70, -side / 2 + 220, x0 + 300, -side / 2 + 20), 4, 0.35)
+    svg.rect(x0, -side / 2 - 12, side + 24, side + 24, depth.alpha_linear(svg, "#e4eeff", 0, 0, "diag", stops=[(0, 0.45), (0.5, 0.12), (1, 0.3)]), "#d8e4f0", 3, rx=10)
+    sh.streak(svg, "M%d,%d L%d,%d" % (x0 + 40, -side / 2 + 140, x0 + 200, -side / 2 + 10), 12, 0.3)
+    sh.streak(svg, "M%d,%d L%d,%d" % (x0 + 70, -side / 2 + 220, x0 + 300, -side / 2 + 20), 4, 0.35)
 
 def draw_catch(svg):
     svg.rect(-30, -20, 60, 40, gold_fill(svg), GOLD_DARK, 2, rx=8)

@@ -14,6 +14,7 @@ import shelves
 import sideboard
 import sidetable
 import vitrine
+from kit import depth
 from kit import shading as sh
 from kit.registry import picture, symbol
 from kit.room_frame import frame_children
@@ -67,7 +68,7 @@ def bg_lectern(svg):
 def bg_board(svg):
     """zoom7: looking down on the lectern's top; its wood round the board."""
     svg.rect(0, 0, W, H, sc.wood_fill(svg, sc.WOOD_LIGHT, "diag", 0.16), None)
-    sh.textured_rect(svg, 0, 0, W, H, "grain", 0.35)
+    sc.texture_rect(svg, 0, 0, W, H, "grain", 0.35)
     svg.rect(40, 40, W - 80, H - 80, None, sc.gold_fill(svg), 5, rx=18)
     sh.glow(svg, 200, 100, 500, sc.CANDLE, 0.18)
     sc.finish(svg, W, H, 0.6)
@@ -114,8 +115,7 @@ BACKDROPS = {"room": backdrop_room, "wall": backdrop_wall}
 def shade_symbol(side):
     """A soft shadow over one half of the sideboard: each of its two close-ups is lit on its own side."""
     def draw(svg):
-        stops = [(0, "#000000", 0.0), (1, "#000000", 0.42)]
-        svg.rect(0, 0, 420, H, sh.alpha_linear(svg, stops, "right" if side > 0 else "left"), None)
+        svg.rect(0, 0, 420, H, depth.alpha_linear(svg, "#000000", 0.0, 0.42, "right" if side > 0 else "left"), None)
     return parts.region_symbol("Level5Shade%s" % ("Right" if side > 0 else "Left"), "shade_%s" % ("right" if side > 0 else "left"),
                                0, 0, 420, H, draw)
 

@@ -7,6 +7,7 @@ import glyphs as gl
 import items
 import parts
 import scenery as sc
+from kit import depth
 from kit import shading as sh
 from kit.registry import symbol
 from kit.svg import darken, lighten
@@ -45,7 +46,7 @@ def rosette(svg, cx, cy, r):
 def draw_socket(svg):
     """An empty square socket, lined with the card-back lattice (state 1 of a board tile)."""
     h = TILE / 2
-    sh.recess_rect(svg, -h, -h, TILE, TILE, svg.grad(darken(CARD_BACK, 0.2), darken(CARD_BACK, 0.6)), rx=10, depth=12)
+    sh.recess_rect(svg, -h, -h, TILE, TILE, svg.grad(darken(CARD_BACK, 0.2), darken(CARD_BACK, 0.6)), rx=10, size=12)
     lattice(svg, -h + 10, -h + 10, TILE - 20, TILE - 20, GOLD_DARK, 1.2, 0.5)
     sh.inner_shadow(svg, sh.path_d_rect(-h, -h, TILE, TILE, 10), 12, 0.55)
 
@@ -66,12 +67,12 @@ def draw_board(svg, cards=False):
     w, h = BOARD_W, BOARD_H
     svg.rect(-w / 2 + 10, -h / 2 + 14, w, h, "#000000", None, rx=20, opacity=0.45)
     svg.rect(-w / 2, -h / 2, w, h, sc.wood_fill(svg, sc.WOOD, "diag", 0.18), INK, 3, rx=20)
-    sh.textured_rect(svg, -w / 2, -h / 2, w, h, "grain", 0.32, rx=20)
+    sc.texture_rect(svg, -w / 2, -h / 2, w, h, "grain", 0.32, rx=20)
     svg.rect(-w / 2 + 16, -h / 2 + 16, w - 32, h - 32, None, gold_fill(svg), 4, rx=14)
     svg.rect(-w / 2 + 26, -h / 2 + 26, w - 52, h - 52, None, GOLD_DARK, 1.5, rx=10, opacity=0.7)
     for name, y in ROW_Y.items():
         sw = 6 * STEP + 10
-        sh.recess_rect(svg, -sw / 2, y - TILE / 2 - 10, sw, TILE + 20, darken(sc.WOOD_DARK, 0.3), rx=12, depth=8)
+        sh.recess_rect(svg, -sw / 2, y - TILE / 2 - 10, sw, TILE + 20, darken(sc.WOOD_DARK, 0.3), rx=12, size=8)
         if name == "top" and not cards:
             svg.rect(-sw / 2 - 4, y - TILE / 2 - 14, sw + 8, TILE + 28, None, GOLD, 2.5, rx=14)
     for x in (-w / 2 + 40, w / 2 - 40):
@@ -145,7 +146,7 @@ DRAWER_Y = 150
 def draw_lectern_stand(svg):
     """The lectern's legs and stretcher, below its top (origin at the board's centre)."""
     wood = sc.wood_fill(svg, sc.WOOD, "right", 0.16)
-    sh.contact_shadow(svg, 0, 420, 330, 30, 0.6)
+    depth.contact_shadow(svg, 0, 420, 330, 30, 0.6)
     for x in (-270, 250):
         svg.path("M%d,200 L%d,200 L%d,420 L%d,420 Z" % (x, x + 24, x + 18, x + 6), wood, INK, 2)
         for y in (260, 330):
@@ -165,12 +166,12 @@ def draw_lectern_top(svg, opened):
     # the apron under the top, with the drawer's front (a card-back emblem, no handle: it opens itself)
     ay = BOARD_H * COPY_SCALE / 2 + 30
     svg.rect(-w / 2 + 20, ay, w - 40, 110, sc.wood_fill(svg, sc.WOOD, "down", 0.12), INK, 2)
-    sh.textured_rect(svg, -w / 2, -BOARD_H * COPY_SCALE / 2 - 30, w, BOARD_H * COPY_SCALE + 170, "grain", 0.28)
+    sc.texture_rect(svg, -w / 2, -BOARD_H * COPY_SCALE / 2 - 30, w, BOARD_H * COPY_SCALE + 170, "grain", 0.28)
     dw, dh = 300, 80
     if not opened:
         drawer_front(svg, 0, DRAWER_Y, dw, dh)
         return
-    sh.recess_rect(svg, -dw / 2, DRAWER_Y - dh / 2, dw, dh, "#120808", depth=8)
+    sh.recess_rect(svg, -dw / 2, DRAWER_Y - dh / 2, dw, dh, "#120808", size=8)
     # the drawer pulled out: its inside, then its front nearer and lower
     svg.poly([(-dw * 0.46, DRAWER_Y - 30), (dw * 0.46, DRAWER_Y - 30), (dw * 0.56, DRAWER_Y + 70), (-dw * 0.56, DRAWER_Y + 70)],
              svg.grad(sc.VELVET, darken(sc.VELVET, 0.4), "down"), INK, 2)

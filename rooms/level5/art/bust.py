@@ -1,8 +1,7 @@
 """The marble bust in its arched wall niche ("zoom2"), where the globe's crank (item 13) lies on
 the sill. Drawn with the sill's centre at (0, 0)."""
 import scenery as sc
-from kit import depth
-from kit import shading as sh
+from kit import depth, look
 from kit.svg import darken, lighten
 from scenery import GOLD_DARK, INK, gold_fill
 
@@ -25,7 +24,7 @@ def draw_niche(svg):
     svg.path("M%d,0 L%d,%d A%d,%d 0 0 1 %d,%d L%d,0" % (-r - 12, -r - 12, NICHE_TOP + r, r + 12, r + 12, r + 12, NICHE_TOP + r, r + 12),
              None, gold_fill(svg, "right"), 6)
     svg.path(niche_d(), svg.grad(darken(sc.WALL, 0.35), darken(sc.WALL, 0.6), "down"), INK, 2)
-    sh.inner_shadow(svg, niche_d(), 22, 0.65)
+    look.inner_shade(svg, niche_d(), 22, 0.65)
     # the gold shell in the arch's head
     cy = NICHE_TOP + r - 10
     for k in range(9):
@@ -34,7 +33,7 @@ def draw_niche(svg):
         svg.path("M0,0 L-9,-92 Q0,-100 9,-92 Z", gold_fill(svg, "down"), GOLD_DARK, 1, opacity=0.85)
         svg.end()
     svg.circle(0, cy, 16, gold_fill(svg), GOLD_DARK, 1.5)
-    sh.glow(svg, -40, -200, 200, sc.CANDLE, 0.16)
+    depth.glow(svg, -40, -200, 200, sc.CANDLE, 0.16)
 
 
 def draw_sill(svg):
@@ -77,7 +76,7 @@ def draw_bust(svg):
     svg.path("M0,-282 L-7,-252 L6,-250", None, out, 2)
     svg.path("M-14,-236 Q0,-230 14,-236", None, out, 2)
     svg.ellipse(-22, -300, 16, 24, "#ffffff", None, opacity=0.35)
-    sh.streak(svg, "M-100,-80 C-100,-130 -80,-160 -44,-172", 6, 0.35)
+    sc.streak(svg, "M-100,-80 C-100,-130 -80,-160 -44,-172", 6, 0.35)
 
 
 def draw_all(svg):

@@ -7,8 +7,7 @@ goes down (state 2) and then slides the hasp's cover aside (state 3), showing th
 import glyphs as gl
 import parts
 import scenery as sc
-from kit import depth
-from kit import shading as sh
+from kit import depth, look, paths
 from kit.registry import symbol
 from kit.svg import darken, lighten
 from scenery import GOLD_DARK, GOLD_LIGHT, INK, gold_fill
@@ -34,7 +33,7 @@ def draw_socket(svg, emblem):
     svg.circle(0, 0, r + 4, gold_fill(svg), GOLD_DARK, 1.5)
     svg.path(d, svg.grad("#1a0c14", "#3a1a2c"), None)
     gl.medallion_emblem(svg, emblem, 0, 0, r * 0.62, colour="#8a6a3a", sw=1.2)
-    sh.inner_shadow(svg, d, 6, 0.7)
+    look.inner_shade(svg, d, 6, 0.7)
 
 
 def socket_symbol(emblem):
@@ -110,7 +109,7 @@ def draw_body(svg):
     svg.poly([(hx - 6, hy + 12), (hx + 6, hy + 12), (hx + 9, hy + 34), (hx - 9, hy + 34)], "#0a0606", None)
     lx, ly = LEVER
     svg.rect(x + w - 4, ly - 60, 30, 120, gold_fill(svg, "right"), GOLD_DARK, 2, rx=6)
-    sh.recess_rect(svg, x + w + 5, ly - 50, 12, 100, "#0a0606", rx=5, size=3)
+    sc.hole_rect(svg, x + w + 5, ly - 50, 12, 100, "#0a0606", rx=5, size=3)
 
 
 def draw_lid(svg):
@@ -123,7 +122,7 @@ def draw_lid(svg):
     sc.texture_rect(svg, x, top, w, LID_H, "grain", 0.3)
     for bx in (x + 40, x + w - 70):
         band(svg, bx, top - 6, 30, LID_H + 6)
-    sh.streak(svg, "M%d,%d C%d,%d %d,%d %d,%d" % (x + 40, top + 26, x + 120, top + 4, x + 260, top - 4, x + 330, top - 4), 6, 0.25)
+    sc.streak(svg, "M%d,%d C%d,%d %d,%d %d,%d" % (x + 40, top + 26, x + 120, top + 4, x + 260, top - 4, x + 330, top - 4), 6, 0.25)
 
 
 def draw_lid_open(svg):
@@ -143,7 +142,7 @@ def draw_inside(svg):
     """The open chest's inside seen over its front wall."""
     x, y, w, h = BODY
     svg.rect(x + 14, y - 4, w - 28, 34, svg.grad(darken(sc.VELVET, 0.5), sc.VELVET, "down"), INK, 2)
-    sh.inner_shadow(svg, sh.path_d_rect(x + 14, y - 4, w - 28, 34), 8, 0.7)
+    look.inner_shade(svg, paths.rect_d(x + 14, y - 4, w - 28, 34), 8, 0.7)
 
 
 def draw_cover(svg):

@@ -9,7 +9,6 @@ import glyphs as gl
 import parts
 import scenery as sc
 from kit import depth
-from kit import shading as sh
 from kit.registry import symbol
 from kit.svg import darken, lighten
 from scenery import GOLD, GOLD_DARK, GOLD_LIGHT, INK, gold_fill
@@ -53,7 +52,7 @@ def draw_case(svg, rod_to=None):
         svg.line(r1 * math.sin(a), -r1 * math.cos(a), (FACE_R - 3) * math.sin(a), -(FACE_R - 3) * math.cos(a), INK,
                  3 if k % 5 == 0 else 1)
     for x in WINDOWS_X:
-        sh.recess_rect(svg, x - WINDOW_W / 2 - 3, WINDOW_Y - WINDOW_H / 2 - 3, WINDOW_W + 6, WINDOW_H + 6, "#3a2a20", size=4)
+        sc.hole_rect(svg, x - WINDOW_W / 2 - 3, WINDOW_Y - WINDOW_H / 2 - 3, WINDOW_W + 6, WINDOW_H + 6, "#3a2a20", size=4)
     hands(svg)
     # the pendulum window below the face
     svg.path("M-34,150 L-34,132 A34,24 0 0 1 34,132 L34,150 Z", "#140a0a", GOLD_DARK, 2)
@@ -69,8 +68,8 @@ def hands(svg, s=1.0):
 def draw_face_glass(svg):
     """The glass door over the face, catching the candle light (the windows behind it can't be read)."""
     svg.circle(0, 0, FACE_R + 4, depth.alpha_linear(svg, "#fff6e0", 0, 0, "diag", stops=[(0, 0.55), (0.45, 0.2), (0.55, 0.45), (1, 0.1)]), None)
-    sh.streak(svg, "M-80,-30 Q-60,-80 -10,-96", 10, 0.5)
-    sh.streak(svg, "M-70,60 L60,-70", 14, 0.28)
+    sc.streak(svg, "M-80,-30 Q-60,-80 -10,-96", 10, 0.5)
+    sc.streak(svg, "M-70,60 L60,-70", 14, 0.28)
 
 
 def draw_clock_view(svg, rod_to):

@@ -1,16 +1,14 @@
 """A rolling dial seen through its window (the clock's drums, the cryptex's rings): the picture of
 its state in front, the pictures before and after it squeezed above and below as they turn out
 of sight, the whole shaded like a cylinder."""
-from kit import depth
-from kit import shading as sh
+from kit import depth, look, paths
 
 
 def draw_rolling(svg, w, h, state, count, face, band, edge, spread, squeeze):
     """face(svg, k, front): draws picture k centred on (0, 0) (front: the one that counts);
     band: the cylinder's colours from its edge to its middle; spread: how far above and below the
     neighbours are; squeeze: their height, as a part of the front picture's."""
-    url = sh.clip(svg, '<rect x="%s" y="%s" width="%s" height="%s" rx="6"/>' % (-w / 2, -h / 2, w, h))
-    sh.begin_clip(svg, url)
+    look.clip(svg, paths.rect_d(-w / 2, -h / 2, w, h, 6))
     outer, mid, centre = band
     svg.rect(-w / 2, -h / 2, w, h, svg.grad(centre, centre, "down", stops=[
         (0, outer), (0.24, mid), (0.5, centre), (0.76, mid), (1, outer)]), None)

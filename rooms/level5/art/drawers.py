@@ -3,7 +3,6 @@ front (with its fitting), the inside seen from above as the drawer comes out, an
 that move the front down and nearer while the inside opens behind it."""
 import parts
 import scenery as sc
-from kit import shading as sh
 from kit.svg import darken, lighten
 from scenery import GOLD, GOLD_DARK, GOLD_LIGHT, INK, SILVER, gold_fill
 

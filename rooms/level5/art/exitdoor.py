@@ -4,8 +4,7 @@ hinge and the moonlit garden shows through. Drawn with the doorway's centre at (
 import glyphs as gl
 import parts
 import scenery as sc
-from kit import depth
-from kit import shading as sh
+from kit import depth, look
 from kit.registry import symbol
 from kit.svg import darken, lighten
 from scenery import GOLD, GOLD_DARK, GOLD_LIGHT, INK, gold_fill
@@ -23,14 +22,13 @@ def opening_d(w=DW, h=DH, grow=0):
 
 def draw_outside(svg):
     """What the open door shows: a starry night, the moon, a lit path between hedges."""
-    url = sh.clip(svg, '<path d="%s"/>' % opening_d())
-    sh.begin_clip(svg, url)
+    look.clip(svg, opening_d())
     svg.rect(-DW / 2, -DH / 2, DW, DH, svg.grad("#1a2a5a", "#4a5a8a", "down"), None)
     for k in range(26):
         x = -DW / 2 + (k * 137) % DW
         y = -DH / 2 + (k * 71) % int(DH * 0.55)
         svg.circle(x, y, 1.5 + (k % 3) * 0.8, "#fff8e0", None, opacity=0.9)
-    sh.glow(svg, 90, -170, 110, "#f0f4ff", 0.45)
+    depth.glow(svg, 90, -170, 110, "#f0f4ff", 0.45)
     svg.circle(90, -170, 36, svg.radial("#ffffff", "#d8dcf0"), None)
     svg.rect(-DW / 2, 60, DW, DH / 2 - 60, svg.grad("#1e3a2a", "#0e2018", "down"), None)
     svg.path("M-60,%d L60,%d L170,%d L-170,%d Z" % (60, 60, DH / 2, DH / 2), svg.grad("#b8b0a0", "#6a6458", "down"), None)
@@ -50,7 +48,7 @@ def draw_frame(svg):
     svg.path("M-26,%d L26,%d L18,%d L-18,%d Z" % (-DH / 2 - 48, -DH / 2 - 48, -DH / 2 + 8, -DH / 2 + 8), gold_fill(svg, "down"), GOLD_DARK, 2)
     svg.path(opening_d(), "#0a0610", None)
     draw_outside(svg)
-    sh.inner_shadow(svg, opening_d(), 16, 0.55)
+    look.inner_shade(svg, opening_d(), 16, 0.55)
     svg.rect(-DW / 2 - 50, DH / 2 - 6, DW + 100, 26, svg.grad("#8a7a90", "#3a2a42", "down"), INK, 2, rx=4)
 
 
@@ -73,7 +71,7 @@ def draw_leaf(svg):
     svg.rect(lx - 34, ly - 70, 68, 150, gold_fill(svg), GOLD_DARK, 2.5, rx=14)
     for y in (ly - 56, ly + 66):
         svg.circle(lx, y, 5, GOLD_LIGHT, GOLD_DARK, 1)
-    sh.recess_rect(svg, lx - 4, ly - 6, 8, 30, "#0a0606", size=3)
+    sc.hole_rect(svg, lx - 4, ly - 6, 8, 30, "#0a0606", size=3)
     svg.circle(lx, ly - 8, 11, "#0a0606", None)
     svg.circle(lx - 70, ly + 10, 24, None, gold_fill(svg), 7)
     svg.circle(lx - 70, ly - 16, 8, gold_fill(svg), GOLD_DARK, 1.5)

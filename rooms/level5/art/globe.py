@@ -4,8 +4,7 @@ one per turn, and `jo`, the northern cap that rises on a gold rod to show the kn
 import items
 import parts
 import scenery as sc
-from kit import depth
-from kit import shading as sh
+from kit import depth, look
 from kit.registry import centred, symbol
 from kit.svg import darken, lighten
 from scenery import GOLD_DARK, GOLD_LIGHT, INK, gold_fill
@@ -29,8 +28,7 @@ CONTINENTS = [
 
 
 def _sphere_surface(svg, clip_d):
-    url = sh.clip(svg, '<path d="%s"/>' % clip_d)
-    sh.begin_clip(svg, url)
+    look.clip(svg, clip_d)
     svg.circle(0, EQ, R, svg.radial(lighten(PARCHMENT, 0.35), darken(PARCHMENT, 0.35), cx=0.35, cy=0.3, r=0.85), None)
     svg.begin("translate(0,%s)" % (EQ + 60))
     for d in CONTINENTS:
@@ -67,7 +65,7 @@ def draw_stand(svg):
     # the crank socket: a gold boss with a square hole
     sx, sy = SOCKET
     svg.circle(sx, sy, 18, g, GOLD_DARK, 2)
-    sh.recess_rect(svg, sx - 6, sy - 6, 12, 12, "#120808", size=3)
+    sc.hole_rect(svg, sx - 6, sy - 6, 12, 12, "#120808", size=3)
     # back half of the horizon ring, then the lower hemisphere
     svg.path("M%d,%d A%d,%d 0 0 1 %d,%d" % (-R - 42, EQ, R + 42, (R + 42) * TILT, R + 42, EQ), None, GOLD_DARK, 14)
     _sphere_surface(svg, lower_d())
@@ -98,7 +96,7 @@ GEMS = _gem_xy()
 
 
 def draw_lit_gem(svg):
-    sh.glow(svg, 0, 0, 18, "#ff6a5a", 0.6)
+    depth.glow(svg, 0, 0, 18, "#ff6a5a", 0.6)
     svg.circle(0, 0, 7, svg.radial("#fff0c0", "#e03a2a"), GOLD_DARK, 1.5)
 
 
@@ -107,12 +105,12 @@ def draw_cap(svg):
     svg.path(cap_d(), None, INK, 2)
     svg.path("M%d,%d A%d,%d 0 0 0 %d,%d" % (-R, EQ, R, R * TILT, R, EQ), None, GOLD_DARK, 3)
     svg.circle(0, EQ - R, 10, gold_fill(svg), GOLD_DARK, 1.5)
-    sh.streak(svg, "M-95,-150 Q-70,-185 -30,-200", 6, 0.35)
+    sc.streak(svg, "M-95,-150 Q-70,-185 -30,-200", 6, 0.35)
 
 
 def draw_hollow(svg):
     svg.ellipse(0, EQ, R - 4, R * TILT - 2, "#2a0a1e", INK, 2)
-    sh.inner_shadow(svg, "M%d,%d A%d,%d 0 1 1 %d,%d A%d,%d 0 1 1 %d,%d Z" % (-R + 4, EQ, R - 4, R * TILT - 2, R - 4, EQ,
+    look.inner_shade(svg, "M%d,%d A%d,%d 0 1 1 %d,%d A%d,%d 0 1 1 %d,%d Z" % (-R + 4, EQ, R - 4, R * TILT - 2, R - 4, EQ,
                                                                           R - 4, R * TILT - 2, -R + 4, EQ), 10, 0.7)
     svg.ellipse(0, EQ + 4, 70, 16, svg.grad(lighten(sc.VELVET, 0.2), darken(sc.VELVET, 0.3), "down"), INK, 1.5)
 

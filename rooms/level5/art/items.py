@@ -6,7 +6,6 @@ import math
 import glyphs as gl
 import scenery as sc
 from kit import depth
-from kit import shading as sh
 from kit.svg import darken, lighten
 from scenery import GOLD, GOLD_DARK, GOLD_LIGHT, INK, IVORY, PARCHMENT, SILVER, gold_fill
 
@@ -78,7 +77,7 @@ def egg(svg, state=1):
         for k in (-1, 1):
             svg.circle(k * 6, -1.5, 1.8, GOLD_DARK, None)
     else:
-        sh.glow(svg, 0, -1.5, 14, "#ff7090", 0.5)
+        depth.glow(svg, 0, -1.5, 14, "#ff7090", 0.5)
 
 
 # --- item 2: the locked diary (four states) --------------------------------------------------------

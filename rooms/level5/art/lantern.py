@@ -7,7 +7,6 @@ import items
 import parts
 import scenery as sc
 from kit import depth
-from kit import shading as sh
 from kit.registry import symbol
 from kit.svg import darken, lighten
 from scenery import GOLD, GOLD_DARK, GOLD_LIGHT, INK, gold_fill
@@ -76,7 +75,7 @@ def draw_lantern(svg):
     # the little window in the side where the flame shows
     svg.circle(x + w / 2 + 10, y + h / 2, 40, gold_fill(svg), GOLD_DARK, 2)
     svg.circle(x + w / 2 + 10, y + h / 2, 30, svg.radial("#6a2010", "#1a0604"), INK, 1.5)
-    sh.streak(svg, "M%d,%d A22,22 0 0 1 %d,%d" % (x + w / 2 - 8, y + h / 2 - 6, x + w / 2 + 6, y + h / 2 - 22), 3, 0.5)
+    sc.streak(svg, "M%d,%d A22,22 0 0 1 %d,%d" % (x + w / 2 - 8, y + h / 2 - 6, x + w / 2 + 6, y + h / 2 - 22), 3, 0.5)
     # lens tube with its brass rings and the glass at its end
     lx, ly = LENS
     svg.rect(lx, ly - 34, x - lx + 4, 68, brass, GOLD_DARK, 2)
@@ -87,7 +86,7 @@ def draw_lantern(svg):
     # the slide gate: a slot in the top of the tube
     gx, gy = GATE
     svg.rect(gx - 16, gy - 26, 32, 30, gold_fill(svg), GOLD_DARK, 2, rx=3)
-    sh.recess_rect(svg, gx - 8, gy - 24, 16, 22, "#0a0606", size=3)
+    sc.hole_rect(svg, gx - 8, gy - 24, 16, 22, "#0a0606", size=3)
 
 
 def draw_gate_lip(svg):
@@ -105,7 +104,7 @@ def draw_upright_slide(svg):
 def draw_flame(svg):
     x, y, w, h = BODY
     cx, cy = x + w / 2 + 10, y + h / 2
-    sh.glow(svg, cx, cy, 120, "#ffc060", 0.55)
+    depth.glow(svg, cx, cy, 120, "#ffc060", 0.55)
     svg.circle(cx, cy, 26, svg.radial("#fff6c8", "#ff9a30"), None)
 
 
@@ -119,7 +118,7 @@ def draw_beam(svg):
 def draw_image(svg):
     """The projected picture: a warm disc of light with the four signs, left to right."""
     sx, sy, r = SPOT
-    sh.glow(svg, sx, sy, r * 1.25, "#fff2b8", 0.55)
+    depth.glow(svg, sx, sy, r * 1.25, "#fff2b8", 0.55)
     svg.circle(sx, sy, r, depth.alpha_radial(svg, "#fff6d0", 0.95, 0.2, mid=(0.8, 0.85)), None)
     for i, state in enumerate(CODE):
         gl.sky(svg, gl.SKY[state - 1], sx + (i - 1.5) * 78, sy, 32, sw=2.5)

@@ -16,7 +16,7 @@ import sidetable
 import vitrine
 from globe import draw_ring, draw_stand
 from globe import draw_cap as draw_globe_cap
-from kit import shading as sh
+from kit import depth
 from kit.registry import picture
 
 W, H = 1124, 700
@@ -131,7 +131,7 @@ def draw_main(svg):
     placed(svg, GLOBE, draw_globe)
     placed(svg, ARMCHAIR, sidetable.draw_armchair)
     x, y, s = TABLE
-    sh.glow(svg, x + sidetable.LAMP_FLAME[0] * s, y + sidetable.LAMP_FLAME[1] * s, 70, sc.CANDLE, 0.45)
+    depth.glow(svg, x + sidetable.LAMP_FLAME[0] * s, y + sidetable.LAMP_FLAME[1] * s, 70, sc.CANDLE, 0.45)
     placed(svg, CHEST, draw_chest)
     draw_lantern(svg)
     sc.finish(svg, W, H, 0.5)

@@ -8,11 +8,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools", "art"))
 
-from kit import registry, shading  # noqa: E402
+from kit import registry  # noqa: E402
 from kit.output import write_assets  # noqa: E402
 
 registry.PREFIX = "level5/"
-shading.share_gradients()
 
 import views  # noqa: E402
 

@@ -6,8 +6,7 @@ import items
 import parts
 import scenery as sc
 from tray import BOARD_CX, SLOT_STEP, draw_catch, draw_glass_lid, draw_tray_big, medallion_xy, slot_xy, ss_symbol
-from kit import depth
-from kit import shading as sh
+from kit import depth, look, paths
 from kit.registry import centred, symbol
 from kit.svg import darken, lighten
 from scenery import GOLD, GOLD_DARK, GOLD_LIGHT, INK, gold_fill
@@ -22,10 +21,10 @@ def draw_board(svg):
     svg.rect(-w / 2, -h / 2, w, h, sc.wood_fill(svg, sc.WOOD, "diag", 0.2), INK, 3, rx=22)
     sc.texture_rect(svg, -w / 2, -h / 2, w, h, "grain", 0.3, rx=22)
     svg.rect(-w / 2 + 14, -h / 2 + 14, w - 28, h - 28, None, gold_fill(svg), 5, rx=16)
-    inner = sh.path_d_rect(-w / 2 + 24, -h / 2 + 24, w - 48, h - 48, 12)
+    inner = paths.rect_d(-w / 2 + 24, -h / 2 + 24, w - 48, h - 48, 12)
     svg.path(inner, svg.radial(lighten(sc.VELVET, 0.12), darken(sc.VELVET, 0.55), cx=0.45, cy=0.4, r=0.8), None)
     sc.texture_path(svg, inner, "cloth", 0.3)
-    sh.inner_shadow(svg, inner, 16, 0.6)
+    look.inner_shade(svg, inner, 16, 0.6)
     for x, y in ((-w / 2 + 14, -h / 2 + 14), (w / 2 - 14, -h / 2 + 14), (-w / 2 + 14, h / 2 - 14), (w / 2 - 14, h / 2 - 14)):
         svg.circle(x, y, 9, gold_fill(svg), GOLD_DARK, 1.5)
 

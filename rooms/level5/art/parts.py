@@ -3,6 +3,7 @@ simple picture symbols. Item pictures are drawn once and reused, scaled, by the 
 icons on the bar and the copies in other views."""
 import items
 from kit.registry import centred, picture, symbol
+from kit.room import child
 
 ITEM_BOX = 110   # an item's picture is ITEM_BOX x ITEM_BOX units, centred
 
@@ -40,27 +41,19 @@ def pickup_symbol(n, state=1):
 
 
 def pickup(n, x, y, scale=1.0, **extra):
-    d = {"name": "thing%d" % n, "symbol": pickup_symbol(n), "x": round(x, 2), "y": round(y, 2)}
-    if scale != 1.0:
-        d["scale"] = round(scale, 3)
-    d.update(extra)
-    return d
+    return child("thing%d" % n, pickup_symbol(n), x, y, scale, **extra)
 
 
 def copy(n, x, y, scale, **extra):
     """A display-only copy of pick-up n (named thingN like the pick-up, no touch area)."""
-    d = {"name": "thing%d" % n, "symbol": item_symbol(n), "x": round(x, 2), "y": round(y, 2), "scale": round(scale, 3)}
-    d.update(extra)
-    return d
+    return child("thing%d" % n, item_symbol(n), x, y, scale, **extra)
 
 
 def hit(name, w, h, x=0, y=0, **extra):
     """A child that only takes touches: w x h centred on x, y (at least 70 x 86)."""
     w, h = max(w, 70), max(h, 86)
     sym = symbol("Level5Hit_%dx%d" % (w, h), {"hit": [-w / 2.0, -h / 2.0, w, h]})
-    d = {"name": name, "symbol": sym, "x": round(x, 2), "y": round(y, 2)}
-    d.update(extra)
-    return d
+    return child(name, sym, x, y, **extra)
 
 
 def art_symbol(name, pic_name, w, h, draw, *args, **extra):

@@ -4,9 +4,7 @@ Drawing functions take the position in the picture's units; close-ups call them 
 size than the main view, so a thing looks the same from afar and close by."""
 import random
 
-from kit import depth
-from kit import shading as sh
-from kit import texture
+from kit import depth, look, paths, texture, tiling
 from kit.svg import darken, lighten
 
 INK = "#1b0f1a"          # outlines
@@ -61,6 +59,16 @@ def texture_path(svg, d, kind, strength=0.3, vertical=False):
     texture.lay_path(svg, d, texture_paint(svg, kind, strength, vertical))
 
 
+def hole_rect(svg, x, y, w, h, fill, rx=0, size=8):
+    """An empty rectangular hole or recess, its inner shadow size deep."""
+    look.hole(svg, paths.rect_d(x, y, w, h, rx), fill, depth=size)
+
+
+def streak(svg, d, width=3, opacity=0.45):
+    """A thin light streak along the path d: the shine on glass, metal and lacquer."""
+    svg.path(d, None, "#ffffff", width, opacity=opacity)
+
+
 # --- walls ------------------------------------------------------------------------------------
 def _damask_tile(svg, w, h):
     c = WALL_MOTIF
@@ -83,7 +91,7 @@ def wall(svg, x, y, w, h, scale=1.0):
     """Violet damask wallpaper with a light plaster texture, lit from the top left."""
     svg.rect(x, y, w, h, svg.grad(lighten(WALL, 0.1), darken(WALL, 0.22)), None)
     tw, th = 80 * scale, 110 * scale
-    svg.rect(x, y, w, h, sh.pattern(svg, tw, th, _damask_tile, tw, th), None)
+    svg.rect(x, y, w, h, tiling.pattern(svg, tw, th, _damask_tile, tw, th), None)
     texture_rect(svg, x, y, w, h, "plaster", 0.22)
 
 
@@ -184,7 +192,7 @@ def candle(svg, cx, base_y, h=40, w=10, lit=True):
 def sconce(svg, cx, cy, s=1.0, glow=True):
     """A gold wall sconce with two lit candles; its warm light pools on the wall."""
     if glow:
-        sh.glow(svg, cx, cy - 30 * s, 150 * s, CANDLE, 0.32)
+        depth.glow(svg, cx, cy - 30 * s, 150 * s, CANDLE, 0.32)
     g = gold_fill(svg)
     svg.ellipse(cx, cy + 6 * s, 12 * s, 22 * s, g, GOLD_DARK, 1.2 * s)
     for k in (-1, 1):
@@ -196,7 +204,7 @@ def sconce(svg, cx, cy, s=1.0, glow=True):
 
 def candelabrum(svg, cx, base_y, s=1.0):
     """A standing three-armed candlestick."""
-    sh.glow(svg, cx, base_y - 120 * s, 170 * s, CANDLE, 0.3)
+    depth.glow(svg, cx, base_y - 120 * s, 170 * s, CANDLE, 0.3)
     g = gold_fill(svg, "right")
     depth.contact_shadow(svg, cx, base_y, 34 * s, 8 * s, 0.5)
     svg.path("M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z" % (cx - 30 * s, base_y, cx + 30 * s, base_y, cx + 6 * s,
@@ -247,7 +255,7 @@ def book(svg, x, base_y, w, h, colour, kind, s):
 def compartment(svg, x, y, w, h, seed, s=1.0, skip=()):
     """The inside of one bookcase compartment: dark back, books along its shelf, shadow from above.
     s: how many picture units one unit of a 100-high compartment is; skip: (x1, x2) spans left free."""
-    sh.recess_rect(svg, x, y, w, h, svg.grad(darken(WOOD_DARK, 0.35), darken(WOOD_DARK, 0.6), "down"), size=6 * s)
+    hole_rect(svg, x, y, w, h, svg.grad(darken(WOOD_DARK, 0.35), darken(WOOD_DARK, 0.6), "down"), size=6 * s)
     scale = h / 100.0
     for bx, bw, bh, colour, kind in book_run(seed, w / scale, skip):
         book(svg, x + bx * scale, y + h, bw * scale, min(bh, 92) * scale, colour, kind, s)

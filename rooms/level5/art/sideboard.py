@@ -9,7 +9,6 @@ import items
 import parts
 import scenery as sc
 from kit import depth
-from kit import shading as sh
 from kit.registry import symbol
 from kit.svg import darken, lighten
 from scenery import GOLD, GOLD_DARK, INK, SILVER, gold_fill
@@ -45,7 +44,7 @@ def draw_carcase(svg):
     svg.line(-W / 2 - 10, TOP + 19, W / 2 + 10, TOP + 19, GOLD, 2.5, opacity=0.85)
     # drawer openings (the fronts fill them when shut)
     for cx in (CUP1_X, CUP2_X):
-        sh.recess_rect(svg, cx - DRAWER_W / 2, DRAWER_Y - DRAWER_H / 2, DRAWER_W, DRAWER_H, "#140a0a", size=10)
+        sc.hole_rect(svg, cx - DRAWER_W / 2, DRAWER_Y - DRAWER_H / 2, DRAWER_W, DRAWER_H, "#140a0a", size=10)
     # the lower panels, fixed: carved rosettes, no handles
     for cx in (CUP1_X, CUP2_X):
         sc.raised_panel(svg, cx - DRAWER_W / 2, LOWER_Y[0], DRAWER_W, LOWER_Y[1] - LOWER_Y[0] - 10, sc.WOOD, 10)
@@ -62,7 +61,7 @@ def draw_carcase(svg):
         svg.rect(cx - 5, TOP - 60, 10, 46, gold_fill(svg, "right"), GOLD_DARK, 1.2)
         svg.ellipse(cx, TOP - 60, 14, 4, gold_fill(svg), GOLD_DARK, 1.2)
         sc.candle(svg, cx, TOP - 62, 50, 12)
-        sh.glow(svg, cx, TOP - 130, 110, sc.CANDLE, 0.35)
+        depth.glow(svg, cx, TOP - 130, 110, sc.CANDLE, 0.35)
 
 
 def inlay(svg, cx, cy, r):
@@ -127,7 +126,7 @@ def cup2_symbol():
 def draw_cu(svg, opened, with_tray):
     x, y, w, h = CU_BOX
     y -= CU_Y
-    sh.recess_rect(svg, x, y, w, h, svg.grad("#2a1420", "#140810", "down"), size=12)
+    sc.hole_rect(svg, x, y, w, h, svg.grad("#2a1420", "#140810", "down"), size=12)
     svg.rect(x + 8, y + h * 0.62, w - 16, 10, sc.wood_fill(svg, sc.WOOD_LIGHT, "down"), INK, 1.2)
     if with_tray:
         svg.begin("translate(0,%s) scale(1.25)" % (y + h * 0.62 - 50))
@@ -155,8 +154,8 @@ def glass_fill(svg):
 
 def glass(svg, x, y, w, h):
     svg.rect(x, y, w, h, glass_fill(svg), None)
-    sh.streak(svg, "M%d,%d L%d,%d" % (x + 20, y + h * 0.45, x + w * 0.55, y + 16), 8, 0.28)
-    sh.streak(svg, "M%d,%d L%d,%d" % (x + 24, y + h * 0.65, x + w * 0.8, y + 30), 3, 0.3)
+    sc.streak(svg, "M%d,%d L%d,%d" % (x + 20, y + h * 0.45, x + w * 0.55, y + 16), 8, 0.28)
+    sc.streak(svg, "M%d,%d L%d,%d" % (x + 24, y + h * 0.65, x + w * 0.8, y + 30), 3, 0.3)
 
 
 def cu_symbol():

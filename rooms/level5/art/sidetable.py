@@ -7,7 +7,6 @@ import drawers
 import parts
 import scenery as sc
 from kit import depth
-from kit import shading as sh
 from kit.registry import symbol
 from kit.svg import darken, lighten
 from scenery import GOLD, GOLD_DARK, INK, gold_fill
@@ -33,7 +32,7 @@ def draw_table(svg, low=False):
     svg.rect(-TOP_W / 2 + 40, LEG_TO - 110, TOP_W - 80, 14, sc.wood_fill(svg, sc.WOOD_DARK, "down"), INK, 1.5, rx=4)
     svg.rect(-TOP_W / 2 + 20, 20, TOP_W - 40, APRON_H, sc.wood_fill(svg, sc.WOOD, "diag", 0.14), INK, 2)
     svg.line(-TOP_W / 2 + 24, APRON_H + 12, TOP_W / 2 - 24, APRON_H + 12, GOLD_DARK, 2)
-    sh.recess_rect(svg, -DRAWER.w / 2, DRAWER_Y - DRAWER.h / 2, DRAWER.w, DRAWER.h, "#120808", size=8)
+    sc.hole_rect(svg, -DRAWER.w / 2, DRAWER_Y - DRAWER.h / 2, DRAWER.w, DRAWER.h, "#120808", size=8)
     if low:
         oil_lamp(svg, LAMP_X, 10)
         svg.rect(-TOP_W / 2 - 6, 0, TOP_W + 12, 24, svg.grad(lighten(sc.WOOD_LIGHT, 0.1), darken(sc.WOOD, 0.2), "down"), INK, 2, rx=4)
@@ -60,7 +59,7 @@ def oil_lamp(svg, cx, base_y):
              depth.alpha_linear(svg, "#fff0c8", 0.5, 0.3, "right"), "#c8b080", 2)
     svg.path("M%d,%d Q%d,%d %d,%d Q%d,%d %d,%d Z" % (cx, base_y - 170, cx + 12, base_y - 140, cx, base_y - 116, cx - 12, base_y - 140,
                                                      cx, base_y - 170), svg.radial("#fffbe8", "#ffa030", cx=0.5, cy=0.7, r=0.7), None)
-    sh.streak(svg, "M%d,%d Q%d,%d %d,%d" % (cx - 26, base_y - 150, cx - 24, base_y - 190, cx - 10, base_y - 215), 4, 0.6)
+    sc.streak(svg, "M%d,%d Q%d,%d %d,%d" % (cx - 26, base_y - 150, cx - 24, base_y - 190, cx - 10, base_y - 215), 4, 0.6)
 
 
 def holder_symbol():
@@ -149,7 +148,7 @@ def draw_armchair(svg):
         svg.ellipse(k * 285, -104, 36, 22, svg.grad(lighten(PLUSH, 0.35), darken(PLUSH, 0.2)), INK, 2.5)
         svg.ellipse(k * 285, -104, 14, 9, None, darken(PLUSH, 0.5), 2)
     sc.texture_path(svg, "M-320,110 L-320,-120 C-250,-380 250,-380 320,-120 L320,110 Z", "cloth", 0.3)
-    sh.streak(svg, "M-150,-300 C-120,-360 -60,-375 0,-378", 8, 0.25)
+    sc.streak(svg, "M-150,-300 C-120,-360 -60,-375 0,-378", 8, 0.25)
 
 
 def draw_corner(svg, w, h):
@@ -159,7 +158,7 @@ def draw_corner(svg, w, h):
     draw_armchair(svg)
     svg.end()
     x, y, s = CORNER_TABLE
-    sh.glow(svg, x + LAMP_X * s, y + (10 - 140) * s, 260, sc.CANDLE, 0.4)
+    depth.glow(svg, x + LAMP_X * s, y + (10 - 140) * s, 260, sc.CANDLE, 0.4)
     sc.finish(svg, w, h)
 
 
@@ -177,5 +176,5 @@ def zoom9_children():
 def draw_close_background(svg, w, h):
     sc.sconce(svg, 930, 130, 1.5)
     x, y, s = CLOSE_TABLE
-    sh.glow(svg, x + LAMP_FLAME[0] * s, y + LAMP_FLAME[1] * s, 300, sc.CANDLE, 0.4)
+    depth.glow(svg, x + LAMP_FLAME[0] * s, y + LAMP_FLAME[1] * s, 300, sc.CANDLE, 0.4)
     sc.finish(svg, w, h)

@@ -5,8 +5,7 @@ panel, the icon's copy and the item's own picture."""
 import glyphs as gl
 import parts
 import scenery as sc
-from kit import depth
-from kit import shading as sh
+from kit import depth, look
 from kit.registry import symbol
 from kit.svg import darken
 from scenery import GOLD, GOLD_DARK, INK, gold_fill
@@ -28,7 +27,7 @@ def draw_slot(svg, shape, small=False):
     d = gl.outline(shape, 0, 0, 40 * SLOT / 100.0)
     svg.path(d, svg.grad("#1a0c10", "#3a2018"), None)
     if not small:
-        sh.inner_shadow(svg, d, 6, 0.75)
+        look.inner_shade(svg, d, 6, 0.75)
     svg.path(d, None, GOLD_DARK, 1.2, opacity=0.8)
 
 def slot_symbol(shape):
@@ -61,7 +60,7 @@ def draw_tray_big(svg, complete):
     svg.rect(BOARD_CX - side / 2, -side / 2, side, side, svg.grad("#8a5a38", "#5a3420"), INK, 2, rx=6)
     svg.rect(BOARD_CX - side / 2 - 8, -side / 2 - 8, side + 16, side + 16, None, gold_fill(svg), 3, rx=10)
     x, y, w, h = COMPARTMENT
-    sh.recess_rect(svg, x, y, w, h, svg.grad(darken(sc.VELVET, 0.2), darken(sc.VELVET, 0.6)), rx=8, size=10)
+    sc.hole_rect(svg, x, y, w, h, svg.grad(darken(sc.VELVET, 0.2), darken(sc.VELVET, 0.6)), rx=8, size=10)
     if not complete:
         # the compartment's cover: the four emblems engraved on it tell what waits beneath
         svg.rect(x - 4, y - 4, w + 8, h + 8, sc.wood_fill(svg, sc.WOOD, "diag", 0.16), INK, 2, rx=8)
@@ -75,8 +74,8 @@ def draw_glass_lid(svg):
     side = 4 * SLOT_STEP + 40
     x0 = BOARD_CX - side / 2 - 12
     svg.rect(x0, -side / 2 - 12, side + 24, side + 24, depth.alpha_linear(svg, "#e4eeff", 0, 0, "diag", stops=[(0, 0.45), (0.5, 0.12), (1, 0.3)]), "#d8e4f0", 3, rx=10)
-    sh.streak(svg, "M%d,%d L%d,%d" % (x0 + 40, -side / 2 + 140, x0 + 200, -side / 2 + 10), 12, 0.3)
-    sh.streak(svg, "M%d,%d L%d,%d" % (x0 + 70, -side / 2 + 220, x0 + 300, -side / 2 + 20), 4, 0.35)
+    sc.streak(svg, "M%d,%d L%d,%d" % (x0 + 40, -side / 2 + 140, x0 + 200, -side / 2 + 10), 12, 0.3)
+    sc.streak(svg, "M%d,%d L%d,%d" % (x0 + 70, -side / 2 + 220, x0 + 300, -side / 2 + 20), 4, 0.35)
 
 def draw_catch(svg):
     svg.rect(-30, -20, 60, 40, gold_fill(svg), GOLD_DARK, 2, rx=8)

@@ -15,9 +15,8 @@ import sideboard
 import sidetable
 import vitrine
 from kit import depth
-from kit import shading as sh
 from kit.registry import picture, symbol
-from kit.room_frame import frame_children
+from kit.room import persistent_parts
 
 W, H = 1124, 700
 VIEWS = ["bg1", "zoom2", "zoom3", "zoom5", "zoom6", "zoom7", "zoom8", "zoom9", "zoom10", "zoom11", "zoom12", "zoom14",
@@ -70,7 +69,7 @@ def bg_board(svg):
     svg.rect(0, 0, W, H, sc.wood_fill(svg, sc.WOOD_LIGHT, "diag", 0.16), None)
     sc.texture_rect(svg, 0, 0, W, H, "grain", 0.35)
     svg.rect(40, 40, W - 80, H - 80, None, sc.gold_fill(svg), 5, rx=18)
-    sh.glow(svg, 200, 100, 500, sc.CANDLE, 0.18)
+    depth.glow(svg, 200, 100, 500, sc.CANDLE, 0.18)
     sc.finish(svg, W, H, 0.6)
 
 
@@ -89,6 +88,7 @@ def bg_face(svg):
 
 
 FLOOR, DADO = 600, 430
+PANEL_PARKED = (-1789.4, 353.7)
 # view -> (backdrop: "room", "wall" or None for a picture of its own, name, drawing of what is
 # particular to the view: over the backdrop as its first child, or the whole picture)
 BACKGROUNDS = {
@@ -172,6 +172,5 @@ def room_symbol():
     for view, kids in view_children().items():
         for k in kids:
             children.append(dict(k, **{"in": view}))
-    panel_list = [("panel%d" % n, sym) for n, sym in sorted(panels.panel_symbols().items())]
-    children += frame_children(panel_list, panels.storage_symbol(), ["zoom2", "zoom24"])
+    children += persistent_parts(panels.panel_symbols(), PANEL_PARKED, panels.storage_symbol())
     return symbol("level5", {"states": states, "children": children})

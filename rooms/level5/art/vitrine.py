@@ -7,8 +7,7 @@ import glyphs as gl
 import items
 import parts
 import scenery as sc
-from kit import depth
-from kit import shading as sh
+from kit import depth, look, paths
 from kit.registry import symbol
 from kit.svg import darken, lighten
 from scenery import GOLD, GOLD_DARK, INK, gold_fill
@@ -29,8 +28,7 @@ def tile_xy(k):
 
 def lattice(svg, x, y, w, h, colour=GOLD, sw=1.6, opacity=0.55, step=22):
     """The gold diamond lattice of the card backs and the empty sockets' lining."""
-    url = sh.clip(svg, '<rect x="%s" y="%s" width="%s" height="%s"/>' % (x, y, w, h))
-    sh.begin_clip(svg, url)
+    look.clip(svg, paths.rect_d(x, y, w, h))
     n = int((w + h) / step) + 2
     for i in range(n):
         svg.line(x - h + i * step, y + h, x + i * step, y, colour, sw, opacity=opacity)
@@ -46,9 +44,9 @@ def rosette(svg, cx, cy, r):
 def draw_socket(svg):
     """An empty square socket, lined with the card-back lattice (state 1 of a board tile)."""
     h = TILE / 2
-    sh.recess_rect(svg, -h, -h, TILE, TILE, svg.grad(darken(CARD_BACK, 0.2), darken(CARD_BACK, 0.6)), rx=10, size=12)
+    sc.hole_rect(svg, -h, -h, TILE, TILE, svg.grad(darken(CARD_BACK, 0.2), darken(CARD_BACK, 0.6)), rx=10, size=12)
     lattice(svg, -h + 10, -h + 10, TILE - 20, TILE - 20, GOLD_DARK, 1.2, 0.5)
-    sh.inner_shadow(svg, sh.path_d_rect(-h, -h, TILE, TILE, 10), 12, 0.55)
+    look.inner_shade(svg, paths.rect_d(-h, -h, TILE, TILE, 10), 12, 0.55)
 
 
 def draw_board_tile(svg, picture):
@@ -72,7 +70,7 @@ def draw_board(svg, cards=False):
     svg.rect(-w / 2 + 26, -h / 2 + 26, w - 52, h - 52, None, GOLD_DARK, 1.5, rx=10, opacity=0.7)
     for name, y in ROW_Y.items():
         sw = 6 * STEP + 10
-        sh.recess_rect(svg, -sw / 2, y - TILE / 2 - 10, sw, TILE + 20, darken(sc.WOOD_DARK, 0.3), rx=12, size=8)
+        sc.hole_rect(svg, -sw / 2, y - TILE / 2 - 10, sw, TILE + 20, darken(sc.WOOD_DARK, 0.3), rx=12, size=8)
         if name == "top" and not cards:
             svg.rect(-sw / 2 - 4, y - TILE / 2 - 14, sw + 8, TILE + 28, None, GOLD, 2.5, rx=14)
     for x in (-w / 2 + 40, w / 2 - 40):
@@ -171,7 +169,7 @@ def draw_lectern_top(svg, opened):
     if not opened:
         drawer_front(svg, 0, DRAWER_Y, dw, dh)
         return
-    sh.recess_rect(svg, -dw / 2, DRAWER_Y - dh / 2, dw, dh, "#120808", size=8)
+    sc.hole_rect(svg, -dw / 2, DRAWER_Y - dh / 2, dw, dh, "#120808", size=8)
     # the drawer pulled out: its inside, then its front nearer and lower
     svg.poly([(-dw * 0.46, DRAWER_Y - 30), (dw * 0.46, DRAWER_Y - 30), (dw * 0.56, DRAWER_Y + 70), (-dw * 0.56, DRAWER_Y + 70)],
              svg.grad(sc.VELVET, darken(sc.VELVET, 0.4), "down"), INK, 2)

@@ -31,12 +31,22 @@ BOOK_COLOURS = ["#6b2a4a", "#7a2030", "#2f4d3a", "#27345e", "#9a6a24", "#4e3070"
                 "#2a2030", "#b59a6a", "#5c1f3c", "#3d2a5e"]
 
 
+def once(svg, key, make):
+    """A paint made by make() the first time a picture asks for it by key, then reused: the
+    gold, the woods and the book spines recur many times in one picture."""
+    paints = svg.__dict__.setdefault("_level5_paints", {})
+    if key not in paints:
+        paints[key] = make()
+    return paints[key]
+
+
 def gold_fill(svg, direction="diag"):
-    return svg.grad(GOLD_LIGHT, GOLD_DARK, direction, stops=[(0, GOLD_LIGHT), (0.45, GOLD), (1, GOLD_DARK)])
+    return once(svg, ("gold", direction), lambda: svg.grad(GOLD_LIGHT, GOLD_DARK, direction, stops=[
+        (0, GOLD_LIGHT), (0.45, GOLD), (1, GOLD_DARK)]))
 
 
 def wood_fill(svg, base=WOOD, direction="diag", amount=0.16):
-    return svg.grad(lighten(base, amount), darken(base, amount), direction)
+    return once(svg, ("wood", base, direction, amount), lambda: svg.grad(lighten(base, amount), darken(base, amount), direction))
 
 
 # --- surfaces ----------------------------------------------------------------------------------------
@@ -241,8 +251,9 @@ def book_run(seed, width, skip=(), h_min=0.62, h_max=0.96):
 
 def book(svg, x, base_y, w, h, colour, kind, s):
     """One standing book, spine towards us: gold bands, sometimes a label plate."""
-    svg.rect(x, base_y - h, w, h, svg.grad(colour, colour, "right", stops=[
-        (0, lighten(colour, 0.18)), (0.3, lighten(colour, 0.3)), (1, darken(colour, 0.35))]), INK, 0.8 * s, rx=1.2 * s)
+    spine = once(svg, ("spine", colour), lambda: svg.grad(colour, colour, "right", stops=[
+        (0, lighten(colour, 0.18)), (0.3, lighten(colour, 0.3)), (1, darken(colour, 0.35))]))
+    svg.rect(x, base_y - h, w, h, spine, INK, 0.8 * s, rx=1.2 * s)
     band = GOLD if kind > 0.35 else darken(GOLD, 0.25)
     for by in (base_y - h + 6 * s, base_y - 8 * s):
         svg.rect(x + 0.8 * s, by, w - 1.6 * s, 2.2 * s, band, None, opacity=0.9)

@@ -2,6 +2,7 @@
 #include "runtime/names.h"
 #include "shell/languages.h"
 #include "shell/main.h"
+#include "shell/save.h"
 
 namespace shell {
 
@@ -24,15 +25,7 @@ void Main::referstring() {
 }
 
 void Main::getLanguage() {
-    // Each pass decodes the table afresh; the English table only when a key is missing.
-    DecodedTable current(tables_.raw(strloc_));
-    std::optional<DecodedTable> english;
-    auto text = [&](const std::string& key) -> std::string {
-        if (auto v = current.find(key)) return *v;
-        if (!english) english.emplace(tables_.raw(1));
-        if (auto v = english->find(key)) return *v;
-        return key;
-    };
+    auto text = [this](const std::string& key) { return lookupText(tables_, strloc_, key); };
     rt::Element* view = main_.get();
     if (getstring1_) setTextAt(view, "play_btn.txt", text(*getstring1_));
     if (getstring2_) setTextAt(view, "more_btn.txt", text(*getstring2_));
@@ -105,7 +98,7 @@ void Main::loadcook() {
     store_->set("strloc", static_cast<double>(strloc_));
     if (loc1_) store_->set("loc1", *loc1_);
     if (loc2_) store_->set("loc2", *loc2_);
-    store_->flush();
+    save(*store_);
 }
 
 }  // namespace shell

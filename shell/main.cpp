@@ -2,6 +2,7 @@
 
 #include "shell/languages.h"
 #include "shell/shell_elements.h"
+#include "shell/stored_number.h"
 
 namespace shell {
 
@@ -77,9 +78,11 @@ void Main::registerEntrySteps() {
 }
 
 void Main::readLanguageKeys() {
-    if (auto v = store_->number("strloc"); v && validLanguage(static_cast<int>(*v))) strloc_ = static_cast<int>(*v);
+    // The language index and the flag picture's state both count the languages.
+    constexpr WholeNumberRange languageRange{1, kLanguageCount};
+    if (auto v = storedWholeNumber(*store_, "strloc", languageRange)) strloc_ = *v;
     if (auto v = store_->text("loc1")) loc1_ = *v;
-    if (auto v = store_->number("loc2")) loc2_ = *v;
+    if (auto v = storedWholeNumber(*store_, "loc2", languageRange)) loc2_ = *v;
 }
 
 void Main::showScreen(const std::string& label) { main_->gotoAndStop(label); }

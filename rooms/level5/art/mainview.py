@@ -44,9 +44,11 @@ for _n, _view in ((10, "zoom15"), (11, "zoom17"), (12, "zoom18"), (13, "zoom19")
 
 
 def placed(svg, where, draw, *args):
+    """A piece of furniture drawn small at its place (without surface textures: too fine to see)."""
     x, y, s = where
     svg.begin("translate(%s,%s) scale(%s)" % (x, y, s))
-    draw(svg, *args)
+    with sc.untextured():
+        draw(svg, *args)
     svg.end()
 
 
@@ -107,9 +109,10 @@ def draw_chest(svg):
 def draw_lantern(svg):
     x, y, s = LANTERN
     svg.begin("translate(%s,%s) scale(%s) translate(-830,-500)" % (x, y, s))
-    lantern.draw_table(svg)
-    lantern.draw_lantern(svg)
-    lantern.draw_gate_lip(svg)
+    with sc.untextured():
+        lantern.draw_table(svg)
+        lantern.draw_lantern(svg)
+        lantern.draw_gate_lip(svg)
     svg.end()
 
 

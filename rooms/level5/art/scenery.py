@@ -61,17 +61,38 @@ def texture_paint(svg, kind, strength=0.3, vertical=False):
     raise ValueError(kind)
 
 
+TEXTURED = [True]   # off while furniture is drawn small in the main view, where no grain would show
+
+
+class untextured:
+    """Within `with untextured():` surfaces get no texture."""
+
+    def __enter__(self):
+        TEXTURED.append(False)
+
+    def __exit__(self, *exc):
+        TEXTURED.pop()
+
+
 def texture_rect(svg, x, y, w, h, kind, strength=0.3, rx=0, vertical=False):
-    texture.lay(svg, x, y, w, h, texture_paint(svg, kind, strength, vertical), rx=rx)
+    if TEXTURED[-1]:
+        texture.lay(svg, x, y, w, h, texture_paint(svg, kind, strength, vertical), rx=rx)
 
 
 def texture_path(svg, d, kind, strength=0.3, vertical=False):
-    texture.lay_path(svg, d, texture_paint(svg, kind, strength, vertical))
+    if TEXTURED[-1]:
+        texture.lay_path(svg, d, texture_paint(svg, kind, strength, vertical))
 
 
 def hole_rect(svg, x, y, w, h, fill, rx=0, size=8):
-    """An empty rectangular hole or recess, its inner shadow size deep."""
-    look.hole(svg, paths.rect_d(x, y, w, h, rx), fill, depth=size)
+    """An empty rectangular hole or recess, its inner shadow size deep (gradients only: cheap to
+    draw however many a picture holds)."""
+    svg.rect(x, y, w, h, fill, None, rx=rx)
+    if rx:
+        look.clip(svg, paths.rect_d(x, y, w, h, rx))
+    depth.inner_shadow_rect(svg, x, y, w, h, size * 1.8, 0.6)
+    if rx:
+        svg.end()
 
 
 def streak(svg, d, width=3, opacity=0.45):

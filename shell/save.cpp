@@ -1,6 +1,6 @@
 #include "shell/save.h"
 
-#include <iostream>
+#include "runtime/text_file.h"
 
 namespace shell {
 
@@ -9,8 +9,8 @@ bool save(rt::Store& store) {
     std::string waiting;
     for (const auto& [key, value] : store.pending()) waiting += (waiting.empty() ? "" : ", ") + key;
     std::string problem = store.flushProblem();
-    std::cerr << "the game could not be saved" << (problem.empty() ? "" : " (" + problem + ")") << "; "
-              << (waiting.empty() ? std::string("nothing") : waiting) << " will be saved at the next try\n";
+    rt::reportProblem("the game could not be saved" + (problem.empty() ? "" : " (" + problem + ")") + "; " +
+                      (waiting.empty() ? std::string("nothing") : waiting) + " will be saved at the next try");
     return false;
 }
 

@@ -1,10 +1,10 @@
 #include "shell/settings.h"
 
+#include "runtime/text_file.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "runtime/quoted.h"
@@ -148,11 +148,9 @@ Settings Settings::parse(const std::string& text, const std::string& source) {
 }
 
 Settings Settings::load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(path + ": the settings file cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path);
+    auto text = rt::readWholeFile(path);
+    if (!text) throw std::runtime_error(path + ": the settings file cannot be read");
+    return parse(*text, path);
 }
 
 }  // namespace shell

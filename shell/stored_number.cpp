@@ -1,10 +1,9 @@
 #include "shell/stored_number.h"
 
 #include <cmath>
-#include <iostream>
-#include <sstream>
 
 #include "runtime/quoted.h"
+#include "runtime/text_file.h"
 
 namespace shell {
 
@@ -12,15 +11,12 @@ namespace {
 
 std::string describe(const rt::StoreValue& value) {
     if (const auto* text = std::get_if<std::string>(&value)) return "the text " + rt::quotedExcerpt(*text);
-    std::ostringstream number;
-    number.precision(17);
-    number << std::get<double>(value);
-    return number.str();
+    return rt::numberText(std::get<double>(value));
 }
 
 void reportDamage(const std::string& key, const rt::StoreValue& value, WholeNumberRange range) {
-    std::cerr << "stored '" << key << "' holds " << describe(value) << ", not a whole number from " << range.lowest
-              << " to " << range.highest << "; it is ignored\n";
+    rt::reportProblem("stored '" + key + "' holds " + describe(value) + ", not a whole number from " + std::to_string(range.lowest) +
+                      " to " + std::to_string(range.highest) + "; it is ignored");
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "shell/string_tables.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+
+#include "runtime/text_file.h"
 
 namespace shell {
 
@@ -11,11 +11,9 @@ StringTables StringTables::load(const std::string& dir) {
     std::array<std::string, kLanguageCount + 1> raw;
     for (int i = 1; i <= kLanguageCount; ++i) {
         std::string path = dir + "/Main_" + languages()[static_cast<std::size_t>(i)].code + ".txt";
-        std::ifstream in(path, std::ios::binary);
-        if (!in) throw std::runtime_error(path + ": the string table cannot be read");
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        raw[static_cast<std::size_t>(i)] = bytes.str();
+        auto bytes = rt::readWholeFile(path);
+        if (!bytes) throw std::runtime_error(path + ": the string table cannot be read");
+        raw[static_cast<std::size_t>(i)] = std::move(*bytes);
     }
     StringTables tables(std::move(raw));
     for (int i = 1; i <= kLanguageCount; ++i)

@@ -5,14 +5,12 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <sstream>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include "platform/common/store_text.h"
+#include "runtime/text_file.h"
 
 namespace platform {
 
@@ -33,18 +31,16 @@ void JsonFileStore::removeUnfinishedSave() const {
     std::error_code ec;
     if (!fs::is_regular_file(temporaryFile(), ec)) return;
     if (fs::remove(temporaryFile(), ec))
-        std::cerr << "store " << file_ << ": removed " << temporaryFile() << ", left by a save that was cut short\n";
+        rt::reportProblem("store " + file_ + ": removed " + temporaryFile() + ", left by a save that was cut short");
 }
 
 void JsonFileStore::load() {
     std::error_code ec;
     if (!fs::exists(file_, ec)) return;
-    std::ifstream in(file_, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
+    auto text = rt::readWholeFile(file_);
     ParsedStore parsed;
-    if (!in) parsed.problem = "cannot be read";
-    else parsed = parseStoreText(text.str());
+    if (!text) parsed.problem = "cannot be read";
+    else parsed = parseStoreText(*text);
     if (parsed.problem.empty()) {
         flushed_ = std::move(parsed.values);
         return;
@@ -63,13 +59,11 @@ void JsonFileStore::setDamagedFileAside(const std::string& problem) {
         aside = file_ + ".damaged-" + stamp + "-" + std::to_string(n);
     fs::rename(file_, aside, ec);
     if (ec) {
-        std::cerr << "store " << file_ << " " << problem << "; it could not be kept aside (" << ec.message()
-                  << ") and the store starts empty\n";
+        rt::reportProblem("store " + file_ + " " + problem + "; it could not be kept aside (" + ec.message() + ") and the store starts empty");
         return;
     }
     setAside_ = aside;
-    std::cerr << "store " << file_ << " " << problem << "; kept aside as " << setAside_
-              << " and starting with an empty store\n";
+    rt::reportProblem("store " + file_ + " " + problem + "; kept aside as " + setAside_ + " and starting with an empty store");
 }
 
 bool JsonFileStore::flush() {

@@ -1,0 +1,381 @@
+"""The level select's tiles: each a framed picture hung on the wall with a caption plaque under
+it (the plaque holds the tile's label). Rooms 1 to 5 show their room in its own palette, open
+or locked; tiles 6 to 22 show other games; the more-games list uses small copies of those."""
+import math
+
+from kit import depth
+from kit.registry import picture
+from kit.svg import darken, lighten, mix
+
+from glyphs import star_points
+from palette import (CREAM, CREAM_DARK, CREAM_LIGHT, GOLD, GOLD_DARK, GOLD_LIGHT, INK, NIGHT, NIGHT_DARK, NIGHT_LIGHT,
+                     SHADOW, WHITE)
+from pen import C, E, G, P, PL, R
+
+TILE_W, TILE_H = 340, 420
+TILE_MARGIN = 14
+PIC_X, PIC_Y, PIC_W, PIC_H = 20, 20, 300, 300  # the picture inside the frame, from the tile's top left
+FRAME_H = 340                                   # the frame; the plaque hangs below it
+PLAQUE_CY, PLAQUE_H, PLAQUE_INSET = 370, 62, 12  # its centre is the caption's (y 160 from the tile's centre)
+
+GILT = [(0, "#fff0b8"), (0.35, GOLD), (0.7, GOLD_DARK), (1, "#6e4a10")]
+PEWTER = [(0, "#d7dbe2"), (0.35, "#9aa3b0"), (0.7, "#6b7382"), (1, "#444b57")]
+
+
+def tile_size():
+    return TILE_W + 2 * TILE_MARGIN, TILE_H + 2 * TILE_MARGIN
+
+
+def tile_at():
+    return [-TILE_W / 2 - TILE_MARGIN, -TILE_H / 2 - TILE_MARGIN]
+
+
+def plaque_box():
+    return PLAQUE_INSET, PLAQUE_CY - PLAQUE_H / 2, TILE_W - 2 * PLAQUE_INSET, PLAQUE_H
+
+
+def framed(s, metal, draw_picture, *args):
+    """A tile: the shadow it casts on the wall, the picture draw_picture(s, *args) paints in
+    the area from (0, 0), 300 x 300 (clipped to it), then the frame and the plaque."""
+    W = TILE_W
+    x, y, w, h = plaque_box()
+    s.begin("translate(%s,%s)" % (TILE_MARGIN, TILE_MARGIN))
+    depth.drop_shadow(s, lambda v, f: (v.rect(0, 0, W, FRAME_H, f, stroke=None, rx=10),
+                                       v.rect(x, y, w, h, f, stroke=None, rx=14)),
+                      dx=4, dy=9, deviation=7, opacity=0.6)
+    s.begin("translate(%s,%s)" % (PIC_X, PIC_Y), clip=depth.clip(s, lambda v: R(v, 0, 0, PIC_W, PIC_H, "#000000")))
+    draw_picture(s, *args)
+    s.end()
+    frame(s, metal)
+    s.end()
+
+
+def frame(s, metal):
+    """The frame and plaque, around the picture area."""
+    W = TILE_W
+    x, y, w, h = plaque_box()
+    outer = "M10,0 H%s Q%s,0 %s,10 V%s Q%s,%s %s,%s H10 Q0,%s 0,%s V10 Q0,0 10,0 Z" % (
+        W - 10, W, W, FRAME_H - 10, W, FRAME_H, W - 10, FRAME_H, FRAME_H, FRAME_H - 10)
+    hole = "M%s,%s h%s v%s h%s Z" % (PIC_X, PIC_Y, PIC_W, PIC_H, -PIC_W)
+    s.path(outer + " " + hole, s.grad(None, None, "diag", stops=metal), stroke=INK, sw=2.5, evenodd=True)
+    # the moulding: a lit inner bevel on the top and left, a shaded one on the bottom and right
+    s.rect(7, 7, W - 14, FRAME_H - 14, None, stroke=s.grad(None, None, "diag", stops=[(0, WHITE, 0.7), (0.5, WHITE, 0),
+                                                                                       (1, SHADOW, 0.5)]), sw=3, rx=6)
+    s.rect(PIC_X - 5, PIC_Y - 5, PIC_W + 10, PIC_H + 10, None,
+           stroke=s.grad(None, None, "diag", stops=[(0, SHADOW, 0.55), (0.5, SHADOW, 0.1), (1, WHITE, 0.55)]), sw=4)
+    s.rect(PIC_X, PIC_Y, PIC_W, PIC_H, None, stroke=INK, sw=2)
+    depth.inner_shadow(s, lambda v, f, st, sw: v.rect(PIC_X, PIC_Y, PIC_W, PIC_H, f, stroke=st, sw=sw),
+                       dx=3, dy=5, width=12, deviation=5, opacity=0.45)
+    # the plaque
+    s.rect(x, y, w, h, s.grad(None, None, "diag", stops=metal), stroke=INK, sw=2.5, rx=14)
+    s.rect(x + 5, y + 5, w - 10, h - 10, s.grad(CREAM_LIGHT, CREAM, "down"), stroke=darken(GOLD_DARK, 0.4), sw=1.5, rx=10)
+    depth.inner_shadow(s, lambda v, f, st, sw: v.rect(x + 5, y + 5, w - 10, h - 10, f, stroke=st, sw=sw, rx=10),
+                       dx=2, dy=3, width=7, deviation=2.5, opacity=0.35)
+    for cx in (x + 14, x + w - 14):
+        C(s, cx, y + h / 2, 4, s.radial(GOLD_LIGHT, GOLD_DARK, 0.35, 0.3, 0.8), stroke=darken(GOLD_DARK, 0.4), sw=1)
+
+
+def lit(s, x, y, w, h, strength=0.3):
+    """Light from the top left over a picture, and its far corner in the shade."""
+    R(s, x, y, w, h, s.radial(None, None, 0.2, 0.15, 1.0, stops=[(0, WHITE, 0.14), (0.4, WHITE, 0), (0.7, SHADOW, 0),
+                                                               (1, SHADOW, strength)]))
+
+
+# --- the five rooms --------------------------------------------------------------------------
+ROOM_PALETTES = {
+    1: ("#fbdbe6", "#f0b3c6", "#b4e0d8", "#e9c48a"),  # playroom: pastels
+    2: ("#a8754a", "#6e4628", "#d9b07a", "#4e331d"),  # study: wood browns
+    3: ("#a9bccf", "#6f869f", "#dfe7ef", "#3d4f63"),  # living room: blue-grey
+    4: ("#9cc788", "#5e8f4c", "#d5e6c0", "#36552b"),  # workshop: greens
+    5: ("#6f53a3", "#3f2a66", "#c9b5ea", "#2a1b47"),  # library: dark violet
+}
+FLOOR_Y = 210  # where wall meets floor, in the picture
+
+
+def room_door(s, x, y, dark, out):
+    """The door every room has, on the right of its picture."""
+    R(s, x - 6, y - 6, 92, 148, darken(dark, 0.25), stroke=out, sw=2, rx=3)
+    R(s, x, y, 80, 142, G(s, lighten(dark, 0.25), darken(dark, 0.3), 0, 0, 1, 1), stroke=out, sw=2, rx=2)
+    for py in (y + 12, y + 78):
+        R(s, x + 12, py, 56, 52, None, stroke=lighten(dark, 0.35), sw=2, rx=3, opacity=0.8)
+    C(s, x + 66, y + 76, 5, s.radial(GOLD_LIGHT, GOLD_DARK, 0.35, 0.3, 0.8), stroke=out, sw=1)
+
+
+def room_scene(s, n):
+    """Room n in the picture area (from 0, 0; 300 x 300), in that room's own palette."""
+    wall_top, wall_bottom, light, dark = ROOM_PALETTES[n]
+    out = darken(dark, 0.5)
+    R(s, 0, 0, 300, FLOOR_Y, G(s, wall_top, wall_bottom))
+    depth.grain(s, lambda v, f: R(v, 0, 0, 300, FLOOR_Y, f), opacity=0.1, frequency=0.9, seed=n)
+    floor_top, floor_bottom = mix(dark, wall_bottom, 0.35), darken(dark, 0.35)
+    R(s, 0, FLOOR_Y, 300, 300 - FLOOR_Y, G(s, floor_top, floor_bottom))
+    for i in range(-3, 9):  # floorboards running towards the back wall
+        P(s, "M%s,%s L%s,300" % (i * 40 + 20, FLOOR_Y, (i * 40 + 20 - 150) * 1.6 + 150), None, stroke=darken(dark, 0.45),
+          sw=1.2, opacity=0.5)
+    R(s, 0, FLOOR_Y - 8, 300, 10, G(s, lighten(dark, 0.2), darken(dark, 0.2)), stroke=out, sw=1.2)
+    depth.contact_shadow(s, 240, FLOOR_Y + 4, 56, 8, 0.55)
+    room_door(s, 200, FLOOR_Y - 142, dark, out)
+    if n == 1:
+        R(s, 26, 34, 100, 82, G(s, "#d8f1ff", "#9fd5f0"), stroke=out, sw=2, rx=4)  # window
+        P(s, "M76,34 V116 M26,75 H126", None, stroke=out, sw=3)
+        depth.glow(s, 76, 75, 90, WHITE, 0.35)
+        for cx, colour in ((14, "#f7a6b9"), (138, "#f7a6b9")):  # curtains
+            R(s, cx - 10, 26, 20, 100, G(s, lighten(colour, 0.2), colour), stroke=out, sw=1.5, rx=6)
+        depth.contact_shadow(s, 82, FLOOR_Y + 22, 70, 9, 0.45)
+        for i, c in enumerate(("#f28b82", "#8ab4f8", "#fdd663")):
+            R(s, 28 + i * 36, FLOOR_Y - 12, 32, 32, G(s, lighten(c, 0.3), darken(c, 0.15), 0, 0, 1, 1), stroke=out, sw=2, rx=4)
+        R(s, 46, FLOOR_Y - 42, 32, 32, G(s, "#c3f0c8", "#7ccf8a", 0, 0, 1, 1), stroke=out, sw=2, rx=4)
+        depth.contact_shadow(s, 164, FLOOR_Y + 52, 26, 6, 0.5)
+        C(s, 160, FLOOR_Y + 32, 22, s.radial("#ffd0c9", "#e0645a", 0.35, 0.3, 0.8), stroke=out, sw=2)
+        P(s, "M140,%s Q160,%s 180,%s" % (FLOOR_Y + 28, FLOOR_Y + 40, FLOOR_Y + 28), None, stroke=WHITE, sw=3, opacity=0.8)
+    elif n == 2:
+        for px in (6, 150):  # the wall's wooden panels
+            R(s, px, 24, 36, 160, None, stroke=lighten(wall_top, 0.2), sw=2, rx=2, opacity=0.6)
+        depth.contact_shadow(s, 80, FLOOR_Y + 4, 74, 8, 0.5)
+        R(s, 18, 24, 124, 182, G(s, lighten(dark, 0.25), darken(dark, 0.2)), stroke=out, sw=2, rx=3)  # bookshelf
+        for r in range(3):
+            R(s, 24, 32 + r * 58, 112, 50, darken(dark, 0.45))
+            for b in range(5):
+                colour = ("#8c2f1e", "#2f5d3a", "#c08a2e", "#3d3a6b", "#6b3d2a")[(b + r) % 5]
+                R(s, 28 + b * 21, 38 + r * 58 + (b % 2) * 4, 16, 44 - (b % 2) * 4, G(s, lighten(colour, 0.25), colour),
+                  stroke=out, sw=1)
+        depth.glow(s, 160, 120, 70, GOLD_LIGHT, 0.45)
+        R(s, 132, 150, 82, 12, G(s, lighten(dark, 0.3), dark), stroke=out, sw=1.5)  # desk with a lamp
+        R(s, 140, 162, 8, 48, dark, stroke=out, sw=1)
+        R(s, 198, 162, 8, 48, dark, stroke=out, sw=1)
+        PL(s, [(150, 150), (158, 126), (178, 126), (186, 150)], G(s, GOLD_LIGHT, GOLD), stroke=out, sw=1.5)
+        R(s, 166, 118, 4, 10, dark)
+    elif n == 3:
+        depth.contact_shadow(s, 86, FLOOR_Y + 44, 86, 9, 0.55)
+        R(s, 16, FLOOR_Y - 24, 150, 62, G(s, lighten(light, 0.1), darken(wall_bottom, 0.1)), stroke=out, sw=2, rx=14)  # sofa
+        R(s, 10, FLOOR_Y - 44, 162, 34, G(s, light, wall_bottom), stroke=out, sw=2, rx=14)
+        for cx in (50, 96, 140):
+            R(s, cx - 20, FLOOR_Y - 30, 40, 26, G(s, "#f1d29a", "#d6a85c"), stroke=out, sw=1.5, rx=8)
+        R(s, 40, 40, 110, 80, G(s, "#3b4a5c", "#1e2834"), stroke=out, sw=2, rx=6)  # television
+        R(s, 48, 48, 94, 64, G(s, "#8cc3e0", "#4d87a8", 0, 0, 1, 1), stroke=None)
+        P(s, "M52,52 L92,52 L60,80 Z", WHITE, opacity=0.25)
+        depth.glow(s, 178, 80, 40, GOLD_LIGHT, 0.5)
+        PL(s, [(166, 64), (190, 64), (196, 92), (160, 92)], G(s, CREAM_LIGHT, CREAM_DARK), stroke=out, sw=1.5)  # lamp
+        R(s, 176, 92, 4, 60, dark)
+    elif n == 4:
+        R(s, 16, 30, 170, 104, G(s, "#d9b57a", "#b58a4e"), stroke=out, sw=2, rx=4)  # pegboard
+        for i in range(7):
+            for j in range(4):
+                C(s, 28 + i * 24, 42 + j * 26, 1.8, darken("#b58a4e", 0.4))
+        for i, colour in enumerate(("#7a8a99", "#c0392b", "#7a8a99", "#e67e22")):
+            R(s, 38 + i * 38, 46, 12, 64, G(s, lighten(colour, 0.3), colour, 0, 0, 1, 1), stroke=out, sw=1.5, rx=3)
+        depth.contact_shadow(s, 104, FLOOR_Y + 50, 96, 8, 0.5)
+        R(s, 14, FLOOR_Y - 26, 180, 22, G(s, "#a8733d", "#7a4f25"), stroke=out, sw=2)  # bench
+        R(s, 24, FLOOR_Y - 4, 14, 54, "#5a3a1b", stroke=out, sw=1)
+        R(s, 170, FLOOR_Y - 4, 14, 54, "#5a3a1b", stroke=out, sw=1)
+        R(s, 60, FLOOR_Y - 52, 40, 26, G(s, "#d24b3e", "#8e2a22"), stroke=out, sw=1.5, rx=3)  # a toolbox
+    else:
+        for i in range(2):
+            depth.contact_shadow(s, 60 + i * 92, FLOOR_Y + 4, 50, 7, 0.55)
+            R(s, 16 + i * 92, 14, 86, 196, G(s, lighten(dark, 0.3), darken(dark, 0.1)), stroke=out, sw=2, rx=3)  # shelves
+            for r in range(4):
+                R(s, 22 + i * 92, 22 + r * 46, 74, 40, darken(dark, 0.5))
+                for b in range(3):
+                    colour = ("#9b59b6", "#2e86c1", "#d4ac0d")[(b + r + i) % 3]
+                    R(s, 26 + i * 92 + b * 23, 26 + r * 46, 18, 36, G(s, lighten(colour, 0.25), darken(colour, 0.2)),
+                      stroke=out, sw=1)
+        depth.glow(s, 64, FLOOR_Y + 20, 60, GOLD_LIGHT, 0.55)
+        R(s, 58, FLOOR_Y + 20, 10, 26, G(s, CREAM_LIGHT, CREAM_DARK), stroke=out, sw=1)  # candle
+        E(s, 63, FLOOR_Y + 13, 4.5, 8, G(s, WHITE, GOLD))
+    lit(s, 0, 0, 300, 300)
+
+
+def padlock(s, cx, cy):
+    depth.contact_shadow(s, cx + 4, cy + 78, 60, 10, 0.6)
+    P(s, "M%s,%s V%s A34,34 0 0 1 %s,%s V%s" % (cx - 32, cy - 8, cy - 40, cx + 32, cy - 40, cy - 8), None,
+      stroke=darken("#9aa3b0", 0.6), sw=16)
+    P(s, "M%s,%s V%s A34,34 0 0 1 %s,%s V%s" % (cx - 32, cy - 8, cy - 40, cx + 32, cy - 40, cy - 8), None,
+      stroke=s.grad("#eef1f5", "#8a93a0", "right"), sw=11)
+    depth.drop_shadow(s, lambda v, f: R(v, cx - 54, cy - 14, 108, 86, f, rx=14), dx=3, dy=6, deviation=5, opacity=0.6)
+    R(s, cx - 54, cy - 14, 108, 86, s.grad(None, None, "diag", stops=GILT), stroke=INK, sw=3, rx=14)
+    depth.sheen(s, cx - 48, cy - 10, 96, 30, rx=10, strength=0.45)
+    C(s, cx, cy + 18, 11, INK)
+    R(s, cx - 4.5, cy + 22, 9, 26, INK, rx=3)
+
+
+def locked_room(s, n):
+    room_scene(s, n)
+    R(s, 0, 0, PIC_W, PIC_H, NIGHT_DARK, opacity=0.62)
+    padlock(s, PIC_W / 2, PIC_H / 2 - 10)
+
+
+def room_tile(s, n, locked):
+    if locked:
+        framed(s, PEWTER, locked_room, n)
+    else:
+        framed(s, GILT, room_scene, n)
+
+
+def room_tiles():
+    arts = {}
+    for n in range(1, 6):
+        arts[n] = (picture("tiles/room%d_locked" % n, *tile_size(), room_tile, n, True),
+                   picture("tiles/room%d" % n, *tile_size(), room_tile, n, False))
+    return arts
+
+
+# --- other games -----------------------------------------------------------------------------
+GAME_MOTIFS = ["attic", "garden", "lighthouse", "castle", "home", "train", "museum", "cabin", "ship",
+               "clock", "bakery", "library", "observatory", "greenhouse", "mine", "theatre", "island"]
+
+SKIES = {"attic": ("#f6c37b", "#d9825b"), "garden": ("#a8e6ff", "#d8f5c0"), "lighthouse": ("#2c3e66", "#5b7fb3"),
+         "castle": ("#c9b6ff", "#f4d9ff"), "home": ("#ffd59e", "#ffb38a"), "train": ("#9ad0ec", "#e8f6ff"),
+         "museum": ("#e8dcc8", "#c9b79c"), "cabin": ("#b9d7f0", "#eef6ff"), "ship": ("#7ec8e3", "#d7f0fa"),
+         "clock": ("#ffb088", "#ffdfb0"), "bakery": ("#ffe3c2", "#f7c59f"), "library": ("#5a3d7a", "#8d6cb5"),
+         "observatory": ("#0f1838", "#2d3f7a"), "greenhouse": ("#d9f7d0", "#9fdc8e"), "mine": ("#594636", "#2e241b"),
+         "theatre": ("#3b0d16", "#6e1a2b"), "island": ("#7fdbff", "#c6f4ff")}
+
+
+def game_scene(s, motif, x, y, w, h):
+    """Another game's picture, a landscape or a building, in the area x, y, w, h (w, h 300)."""
+    R(s, x, y, w, h, G(s, *SKIES[motif]))
+    g = y + h * 0.78
+    cx = x + w / 2
+    if motif == "attic":
+        PL(s, [(x + 20, g), (cx, y + 40), (x + w - 20, g)], G(s, "#a86f3a", "#6e4522"), stroke=INK, sw=2)
+        C(s, cx, y + 130, 26, G(s, "#fff6cf", "#ffd874"), stroke=INK, sw=2)
+        P(s, "M%g %g L%g %g M%g %g L%g %g" % (cx - 26, y + 130, cx + 26, y + 130, cx, y + 104, cx, y + 156), "none", stroke=INK, sw=2)
+    elif motif == "garden":
+        R(s, x, g, w, h - (g - y), G(s, "#6cc56c", "#3f8f3f"))
+        for i in range(5):
+            fx = x + 40 + i * 55
+            P(s, "M%g %g L%g %g" % (fx, g, fx, g - 60), "none", stroke="#2e7d32", sw=4)
+            C(s, fx, g - 66, 14, ("#ff6f91", "#ffc75f", "#f9f871", "#ff9671", "#d65db1")[i], stroke=INK, sw=1.5)
+    elif motif == "lighthouse":
+        R(s, x, g, w, h - (g - y), G(s, "#4a80b8", "#2a5a8a"))
+        PL(s, [(cx + 22, y + 58), (x + w, y + 30), (x + w, y + 100)], "#fff3a0", opacity=0.5)
+        PL(s, [(cx - 34, g), (cx - 20, y + 80), (cx + 20, y + 80), (cx + 34, g)], G(s, WHITE, "#c9d3e0", 0, 0, 1, 1), stroke=INK, sw=2)
+        R(s, cx - 26, y + 140, 52, 22, "#e4574b")
+        R(s, cx - 22, y + 52, 44, 30, "#fff3a0", stroke=INK, sw=2)
+    elif motif == "castle":
+        R(s, x + 50, y + 110, w - 100, g - y - 110, G(s, "#b0a4cc", "#857aa3"), stroke=INK, sw=2)
+        for tx in (x + 40, x + w - 90):
+            R(s, tx, y + 70, 50, g - y - 70, G(s, "#c4b8e0", "#9a8fbc"), stroke=INK, sw=2)
+            PL(s, [(tx - 6, y + 70), (tx + 25, y + 30), (tx + 56, y + 70)], "#e4574b", stroke=INK, sw=2)
+        P(s, "M%g %g L%g %g Q%g %g %g %g L%g %g Z" % (cx - 26, g, cx - 26, g - 50, cx, g - 80, cx + 26, g - 50, cx + 26, g),
+          "#3e2a1a", stroke=INK, sw=2)
+    elif motif == "home":
+        R(s, x + 60, y + 130, w - 120, g - y - 130, G(s, CREAM_LIGHT, CREAM_DARK), stroke=INK, sw=2)
+        PL(s, [(x + 40, y + 132), (cx, y + 60), (x + w - 40, y + 132)], G(s, "#ef6f62", "#b83d32"), stroke=INK, sw=2)
+        R(s, cx - 20, g - 70, 40, 70, "#6b4a2e", stroke=INK, sw=2)
+        R(s, x + 80, y + 150, 36, 36, "#a8e6ff", stroke=INK, sw=2)
+    elif motif == "train":
+        R(s, x, g + 10, w, 6, "#555")
+        R(s, x + 40, g - 70, 150, 70, G(s, "#3bb3a3", "#1f7a6f"), stroke=INK, sw=2, rx=8)
+        R(s, x + 190, g - 100, 70, 100, G(s, "#ef6f62", "#b83d32"), stroke=INK, sw=2, rx=6)
+        R(s, x + 200, g - 140, 22, 40, "#333", stroke=INK, sw=2)
+        for wx in (x + 70, x + 150, x + 230):
+            C(s, wx, g + 4, 16, "#333", stroke=INK, sw=2)
+    elif motif == "museum":
+        PL(s, [(x + 30, y + 110), (cx, y + 50), (x + w - 30, y + 110)], CREAM, stroke=INK, sw=2)
+        for i in range(5):
+            R(s, x + 50 + i * 46, y + 115, 20, g - y - 125, G(s, CREAM_LIGHT, CREAM_DARK, 0, 0, 1, 1), stroke=INK, sw=2)
+        R(s, x + 30, g - 12, w - 60, 14, "#d8cbb0", stroke=INK, sw=2)
+    elif motif == "cabin":
+        R(s, x, g, w, h - (g - y), WHITE)
+        R(s, x + 70, y + 130, 160, g - y - 130, G(s, "#a8733d", "#6e4522"), stroke=INK, sw=2)
+        PL(s, [(x + 50, y + 134), (cx, y + 70), (x + w - 50, y + 134)], WHITE, stroke=INK, sw=2)
+        R(s, x + 100, y + 160, 40, 36, "#ffd166", stroke=INK, sw=2)
+        for i in range(8):
+            C(s, x + 20 + i * 38, y + 30 + (i % 3) * 24, 4, WHITE)
+    elif motif == "ship":
+        R(s, x, g, w, h - (g - y), G(s, "#2a82bf", "#175a8a"))
+        P(s, "M%g %g L%g %g L%g %g L%g %g Z" % (x + 40, g - 30, x + w - 40, g - 30, x + w - 70, g + 10, x + 70, g + 10), "#6b4a2e", stroke=INK, sw=2)
+        R(s, cx - 3, y + 40, 6, g - y - 70, "#3e2a1a")
+        PL(s, [(cx + 6, y + 50), (cx + 100, g - 50), (cx + 6, g - 50)], WHITE, stroke=INK, sw=2)
+        PL(s, [(cx - 6, y + 70), (cx - 80, g - 50), (cx - 6, g - 50)], CREAM, stroke=INK, sw=2)
+    elif motif == "clock":
+        R(s, cx - 50, y + 70, 100, g - y - 70, G(s, "#d4ab7d", "#a57a4c"), stroke=INK, sw=2)
+        PL(s, [(cx - 60, y + 72), (cx, y + 24), (cx + 60, y + 72)], "#7b5232", stroke=INK, sw=2)
+        C(s, cx, y + 120, 34, WHITE, stroke=INK, sw=3)
+        P(s, "M%g %g L%g %g L%g %g" % (cx, y + 96, cx, y + 120, cx + 20, y + 132), "none", stroke=INK, sw=3)
+    elif motif == "bakery":
+        R(s, x + 40, y + 170, w - 80, 30, "#8b5a2b", stroke=INK, sw=2)
+        E(s, cx - 60, y + 150, 50, 24, G(s, "#f0b868", "#c98a3f"), stroke=INK, sw=2)
+        E(s, cx + 50, y + 150, 40, 22, G(s, "#dea055", "#b0742c"), stroke=INK, sw=2)
+        C(s, cx, y + 90, 30, "#f2d0a4", stroke=INK, sw=2)
+    elif motif == "library":
+        for i in range(3):
+            R(s, x + 30 + i * 82, y + 40, 72, g - y - 40, "#3e2a5c", stroke=INK, sw=2)
+            for r in range(4):
+                R(s, x + 36 + i * 82, y + 48 + r * 46, 60, 38, ("#d4ac0d", "#2e86c1", "#cb4335", "#28b463")[(i + r) % 4], opacity=0.85)
+    elif motif == "observatory":
+        for i in range(12):
+            C(s, x + 20 + (i * 53) % (w - 40), y + 20 + (i * 37) % 120, 2.5, WHITE)
+        R(s, x + 70, y + 170, 160, g - y - 170, G(s, "#dde1e8", "#a9b0bc"), stroke=INK, sw=2)
+        P(s, "M%g %g A80 80 0 0 1 %g %g Z" % (x + 70, y + 172, x + 230, y + 172), G(s, "#f2f4f8", "#b9c0cb"), stroke=INK, sw=2)
+        PL(s, [(cx, y + 140), (cx + 70, y + 70), (cx + 80, y + 80), (cx + 10, y + 150)], "#555", stroke=INK, sw=2)
+    elif motif == "greenhouse":
+        PL(s, [(x + 40, g), (x + 40, y + 120), (cx, y + 60), (x + w - 40, y + 120), (x + w - 40, g)], "#e9fbe5", stroke=INK, sw=2, opacity=0.9)
+        for i in range(4):
+            P(s, "M%g %g L%g %g" % (x + 70 + i * 54, g, x + 70 + i * 54, y + 100), "none", stroke=INK, sw=1.5)
+        for i in range(3):
+            C(s, x + 90 + i * 60, g - 20, 18, G(s, "#6cc56c", "#3a8f3d"), stroke=INK, sw=1.5)
+    elif motif == "mine":
+        P(s, "M%g %g L%g %g Q%g %g %g %g L%g %g Z" % (x + 50, g, x + 50, y + 110, cx, y + 40, x + w - 50, y + 110, x + w - 50, g), "#1a130d", stroke="#8b5a2b", sw=10)
+        R(s, cx - 50, g - 40, 100, 40, G(s, "#9aa8b6", "#66737f"), stroke=INK, sw=2, rx=4)
+        C(s, cx - 30, g + 2, 10, "#333")
+        C(s, cx + 30, g + 2, 10, "#333")
+        PL(s, [(cx - 40, g - 40), (cx - 20, g - 62), (cx + 10, g - 54), (cx + 36, g - 40)], "#f2b84b", stroke=INK, sw=1.5)
+    elif motif == "theatre":
+        R(s, x + 30, y + 40, w - 60, g - y - 40, "#1a0a0e", stroke=INK, sw=2)
+        depth.glow(s, cx, y + 130, 70, GOLD_LIGHT, 0.35)
+        P(s, "M%g %g Q%g %g %g %g L%g %g Z" % (x + 30, y + 40, x + 60, y + 140, x + 110, g, x + 30, g), G(s, "#d4203e", "#8a0f24"), stroke=INK, sw=2)
+        P(s, "M%g %g Q%g %g %g %g L%g %g Z" % (x + w - 30, y + 40, x + w - 60, y + 140, x + w - 110, g, x + w - 30, g), G(s, "#d4203e", "#8a0f24"), stroke=INK, sw=2)
+        PL(s, star_points(cx, y + 130, 24, 10), GOLD_LIGHT, stroke=GOLD_DARK, sw=1.5)
+    elif motif == "island":
+        R(s, x, g, w, h - (g - y), G(s, "#3fb4f0", "#1f86c4"))
+        E(s, cx, g + 4, 110, 26, G(s, "#fbe3a8", "#e6bf6e"), stroke=INK, sw=2)
+        P(s, "M%g %g Q%g %g %g %g" % (cx - 10, g - 10, cx - 20, y + 120, cx + 10, y + 90), "none", stroke="#8b5a2b", sw=8)
+        for a in (-50, -10, 30, 70):
+            r = math.radians(a)
+            P(s, "M%g %g Q%g %g %g %g" % (cx + 10, y + 90, cx + 10 + 40 * math.cos(r), y + 70 + 30 * math.sin(r),
+                                          cx + 10 + 70 * math.cos(r), y + 100 + 40 * math.sin(r)), "none", stroke="#2e7d32", sw=7)
+        C(s, x + w - 60, y + 50, 22, "#ffe066")
+    # a small keyhole badge on every escape game's picture
+    C(s, x + w - 33, y + 36, 18, SHADOW, opacity=0.4)
+    C(s, x + w - 34, y + 34, 18, G(s, CREAM_LIGHT, CREAM_DARK), stroke=INK, sw=2)
+    C(s, x + w - 34, y + 30, 5, INK)
+    PL(s, [(x + w - 38, y + 32), (x + w - 30, y + 32), (x + w - 28, y + 44), (x + w - 40, y + 44)], INK)
+    lit(s, x, y, w, h)
+
+
+def own_scene(s, x, y, w, h):
+    """This game's own picture: its five doors under a star."""
+    R(s, x, y, w, h, G(s, NIGHT_LIGHT, NIGHT))
+    depth.glow(s, x + w / 2, y + 170, 150, GOLD_LIGHT, 0.35, ry=90)
+    for i in range(5):
+        dx = x + 24 + i * 52
+        dy = y + 110 + (i % 2) * 16
+        depth.contact_shadow(s, dx + 22, dy + 122, 28, 5, 0.6)
+        R(s, dx, dy, 44, 120, G(s, "#7a5434", "#3e2a1a"), stroke=INK, sw=2, rx=4)
+        R(s, dx + 6, dy + 8, 32, 104, G(s, GOLD_LIGHT, GOLD), opacity=0.9)
+    PL(s, star_points(x + w / 2, y + 60, 28, 12), G(s, "#fff1b8", GOLD), stroke=GOLD_DARK, sw=2)
+    lit(s, x, y, w, h)
+
+
+def game_tile(s, motif):
+    if motif == "own":
+        framed(s, GILT, own_scene, 0, 0, PIC_W, PIC_H)
+    else:
+        framed(s, GILT, game_scene, motif, 0, 0, PIC_W, PIC_H)
+
+
+def game_tiles():
+    arts = {m: picture("tiles/game_%s" % m, *tile_size(), game_tile, m) for m in GAME_MOTIFS + ["own"]}
+    return arts
+
+
+def thumbnails():
+    """The more-games list's small pictures, 120 x 120, with a thin gilt edge."""
+    def thumb(s, motif):
+        s.begin("scale(0.4)")
+        game_scene(s, motif, 0, 0, 300, 300)
+        s.end()
+        R(s, 1, 1, 118, 118, None, stroke=s.grad(None, None, "diag", stops=GILT), sw=3, rx=6)
+    return {m: picture("tiles/thumb_%s" % m, 120, 120, thumb, m) for m in GAME_MOTIFS}

@@ -10,7 +10,10 @@ from pen import P, PL, R
 
 PANEL_MARGIN = 26  # room around a panel's picture for its shadow
 
-OPTIONS_SIZE = (560, 640)
+OPTIONS_SIZE = (560, 610)
+OPTIONS_HEADING_Y = -236         # the heading and the close button
+OPTIONS_RULE_Y = -190            # the gold rule under the heading
+OPTIONS_BUTTON_YS = (-112, -8, 96, 200)  # walkthrough, menu, level select, sound
 EXIT_SIZE = (620, 330)
 RATING_SIZE = (780, 440)
 MORE_GAMES_SIZE = (880, 640)
@@ -41,7 +44,7 @@ def divider(s, y, half_width):
 def panels():
     arts = {}
     arts["options_panel"] = _panel_picture("options_panel", OPTIONS_SIZE, paper_panel,
-                                           lambda s, w, h: divider(s, -h / 2 + 120, w / 2 - 70))
+                                           lambda s, w, h: divider(s, OPTIONS_RULE_Y, w / 2 - 70))
     arts["exit_dialog"] = _panel_picture("exit_dialog", EXIT_SIZE, paper_panel)
     arts["rating_dialog"] = _panel_picture("rating_dialog", RATING_SIZE, paper_panel)
     for name, size in RIBBONS.items():
@@ -88,6 +91,6 @@ def more_games_parts():
           sw=2, rx=15)
         R(s, x, y + eh - 30, ew, 30, s.grad(None, None, "down", stops=[(0, CREAM_DARK, 0), (1, CREAM_DARK, 0.5)]), rx=18)
         # the thumbnail's recess (the thumbnail sits at -180, -62, 120 x 120)
-        R(s, x + 8, y + 6, 124, 124, SHADOW, rx=8, opacity=0.3)
+        depth.drop_shadow(s, lambda v, f: R(v, -180, -62, 120, 120, f, rx=6), dx=2, dy=3, deviation=2.5, opacity=0.5)
     arts["more_games_entry"] = centred("more_games_entry", MORE_GAMES_ENTRY[0] + 24, MORE_GAMES_ENTRY[1] + 24, entry)
     return arts

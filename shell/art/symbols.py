@@ -7,6 +7,7 @@ import math
 from kit.registry import symbol
 
 import controls
+import panels
 import tiles
 from look import FACE_DY
 from palette import BROWN_TEXT, CREAM_LIGHT, GOLD_LIGHT, WHITE
@@ -229,13 +230,14 @@ class Symbols:
 
     def dialogs(self):
         panel = self.drawn("options_panel")
+        walk_y, menu_y, levels_y, sound_y = panels.OPTIONS_BUTTON_YS
         panel["children"] = [
-            child("heading", "OptionsHeading", 0, -240),
-            child("closeOp", "CloseButton", 208, -240),
-            child("walk_mc", "WalkthroughButton", 0, -118),
-            child("menuBtn", "MenuButton", 0, -14),
-            child("levelSelectBtn", "LevelSelectButton", 0, 90),
-            child("sound", "SoundSwitch", 0, 194),
+            child("heading", "OptionsHeading", 0, panels.OPTIONS_HEADING_Y),
+            child("closeOp", "CloseButton", 208, panels.OPTIONS_HEADING_Y),
+            child("walk_mc", "WalkthroughButton", 0, walk_y),
+            child("menuBtn", "MenuButton", 0, menu_y),
+            child("levelSelectBtn", "LevelSelectButton", 0, levels_y),
+            child("sound", "SoundSwitch", 0, sound_y),
         ]
         symbol("OptionsPanel", panel)
         exit_dialog = self.drawn("exit_dialog")

@@ -374,8 +374,10 @@ def game_tiles():
 def thumbnails():
     """The more-games list's small pictures, 120 x 120, with a thin gilt edge."""
     def thumb(s, motif):
+        s.begin(clip=depth.clip(s, lambda v: R(v, 1, 1, 118, 118, "#000000", rx=6)))
         s.begin("scale(0.4)")
         game_scene(s, motif, 0, 0, 300, 300)
+        s.end()
         s.end()
         R(s, 1, 1, 118, 118, None, stroke=s.grad(None, None, "diag", stops=GILT), sw=3, rx=6)
     return {m: picture("tiles/thumb_%s" % m, 120, 120, thumb, m) for m in GAME_MOTIFS}

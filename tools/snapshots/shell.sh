@@ -27,31 +27,37 @@ cmake --preset native >/dev/null
 cmake --build --preset native -j 6 --target escape_art shell-snapshot escape-snapshot >/dev/null
 bin="$root/build/native"
 
-# The language index of a string-table code: its place in the shell's language table.
+# The language index of a string-table code (its place in the shell's language table), and
+# the language's own name as the picker shows it.
 index_of() {
     grep -o '"[A-Z][A-Z]"}' "$root/shell/languages.cpp" | tr -d '"}' | grep -nx "$1" | cut -d: -f1
 }
+name_of() {
+    grep -o '{"[^"]*", "[a-z]*", "'"$1"'"}' "$root/shell/languages.cpp" | cut -d'"' -f2
+}
 
-# one_set DIR INDEX: every screen in language INDEX into DIR.
+# one_set DIR CODE: every screen in the language CODE into DIR, from a store that names it as
+# the player's choice.
 one_set() {
-    local dir="$1" index="$2" store
+    local dir="$1" index store record
+    index="$(index_of "$2")"
+    if [ -z "$index" ]; then
+        echo "shell.sh: no language $2" >&2
+        exit 2
+    fi
+    record="$(printf '{"strloc": %s, "loc1": "%s", "loc2": %s}' "$index" "$(name_of "$2")" "$index")"
     store="$(mktemp -d)"
     mkdir -p "$dir"
-    printf '{"strloc": %s}\n' "$index" >"$store/Vuvad.json"
+    echo "$record" >"$store/Vuvad.json"
     (cd "$dir" && "$bin/tests/shell/shell-snapshot" --store "$store" <"$root/tests/shell/tools/all_screens.txt")
-    printf '{"strloc": %s}\n' "$index" >"$store/Vuvad.json"
+    echo "$record" >"$store/Vuvad.json"
     (cd "$dir" && "$bin/platform/sdl/escape-snapshot" --quiet --store "$store" --seed 7 \
         <"$root/tests/shell/tools/room_screens.txt")
     rm -rf "$store"
 }
 
-one_set "$out" 1
+one_set "$out" EN
 for code in "${codes[@]}"; do
-    index="$(index_of "$code")"
-    if [ -z "$index" ]; then
-        echo "shell.sh: no language $code" >&2
-        exit 2
-    fi
-    one_set "$out/$code" "$index"
+    one_set "$out/$code" "$code"
 done
 echo "shell.sh: $(find "$out" -name "*.png" | wc -l) pictures in $out"

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-const rt::Glow Inventory::glow{0xFFFFFF, 1, 5, 5, 4, 4};
-const rt::Glow Inventory::glow1{0xFFFFFF, 1, 7, 7, 5, 5};
+const rt::Glow Inventory::selectedIconGlow{0xFFFFFF, 1, 5, 5, 4, 4};
+const rt::Glow Inventory::selectedSlotGlow{0xFFFFFF, 1, 7, 7, 5, 5};
 
 namespace {
 
@@ -47,7 +47,7 @@ void Inventory::start() {
     phit_->setVisible(true);
     next_->setAlpha(kFirstDim);
     prev_->setAlpha(kFirstDim);
-    dummy_ = 0;
+    selected_ = 0;
     for (int i = 1; i <= kSlots; ++i) {
         auto& el = slotEls_[static_cast<std::size_t>(i)];
         homes_[static_cast<std::size_t>(i)] = rt::Point{el->x(), el->y()};
@@ -60,67 +60,67 @@ rt::Element* Inventory::iconElement(int n) const {
     return icons_[static_cast<std::size_t>(n)].get();
 }
 
-int Inventory::getfreespace() {
+int Inventory::takeFreeSlot() {
     for (int i = 1; i <= kSlots; ++i) {
         Slot& s = slots_[static_cast<std::size_t>(i)];
-        if (s.free == 0) {
-            s.free = 1;
-            space_ = i;
+        if (!s.taken) {
+            s.taken = true;
+            lastFreeSlot_ = i;
             return i;
         }
     }
-    space_ = kNoSpace;
+    lastFreeSlot_ = kNoSpace;
     return kNoSpace;
 }
 
-void Inventory::addstorage(int item) {
+void Inventory::addIcon(int item) {
     if (!iconElement(item)) return;  // no icon for this number: nothing to place
-    space_ = getfreespace();
-    if (space_ < 1 || space_ > kSlots) return;
+    lastFreeSlot_ = takeFreeSlot();
+    if (lastFreeSlot_ < 1 || lastFreeSlot_ > kSlots) return;
     IconData& d = iconData_[static_cast<std::size_t>(item)];
-    d.refid = space_;
-    d.id = item;
-    placeobj(item);
+    d.slot = lastFreeSlot_;
+    d.item = item;
+    moveIconToItsSlot(item);
 }
 
-void Inventory::placeobj(int item) {
+void Inventory::moveIconToItsSlot(int item) {
     rt::Element* icon = iconElement(item);
     if (!icon) return;
     IconData& d = iconData_[static_cast<std::size_t>(item)];
-    int n = d.id, r = d.refid;
+    int n = d.item, r = d.slot;
     if (r < 1 || r > kSlots) return;
     IconData& named = iconData_[static_cast<std::size_t>(n)];
-    named.id = n;
-    named.refid = r;
-    slots_[static_cast<std::size_t>(r)].objectId = n;
+    named.item = n;
+    named.slot = r;
+    slots_[static_cast<std::size_t>(r)].item = n;
     rt::Element& slotEl = *slotEls_[static_cast<std::size_t>(r)];
     iconElement(n)->setPosition(slotEl.x(), slotEl.y());
 }
 
-void Inventory::move_inv() {
+void Inventory::closeGaps() {
     for (int pass = 0; pass < kSlots; ++pass) {
         int e = 0;
         for (int i = 1; i <= kSlots; ++i)
-            if (slots_[static_cast<std::size_t>(i)].free == 0) {
+            if (!slots_[static_cast<std::size_t>(i)].taken) {
                 e = i;
                 break;
             }
         if (e == 0) return;
-        checkout();
+        updateNextArrow();
         if (e >= kSlots) continue;
         Slot& gap = slots_[static_cast<std::size_t>(e)];
         Slot& after = slots_[static_cast<std::size_t>(e + 1)];
-        if (after.free != 1 || after.objectId == 0) continue;
-        int n = after.objectId;
-        gap.free = 1;
-        gap.objectId = n;
+        if (!after.taken || after.item == 0) continue;
+        int n = after.item;
+        gap.taken = true;
+        gap.item = n;
         if (rt::Element* icon = iconElement(n)) {
-            iconData_[static_cast<std::size_t>(n)].refid = e;
+            iconData_[static_cast<std::size_t>(n)].slot = e;
             rt::Element& slotEl = *slotEls_[static_cast<std::size_t>(e)];
             icon->setPosition(slotEl.x(), slotEl.y());
         }
-        after.free = 0;
-        after.objectId = 0;
+        after.taken = false;
+        after.item = 0;
     }
 }
 
@@ -128,32 +128,32 @@ void Inventory::moveSlotTo(int i, rt::Point p) {
     rt::Element& slotEl = *slotEls_[static_cast<std::size_t>(i)];
     slotEl.setPosition(p.x, p.y);
     const Slot& s = slots_[static_cast<std::size_t>(i)];
-    if (s.free == 1 && s.objectId != 0)
-        if (rt::Element* icon = iconElement(s.objectId)) icon->setPosition(p.x, p.y);
+    if (s.taken && s.item != 0)
+        if (rt::Element* icon = iconElement(s.item)) icon->setPosition(p.x, p.y);
 }
 
-void Inventory::movenext_inv() {
-    if (scount1_ < kLastPage) ++scount1_;
-    scount2_ = kPerPage * scount1_;
+void Inventory::showNextPage() {
+    if (page_ < kLastPage) ++page_;
+    int firstShown = kPerPage * page_;  // slots up to this one park off the strip
     for (int i = 1; i <= kSlots; ++i)
-        moveSlotTo(i, i <= scount2_ ? kParking : homes_[static_cast<std::size_t>(i - scount2_)]);
+        moveSlotTo(i, i <= firstShown ? kParking : homes_[static_cast<std::size_t>(i - firstShown)]);
     prev_->setAlpha(1);
     phit_->setVisible(false);
-    checkout();
+    updateNextArrow();
 }
 
-void Inventory::moveprev_inv() {
-    int p = scount1_;
+void Inventory::showPreviousPage() {
+    int p = page_;
     if (p < 1) return;  // page 0: the arrow's blocker covers it
-    scount2_ = kPerPage * (p - 1) + 1;
-    scount3_ = kPerPage * (p - 1);
+    int firstBack = kPerPage * (p - 1) + 1;  // slots from this one come back home
+    int offset = kPerPage * (p - 1);
     if (p == 1) {
         prev_->setAlpha(kDim);
         phit_->setVisible(true);
     }
-    for (int i = kSlots; i >= scount2_; --i) moveSlotTo(i, homes_[static_cast<std::size_t>(i - scount3_)]);
-    scount1_ = p - 1;
-    checkout();
+    for (int i = kSlots; i >= firstBack; --i) moveSlotTo(i, homes_[static_cast<std::size_t>(i - offset)]);
+    page_ = p - 1;
+    updateNextArrow();
 }
 
 void Inventory::setNextArrow(bool enabled) {
@@ -161,60 +161,60 @@ void Inventory::setNextArrow(bool enabled) {
     nhit_->setVisible(!enabled);
 }
 
-void Inventory::checkout() {
-    int p = scount1_;
+void Inventory::updateNextArrow() {
+    int p = page_;
     int after = kPerPage * p + kPerPage + 1;
-    setNextArrow(p < kLastPage && after <= kSlots && slots_[static_cast<std::size_t>(after)].free == 1);
+    setNextArrow(p < kLastPage && after <= kSlots && slots_[static_cast<std::size_t>(after)].taken);
 }
 
-void Inventory::fillnull() {
+void Inventory::clearGlows() {
     for (int i = 1; i <= kSlots; ++i) slotEls_[static_cast<std::size_t>(i)]->setGlow(std::nullopt);
     for (std::size_t n = 1; n < icons_.size(); ++n) icons_[n]->setGlow(std::nullopt);
 }
 
 void Inventory::select(int item) {
-    fillnull();
-    dummy_ = 0;
+    clearGlows();
+    selected_ = 0;
     rt::Element* icon = iconElement(item);
     if (!icon) return;
-    icon->setGlow(glow);
-    int r = iconData_[static_cast<std::size_t>(item)].refid;
-    if (r >= 1 && r <= kSlots) slotEls_[static_cast<std::size_t>(r)]->setGlow(names_.slotGlowIsIconGlow ? glow : glow1);
-    num_ = item;
-    dummy_ = item;
-    iconData_[static_cast<std::size_t>(item)].id = item;
+    icon->setGlow(selectedIconGlow);
+    int r = iconData_[static_cast<std::size_t>(item)].slot;
+    if (r >= 1 && r <= kSlots) slotEls_[static_cast<std::size_t>(r)]->setGlow(names_.slotGlowIsIconGlow ? selectedIconGlow : selectedSlotGlow);
+    lastPressed_ = item;
+    selected_ = item;
+    iconData_[static_cast<std::size_t>(item)].item = item;
 }
 
 void Inventory::remove(int item) {
     rt::Element* icon = iconElement(item);
     if (!icon) return;
     icon->setVisible(false);
-    int r = iconData_[static_cast<std::size_t>(item)].refid;
+    int r = iconData_[static_cast<std::size_t>(item)].slot;
     if (r < 1 || r > kSlots) return;
     Slot& s = slots_[static_cast<std::size_t>(r)];
-    if (s.objectId != item) return;  // not in its slot any more: never free another item's slot
-    s.free = 0;
-    s.objectId = 0;
-    move_inv();
+    if (s.item != item) return;  // not in its slot any more: never free another item's slot
+    s.taken = false;
+    s.item = 0;
+    closeGaps();
 }
 
 int Inventory::held() const {
     int k = 0;
-    for (int i = 1; i <= kSlots; ++i) k += slots_[static_cast<std::size_t>(i)].free == 1 ? 1 : 0;
+    for (int i = 1; i <= kSlots; ++i) k += slots_[static_cast<std::size_t>(i)].taken ? 1 : 0;
     return k;
 }
 
 bool Inventory::holds(int item) const {
     if (item < 1 || item >= static_cast<int>(iconData_.size())) return false;
-    int r = iconData_[static_cast<std::size_t>(item)].refid;
-    return r >= 1 && r <= kSlots && slots_[static_cast<std::size_t>(r)].objectId == item &&
-           slots_[static_cast<std::size_t>(r)].free == 1;
+    int r = iconData_[static_cast<std::size_t>(item)].slot;
+    return r >= 1 && r <= kSlots && slots_[static_cast<std::size_t>(r)].item == item &&
+           slots_[static_cast<std::size_t>(r)].taken;
 }
 
 std::vector<int> Inventory::items() const {
     std::vector<int> out;
     for (int i = 1; i <= kSlots; ++i)
-        if (slots_[static_cast<std::size_t>(i)].free == 1) out.push_back(slots_[static_cast<std::size_t>(i)].objectId);
+        if (slots_[static_cast<std::size_t>(i)].taken) out.push_back(slots_[static_cast<std::size_t>(i)].item);
     return out;
 }
 

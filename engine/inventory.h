@@ -1,7 +1,7 @@
 #pragma once
 // The inventory bar: `storagedevice` with its 30 slots `pos1`..`pos30` and the room's item
 // icons `stobj1`..`stobjM`, the page arrows `next_inv`/`prev_inv` and their blockers
-// `nhit`/`phit`. The slots' `free`/`objectId` and the icons' `id`/`refid` are held here;
+// `nhit`/`phit`. Which slots are taken by which item, and where each icon sits, are held here;
 // the elements only show them. Five slots show at a time, on pages 0 to 5.
 //
 // Slots are found inside `storagedevice` at any depth, but their container must sit at the
@@ -17,14 +17,16 @@
 
 namespace engine {
 
+// One of the bar's 30 places: whether an item's icon holds it, and which item.
 struct Slot {
-    int free = 0;      // 1 = taken (despite the name)
-    int objectId = 0;  // item number of the icon in the slot, 0 = none
+    bool taken = false;
+    int item = 0;  // 0 = none
 };
 
+// Where an item's icon sits on the bar.
 struct IconData {
-    int id = 0;     // the item number
-    int refid = 0;  // the slot it occupies
+    int item = 0;
+    int slot = 0;  // 0 = not on the bar
 };
 
 // The names the bar's elements go by. Rooms 2 to 5 use the defaults; room 1's older bar
@@ -36,7 +38,7 @@ struct BarNames {
     std::string prev = "prev_inv";
     std::string nextBlocker = "nhit";
     std::string prevBlocker = "phit";
-    bool slotGlowIsIconGlow = false;  // room 1 marks the slot with `glow` too
+    bool slotGlowIsIconGlow = false;  // room 1 marks the slot with the icon's glow
 };
 
 class Inventory {
@@ -48,8 +50,8 @@ public:
     static constexpr rt::Point kParking{0.45, -428.6};
     static constexpr double kFirstDim = 0.58;
     static constexpr double kDim = 0.5;
-    static const rt::Glow glow;   // marks the selected icon
-    static const rt::Glow glow1;  // marks its slot
+    static const rt::Glow selectedIconGlow;  // marks the selected icon
+    static const rt::Glow selectedSlotGlow;  // marks its slot
 
     // Finds the bar's elements among the room's persistent children (throws
     // std::runtime_error naming what is missing).
@@ -59,21 +61,21 @@ public:
     // selection, home positions recorded, every slot free. (The room arms the icons.)
     void start();
 
-    // --- the bar's operations, as the game names them ----------------------------------
-    int getfreespace();                    // 1..30 (that slot now taken) or 31
-    void addstorage(int item);             // icon stobjN into the next free slot
-    void placeobj(int item);               // icon to the slot named by its refid
-    void move_inv();                       // close the gap a removal left
-    void movenext_inv();
-    void moveprev_inv();
-    void checkout();                       // refresh the next arrow for the page shown
-    void fillnull();                       // remove glow and glow1 everywhere
+    // --- the bar's operations ------------------------------------------------------------
+    int takeFreeSlot();                  // 1..30 (that slot now taken) or 31
+    void addIcon(int item);              // icon stobjN into the next free slot
+    void moveIconToItsSlot(int item);    // icon to the slot its data names
+    void closeGaps();                    // close the gap a removal left
+    void showNextPage();
+    void showPreviousPage();
+    void updateNextArrow();              // the next arrow for the page shown
+    void clearGlows();                   // both glows off everywhere
 
     // Selection (the glows and the record; the room decides about panels).
     void select(int item);
-    void clearSelection() { dummy_ = 0; }
-    int dummy() const { return dummy_; }   // selected item, 0 = none
-    int num() const { return num_; }       // icon pressed last
+    void clearSelection() { selected_ = 0; }
+    int selected() const { return selected_; }        // selected item, 0 = none
+    int lastPressed() const { return lastPressed_; }  // icon pressed last
 
     // Takes an item off the bar: hides its icon, frees its slot, closes the gap. Does
     // nothing when the icon no longer holds a slot (consumed already, or never placed).
@@ -87,10 +89,8 @@ public:
     bool holds(int item) const;           // icon placed and in its slot
     std::vector<int> items() const;       // item numbers in slot order
     rt::Point home(int i) const { return homes_.at(static_cast<std::size_t>(i)); }
-    int space() const { return space_; }
-    int scount1() const { return scount1_; }
-    int scount2() const { return scount2_; }
-    int scount3() const { return scount3_; }
+    int lastFreeSlot() const { return lastFreeSlot_; }
+    int page() const { return page_; }  // the five slots shown: page p shows slots 5p+1 .. 5p+5
 
     rt::Element& storagedevice() const { return *device_; }
     rt::Element* slotElement(int i) const { return slotEls_.at(static_cast<std::size_t>(i)).get(); }
@@ -111,10 +111,10 @@ private:
     std::array<Slot, kSlots + 1> slots_{};
     std::vector<IconData> iconData_;
     std::array<rt::Point, kSlots + 1> homes_{};
-    int space_ = 0;
-    int scount1_ = 0, scount2_ = 0, scount3_ = 0;
-    int dummy_ = 0;
-    int num_ = 0;
+    int lastFreeSlot_ = 0;
+    int page_ = 0;
+    int selected_ = 0;
+    int lastPressed_ = 0;
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 namespace engine {
 
 const PanelDef* Room::panelOf(int item) const {
-    for (const PanelDef& p : tables_.panels)
+    for (const PanelDef& p : def_->panels)
         if (p.item == item) return &p;
     return nullptr;
 }
@@ -23,11 +23,10 @@ void Room::openPanelOf(int item) {
     if (rt::Element* cover = host_->ophide()) cover->setVisible(true);
     showPanelBlocker(true);
     inventory_->clearSelection();  // the glows stay until the panel closes
-    panelvar1_ = true;
     openPanel_ = item;
     if (rt::Element* icon = inventory_->iconElement(item)) icon->setVisible(false);
     panel->setVisible(true);
-    stage().tweens().to(panel->shared_from_this(), {{rt::Property::X, tables_.panelOpen.x}, {rt::Property::Y, tables_.panelOpen.y}},
+    stage().tweens().to(panel->shared_from_this(), {{rt::Property::X, def_->panelOpen.x}, {rt::Property::Y, def_->panelOpen.y}},
                         kPanelTweenMs);
     if (rt::Element* close = inside(*panel, def->closeButton))
         close->onClick([item](rt::Element& e) {
@@ -39,32 +38,32 @@ void Room::closePanelOf(int item) {
     const PanelDef* def = panelOf(item);
     rt::Element* panel = panelElement(item);
     if (!def || !panel || openPanel_ != item) return;
-    if (rt::Element* cover = host_->ophide()) cover->setVisible(false);
-    rt::Point parked = def->parked.value_or(tables_.panelParked);
+    if (rt::Element* cover = host_->ophide(); cover && !exitStarted_) cover->setVisible(false);
+    rt::Point parked = def->parked.value_or(def_->panelParked);
     stage().tweens().to(panel->shared_from_this(), {{rt::Property::X, parked.x}, {rt::Property::Y, parked.y}}, kPanelTweenMs);
     inventory_->clearSelection();
     showPanelBlocker(false);
-    panelvar1_ = false;
     openPanel_ = 0;
 
     rt::Element* icon = inventory_->iconElement(item);
     rt::Element* inner = def->inner.empty() ? nullptr : inside(*panel, def->inner);
     for (const PanelLook& look : def->looks) {
-        if (!flags_.allOf(look.allOf)) continue;
+        if (!look.when.holds(*this)) continue;
         if (inner) inner->gotoAndStop(look.elementState);
         if (icon) icon->gotoAndStop(look.iconState);
     }
-    if (def->onClose) def->onClose(*this, *panel);
+    run(def->onClose, panel);
 
-    bool allTaken = !def->pickUps.empty();
-    for (int n : def->pickUps) allTaken = allTaken && flags_.has(flag::th(n));
+    bool allTaken = !def->consumeWhenTaken.empty();
+    for (int n : def->consumeWhenTaken) allTaken = allTaken && flags_.has(flag::th(n));
     if (!allTaken) {
-        if (icon) icon->setVisible(true);
+        // An item a puzzle took while its panel was open does not come back.
+        showIconIfHeld(item);
     } else if (!flags_.has(def->consumedFlag)) {
         flags_.set(def->consumedFlag);
         consumeItem(item);
     }
-    inventory_->fillnull();
+    inventory_->clearGlows();
 }
 
 }  // namespace engine

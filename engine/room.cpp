@@ -1,45 +1,43 @@
 #include "engine/room.h"
 
+#include "engine/puzzles/puzzle_kind.h"
 #include "runtime/stage.h"
 
 namespace engine {
 
-namespace {
-
-void fillPanelDefaults(PanelDef& p) {
-    std::string n = std::to_string(p.item);
-    if (p.element.empty()) p.element = "panel" + n;
-    if (p.closeButton.empty()) p.closeButton = "close" + n;
-    if (p.consumedFlag.empty()) p.consumedFlag = "a" + n;
-}
-
-}  // namespace
-
-Room::Room(rt::Stage& stage, const rt::SymbolDef& symbol, std::string name, shell::RoomHost& host, RoomTables tables)
-    : shell::RoomBase(stage, symbol, std::move(name)), host_(&host), tables_(std::move(tables)) {
-    for (auto& p : tables_.panels) fillPanelDefaults(p);
+Room::Room(rt::Stage& stage, const rt::SymbolDef& symbol, std::string name, shell::RoomHost& host,
+           std::shared_ptr<const RoomDefinition> definition)
+    : shell::RoomBase(stage, symbol, std::move(name)), host_(&host), def_(std::move(definition)), vars_(def_->vars) {
+    defineElementClasses();
 }
 
 Room::~Room() = default;
 
+// The puzzles stand behind their symbols: each time their view or state is shown, the
+// stage makes them anew through their kind.
+void Room::defineElementClasses() {
+    for (const PuzzleDef& p : def_->puzzles)
+        if (const PuzzleKind* kind = findPuzzleKind(p.kind)) stage().defineClass(p.symbol, kind->factory(p));
+}
+
 void Room::init() {
-    for (auto& p : tables_.panels) fillPanelDefaults(p);  // panels a constructor added
-    inventory_ = std::make_unique<Inventory>(*this, tables_.itemIcons, tables_.bar);
-    for (const PanelDef& p : tables_.panels) {
+    inventory_ = std::make_unique<Inventory>(*this, def_->items);
+    for (const PanelDef& p : def_->panels) {
         rt::Element* panel = element(p.element);
         if (!panel) continue;
-        rt::Point parked = p.parked.value_or(tables_.panelParked);
+        rt::Point parked = p.parked.value_or(def_->panelParked);
         panel->setPosition(parked.x, parked.y);
         panel->setVisible(false);
         for (const auto& path : p.useTargets)
             if (rt::Element* t = inside(*panel, path)) armUseTarget(*t);
         for (const auto& path : p.lastingUseTargets)
             if (rt::Element* t = inside(*panel, path)) armUseTarget(*t, true);
-        installSteps(*panel, p.steps, p.steppedRuns, p.continuousRuns);
-        if (p.prepare) p.prepare(*this, *panel);
+        installSteps(*panel, p.steps, p.runs);
+        run(p.onStart, panel);
     }
+    installSteps(*this, def_->persistentSteps, {});
     shown_.clear();
-    showView(tables_.mainView);
+    showView(def_->mainView);
 }
 
 Room* Room::of(rt::Element& element) {
@@ -50,6 +48,11 @@ Room* Room::of(rt::Element& element) {
 
 std::shared_ptr<Room> Room::self() { return std::static_pointer_cast<Room>(shared_from_this()); }
 
+int Room::var(const std::string& name) const {
+    auto it = vars_.find(name);
+    return it == vars_.end() ? 0 : it->second;
+}
+
 rt::Element* Room::inside(const rt::Element& parent, std::string_view path) {
     if (path.find('.') != std::string_view::npos) return parent.find(path);
     if (rt::Element* c = parent.child(path)) return c;
@@ -58,10 +61,18 @@ rt::Element* Room::inside(const rt::Element& parent, std::string_view path) {
 
 rt::Element* Room::element(std::string_view path) const { return inside(*this, path); }
 
+rt::Element* Room::elementFor(std::string_view path, rt::Element* context) const {
+    if (path == "@") return context;
+    if (path.rfind("@.", 0) == 0) return context ? inside(*context, path.substr(2)) : nullptr;
+    return element(path);
+}
+
 void Room::apply(rt::Element& e, const Look& look) {
-    if (look.visible) e.setVisible(*look.visible);
-    if (look.alpha) e.setAlpha(*look.alpha);
-    if (look.state) e.gotoAndStop(*look.state);
+    rt::Element* target = look.part.empty() ? &e : inside(e, look.part);
+    if (!target) return;
+    if (look.visible) target->setVisible(*look.visible);
+    if (look.alpha) target->setAlpha(*look.alpha);
+    if (look.state) target->gotoAndStop(*look.state);
 }
 
 void Room::showBlocker(bool visible) {
@@ -72,26 +83,38 @@ void Room::showPanelBlocker(bool visible) {
     if (rt::Element* b = panelStopMc()) b->setVisible(visible);
 }
 
-// --- completion -----------------------------------------------------------------------
-
-void Room::finishRoom(ExitStyle style) {
-    if (rt::Element* back = backBtn()) back->setVisible(false);
-    if (rt::Element* options = host_->options()) options->setVisible(false);
-    showBlocker(style.blockInput);
-    showPanelBlocker(style.blockInput);
-    stage().after(kHandOffMs, [room = self()] {
-        shell::RoomHost& host = room->host();
-        if (room->number() <= 4) host.incFunc();
-        host.scoreFunc(room->number());
-        room->tweeningFunc();
+void Room::later(double ms, std::function<void(Room&)> step) {
+    stage().after(ms, [room = self(), step = std::move(step)] {
+        if (room->onStage()) step(*room);
     });
 }
 
-void Room::tweeningFunc() {
-    stage().stopTimer(host_->tId(number()));
-    stage().after(kScreenDelayMs, [room = self()] {
-        room->host().showScreen(room->number() == 5 ? "scorepage" : "escapepage");
+// --- completion -----------------------------------------------------------------------
+
+void Room::startExit() {
+    exitStarted_ = true;
+    if (rt::Element* cover = host_->ophide()) cover->setVisible(true);
+}
+
+void Room::finishRoom() {
+    if (finishing_) return;  // the exit hands over once, however often its state is reached
+    finishing_ = true;
+    startExit();
+    if (rt::Element* back = backBtn()) back->setVisible(false);
+    if (rt::Element* options = host_->options()) options->setVisible(false);
+    showBlocker(def_->exit.blockInput);
+    showPanelBlocker(def_->exit.blockInput);
+    later(kHandOffMs, [](Room& room) {
+        shell::RoomHost& host = room.host();
+        if (room.number() <= 4) host.incFunc();
+        host.scoreFunc(room.number());
+        room.handOffToShell();
     });
+}
+
+void Room::handOffToShell() {
+    stage().stopTimer(host_->tId(number()));
+    later(kScreenDelayMs, [](Room& room) { room.host().showScreen(room.number() == 5 ? "scorepage" : "escapepage"); });
 }
 
 }  // namespace engine

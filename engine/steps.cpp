@@ -1,4 +1,4 @@
-// Arming pick-ups, use targets and links; element steps, stepped and continuous runs.
+// Arming pick-ups, use targets, links and buttons; element steps and runs.
 #include <map>
 #include <memory>
 #include <vector>
@@ -13,7 +13,7 @@ void Room::armPickUp(rt::Element& thing) {
     auto n = rt::numberAfterPrefix(thing.name(), 5);
     if (n && flags_.has(flag::th(*n))) thing.setVisible(false);
     thing.onPress([](rt::Element& e) {
-        if (Room* room = Room::of(e)) room->addstoragefunction(e);
+        if (Room* room = Room::of(e)) room->pickUp(e);
     });
 }
 
@@ -21,15 +21,31 @@ void Room::armUseTarget(rt::Element& target, bool lasting) {
     auto n = rt::numberAfterPrefix(target.name(), 8);
     if (!lasting && n && flags_.has(flag::use(*n))) target.setVisible(false);
     target.onPress([](rt::Element& e) {
-        if (Room* room = Room::of(e)) room->hitobject(e);
+        if (Room* room = Room::of(e)) room->useSelectedItemOn(e);
     });
 }
 
-void Room::armLink(rt::Element& link, const std::string& view, const std::vector<std::string>& hiddenWhen) {
-    if (!hiddenWhen.empty() && flags_.allOf(hiddenWhen)) link.setVisible(false);
-    link.onClick([view](rt::Element& e) {
+void Room::armLink(rt::Element& link, const LinkDef& def) {
+    if (!def.hiddenWhen.empty() && def.hiddenWhen.holds(*this)) link.setVisible(false);
+    link.onClick([view = def.view](rt::Element& e) {
         if (Room* room = Room::of(e)) room->showView(view);
     });
+}
+
+void Room::armButton(rt::Element& base, const ButtonDef& def) {
+    rt::Element* button = inside(base, def.element);
+    if (!button) return;
+    // "@" in the button's actions: the step's element it belongs to, or the button itself.
+    std::weak_ptr<rt::Element> context = (&base == this ? *button : base).weak_from_this();
+    auto handler = [def, context](rt::Element& e) {
+        Room* room = Room::of(e);
+        if (!room || !def.when.holds(*room)) return;
+        auto owner = context.lock();
+        room->run(def.actions, owner.get());
+    };
+    if (def.onPress) button->onPress(handler);
+    else
+        button->onClick(handler);
 }
 
 namespace {
@@ -41,54 +57,57 @@ struct Scripts {
     std::map<int, std::vector<rt::Handler>> first, middle, last;
 };
 
+void addSteppedRun(Scripts& s, const RunDef& run, std::weak_ptr<Room> weak) {
+    const std::vector<int>& states = run.states;
+    for (std::size_t i = 0; i + 1 < states.size(); ++i) {
+        int k = states[i], next = states[i + 1];
+        s.first[k].push_back([weak, k, next, ms = run.stepMs, shows = i == 0 && run.blocker](rt::Element& el) {
+            auto room = weak.lock();
+            if (!room) return;
+            if (shows) room->showBlocker(true);
+            // The delay keeps the room alive: the run goes on after the room was left.
+            room->later(ms, [held = el.shared_from_this(), k, next](Room&) {
+                if (held->state() == k) held->gotoAndStop(next);
+            });
+        });
+    }
+    s.first[states.back()].push_back([weak, hides = run.blocker && !run.keepBlocker](rt::Element&) {
+        if (auto room = weak.lock(); room && hides) room->showBlocker(false);
+    });
+}
+
+void addContinuousRun(Scripts& s, const RunDef& run, std::weak_ptr<Room> weak) {
+    int first = run.states.front(), last = run.states.back();
+    if (run.blocker && first != last)
+        s.first[first].push_back([weak](rt::Element&) {
+            if (auto room = weak.lock()) room->showBlocker(true);
+        });
+    s.first[last].push_back([weak, hides = run.blocker && !run.keepBlocker](rt::Element& el) {
+        el.stop();
+        if (auto room = weak.lock(); room && hides) room->showBlocker(false);
+    });
+}
+
 }  // namespace
 
-void Room::installSteps(rt::Element& base, const std::vector<StateStep>& steps, const std::vector<SteppedRun>& stepped,
-                        const std::vector<ContinuousRun>& continuous) {
-    if (steps.empty() && stepped.empty() && continuous.empty()) return;
+void Room::installSteps(rt::Element& base, const std::vector<StepDef>& steps, const std::vector<RunDef>& runs) {
+    if (steps.empty() && runs.empty()) return;
     std::weak_ptr<Room> weak = self();
     std::map<rt::Element*, Scripts> byElement;
 
-    for (const SteppedRun& run : stepped) {
+    for (const RunDef& run : runs) {
         rt::Element* e = inside(base, run.element);
-        if (!e) continue;
+        if (!e || run.states.empty()) continue;
         Scripts& s = byElement[e];
-        for (int k = run.first; k < run.last; ++k) {
-            s.first[k].push_back([weak, k, ms = run.stepMs, isFirst = k == run.first](rt::Element& el) {
-                auto room = weak.lock();
-                if (!room) return;
-                if (isFirst) room->showBlocker(true);
-                room->stage().after(ms, [room, held = el.shared_from_this(), k] {
-                    if (held->state() == k) held->gotoAndStop(k + 1);
-                });
-            });
-        }
-        s.first[run.last].push_back([weak, keep = run.keepBlocker](rt::Element&) {
-            if (auto room = weak.lock(); room && !keep) room->showBlocker(false);
-        });
-        if (run.atLast)
-            s.last[run.last].push_back([weak, atLast = run.atLast](rt::Element& el) {
-                if (auto room = weak.lock()) atLast(*room, el);
+        if (run.kind == RunDef::Kind::Stepped) addSteppedRun(s, run, weak);
+        else
+            addContinuousRun(s, run, weak);
+        if (!run.atLast.empty())
+            s.last[run.states.back()].push_back([weak, atLast = run.atLast](rt::Element& el) {
+                if (auto room = weak.lock()) room->run(atLast, &el);
             });
     }
-    for (const ContinuousRun& run : continuous) {
-        rt::Element* e = inside(base, run.element);
-        if (!e) continue;
-        Scripts& s = byElement[e];
-        if (run.blocker && run.first != run.last)
-            s.first[run.first].push_back([weak](rt::Element&) {
-                if (auto room = weak.lock()) room->showBlocker(true);
-            });
-        s.first[run.last].push_back([weak, blocker = run.blocker](rt::Element& el) {
-            el.stop();
-            if (auto room = weak.lock(); room && blocker) room->showBlocker(false);
-        });
-        if (run.atLast)
-            s.last[run.last].push_back([weak, atLast = run.atLast](rt::Element& el) {
-                if (auto room = weak.lock()) atLast(*room, el);
-            });
-    }
-    for (const StateStep& step : steps) {
+    for (const StepDef& step : steps) {
         rt::Element* e = inside(base, step.element);
         if (!e) continue;
         byElement[e].middle[step.state].push_back([weak, step](rt::Element& el) {
@@ -101,10 +120,9 @@ void Room::installSteps(rt::Element& base, const std::vector<StateStep>& steps, 
             for (const auto& path : step.lastingUseTargets)
                 if (rt::Element* t = inside(el, path)) room->armUseTarget(*t, true);
             for (const auto& link : step.links)
-                if (rt::Element* t = inside(el, link.element)) room->armLink(*t, link.view, link.hiddenWhen);
-            for (const auto& f : step.setFlags) room->setFlag(f);
-            if (step.hideBlocker) room->showBlocker(false);
-            if (step.run) step.run(*room, el);
+                if (rt::Element* t = inside(el, link.element)) room->armLink(*t, link);
+            for (const auto& button : step.buttons) room->armButton(el, button);
+            room->run(step.actions, &el);
         });
     }
 
@@ -124,23 +142,6 @@ void Room::installSteps(rt::Element& base, const std::vector<StateStep>& steps, 
             auto keep = e->shared_from_this();
             for (const auto& h : current->second) h(*e);
         }
-    }
-}
-
-// Both install through the element's parent, naming the element from there.
-void Room::installSteppedRun(rt::Element& e, const SteppedRun& run) {
-    SteppedRun r = run;
-    if (rt::Element* parent = e.parent()) {
-        r.element = e.name();
-        installSteps(*parent, {}, {r}, {});
-    }
-}
-
-void Room::installContinuousRun(rt::Element& e, const ContinuousRun& run) {
-    ContinuousRun r = run;
-    if (rt::Element* parent = e.parent()) {
-        r.element = e.name();
-        installSteps(*parent, {}, {}, {r});
     }
 }
 

@@ -11,28 +11,28 @@ void Room::showView(const std::string& label) {
     gotoAndStop(label);
     shown_ = label;
     static const ViewDef kBare;
-    auto it = tables_.views.find(label);
-    runSetUp(it == tables_.views.end() ? kBare : it->second);
+    auto it = def_->views.find(label);
+    runSetUp(it == def_->views.end() ? kBare : it->second);
 }
 
 void Room::runSetUp(const ViewDef& def) {
     const std::string label = shown_;
-    bool main = label == tables_.mainView;
-    if (!main && !def.backTarget.empty()) backarray_.push_back(def.backTarget);
-    currentbg(label);
+    bool main = label == def_->mainView;
+    if (!main && !def.back.empty()) backStack_.push_back(def.back);
+    showBackButtonFor(label);
     if (rt::Element* back = backBtn())
         back->onPress([](rt::Element& e) {
-            if (Room* room = Room::of(e)) room->backfun();
+            if (Room* room = Room::of(e)) room->goBack();
         });
     if (main) {
-        stage().after(kStartDelayMs, [room = self()] { room->startGame(); });
+        later(kStartDelayMs, [](Room& room) { room.startGame(); });
         inventory_->nextArrow().onPress([](rt::Element& e) {
-            if (Room* room = Room::of(e)) room->movenext_inv();
+            if (Room* room = Room::of(e)) room->inventory().showNextPage();
         });
         inventory_->prevArrow().onPress([](rt::Element& e) {
-            if (Room* room = Room::of(e)) room->moveprev_inv();
+            if (Room* room = Room::of(e)) room->inventory().showPreviousPage();
         });
-        if (def.armHotspots) activateHotspots(1, static_cast<int>(tables_.bg1array.size()) - 1, true);
+        if (def.armHotspots) activateHotspots(1, static_cast<int>(def_->hotspots.size()) - 1, true);
     }
     for (const auto& path : def.pickUps)
         if (rt::Element* e = element(path)) armPickUp(*e);
@@ -41,21 +41,44 @@ void Room::runSetUp(const ViewDef& def) {
     for (const auto& path : def.lastingUseTargets)
         if (rt::Element* e = element(path)) armUseTarget(*e, true);
     for (const auto& link : def.links)
-        if (rt::Element* e = element(link.element)) armLink(*e, link.view, link.hiddenWhen);
-    installSteps(*this, def.steps, def.steppedRuns, def.continuousRuns);
+        if (rt::Element* e = element(link.element)) armLink(*e, link);
+    for (const auto& button : def.buttons) armButton(*this, button);
+    installSteps(*this, def.steps, def.runs);
     // Each step below may show another view; the rest of this set-up then stops.
     auto stillShown = [this, &label] { return shown_ == label; };
-    if (def.prepare) def.prepare(*this);
-    for (const Restore& r : def.restore) {
-        if (!stillShown()) return;
-        if (!flags_.allOf(r.allOf) || flags_.anyOf(r.noneOf)) continue;
-        if (rt::Element* e = element(r.element)) apply(*e, r.look);
-    }
-    if (stillShown() && def.setUp) def.setUp(*this);
+    run(def.onShow, nullptr);
+    if (!stillShown()) return;
+    applyLooks(def);
+    if (stillShown()) run(def.afterLooks, nullptr);
 }
 
-void Room::currentbg(const std::string& label) {
-    if (rt::Element* back = backBtn()) back->setVisible(label != tables_.mainView);
+// The objects shown in this view, then the view's own looks, each list in order, so that
+// the furthest step shows. A look that shows another view ends the list.
+void Room::applyLooks(const ViewDef& def) {
+    const std::string label = shown_;
+    for (const ObjectDef& object : def_->objects) {
+        auto at = object.shownAs.find(label);
+        if (at == object.shownAs.end()) continue;
+        for (const Look& look : object.looks) {
+            if (shown_ != label) return;
+            if (!look.when.holds(*this)) continue;
+            if (rt::Element* e = element(at->second)) apply(*e, look);
+        }
+    }
+    for (const auto& [path, look] : def.looks) {
+        if (shown_ != label) return;
+        if (!look.when.holds(*this)) continue;
+        if (rt::Element* e = element(path)) apply(*e, look);
+    }
+}
+
+void Room::restoreShownView() {
+    auto it = def_->views.find(shown_);
+    if (it != def_->views.end()) applyLooks(it->second);
+}
+
+void Room::showBackButtonFor(const std::string& label) {
+    if (rt::Element* back = backBtn()) back->setVisible(label != def_->mainView);
 }
 
 void Room::activateHotspots(int first, int last, bool active) {
@@ -66,41 +89,41 @@ void Room::activateHotspots(int first, int last, bool active) {
         hit->setEnabled(active);
         if (active)
             hit->onPress([](rt::Element& e) {
-                if (Room* room = Room::of(e)) room->hitfun(e);
+                if (Room* room = Room::of(e)) room->showHotspotView(e);
             });
         else
             hit->onPress(nullptr);
     }
 }
 
-void Room::hitfun(rt::Element& hotspot) {
+void Room::showHotspotView(rt::Element& hotspot) {
     auto n = rt::numberAfterPrefix(hotspot.name(), 3);
-    if (!n || *n < 1 || *n >= static_cast<int>(tables_.bg1array.size())) return;
-    showView(tables_.bg1array[static_cast<std::size_t>(*n)]);
+    if (!n || *n < 1 || *n >= static_cast<int>(def_->hotspots.size())) return;
+    showView(def_->hotspots[static_cast<std::size_t>(*n)]);
 }
 
-void Room::backfun() {
-    if (backarray_.empty()) return;
-    std::string label = backarray_.back();
-    backarray_.pop_back();
+void Room::goBack() {
+    if (backStack_.empty()) return;
+    std::string label = backStack_.back();
+    backStack_.pop_back();
     showView(label);
 }
 
 void Room::startGame() {
     showBlocker(false);
     showPanelBlocker(false);
-    if (rt::Element* cover = host_->ophide()) cover->setVisible(false);
-    if (gamestart_) return;
+    if (rt::Element* cover = host_->ophide(); cover && !exitStarted_) cover->setVisible(false);
+    if (started_) return;
     int n = number();
     shell::RoomHost* host = host_;  // the shell outlives its rooms' timers: it stops them
     host_->tId(n) = stage().every(1000, [host, n] { host->timerFunc(n); });
     inventory_->start();
-    gamestart_ = true;
+    started_ = true;
     inventory_->clearSelection();
     for (int i = 1; i <= inventory_->iconCount(); ++i)
         if (rt::Element* icon = inventory_->iconElement(i))
             icon->onPress([](rt::Element& e) {
-                if (Room* room = Room::of(e)) room->selectfun(e);
+                if (Room* room = Room::of(e)) room->pressIcon(e);
             });
 }
 

@@ -2,7 +2,9 @@
 
 namespace rooms {
 
-// Registers every room class with the shell's room registry. Called once at start-up.
+// The named behaviours that room files call. Needed before the files are checked.
+void registerBehaviours();
+// Registers every room with the shell's room registry (and the behaviours). Called once at start-up.
 void registerAllRooms();
 
 }  // namespace rooms

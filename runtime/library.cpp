@@ -319,7 +319,22 @@ std::shared_ptr<Library> Library::load(const AssetSource& source, std::vector<As
     for (const auto& path : source.list("requires", ".json")) {
         if (auto text = source.read(path)) library->addRequirements(source.describe(path), *text, problems);
     }
+    for (const auto& path : source.list("rooms", ".json")) {
+        auto text = source.read(path);
+        if (!text) {
+            problems.push_back({source.describe(path), "", "cannot be read"});
+            continue;
+        }
+        std::string name = path.substr(path.rfind('/') + 1);
+        name = name.substr(0, name.size() - 5);  // drop ".json"
+        library->addRoomFile(name, DataFile{source.describe(path), std::move(*text)});
+    }
     return library;
+}
+
+const DataFile* Library::roomFile(const std::string& name) const {
+    auto it = roomFiles_.find(name);
+    return it == roomFiles_.end() ? nullptr : &it->second;
 }
 
 std::shared_ptr<Library> Library::fromJson(const std::string& text, std::vector<AssetProblem>& problems,

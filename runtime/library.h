@@ -28,6 +28,12 @@ struct AssetRequirement {
     int minStates = 0;
 };
 
+// A data file that a layer above the runtime reads (a room file, assets/rooms/NAME.json).
+struct DataFile {
+    std::string file;  // as messages name it
+    std::string text;
+};
+
 class Library {
 public:
     // Loads every symbol and picture of the source. Problems are collected, not thrown.
@@ -41,6 +47,10 @@ public:
     const std::map<std::string, SymbolDef>& symbols() const { return symbols_; }
     const std::map<std::string, ArtDef>& arts() const { return arts_; }
     const std::vector<AssetRequirement>& requirements() const { return requirements_; }
+    // Room files by name ("level2" for rooms/level2.json); the engine reads them.
+    const std::map<std::string, DataFile>& roomFiles() const { return roomFiles_; }
+    const DataFile* roomFile(const std::string& name) const;
+    void addRoomFile(const std::string& name, DataFile file) { roomFiles_[name] = std::move(file); }
 
     // The whole-set checks: unknown symbols, missing pictures, duplicate instance names
     // in one scope, bad state ranges and keyframes, unmet requirements.
@@ -55,6 +65,7 @@ private:
     std::map<std::string, SymbolDef> symbols_;
     std::map<std::string, ArtDef> arts_;
     std::vector<AssetRequirement> requirements_;
+    std::map<std::string, DataFile> roomFiles_;
 };
 
 // Width and height of an SVG document from its width/height attributes or viewBox.

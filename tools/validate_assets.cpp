@@ -1,7 +1,8 @@
-// validate-assets DIR: checks an asset set and lists every problem (file: element: what).
+// validate-assets DIR: checks an asset set (symbols, pictures, requirements, room files) and
+// lists every problem (file: entry: what).
 #include <iostream>
 
-#include "runtime/library.h"
+#include "platform/common/asset_loading.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -9,11 +10,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     rt::DirectorySource source(argv[1]);
-    std::vector<rt::AssetProblem> problems;
-    auto library = rt::Library::load(source, problems);
-    for (auto& p : library->validate()) problems.push_back(std::move(p));
+    std::shared_ptr<rt::Library> library;
+    std::vector<rt::AssetProblem> problems = platform::checkAssets(source, library);
     for (const auto& p : problems) std::cerr << p.text() << "\n";
     std::cout << library->symbols().size() << " symbols, " << library->arts().size() << " pictures, "
-              << problems.size() << " problems\n";
+              << library->roomFiles().size() << " room files, " << problems.size() << " problems\n";
     return problems.empty() ? 0 : 1;
 }

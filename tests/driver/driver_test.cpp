@@ -50,6 +50,20 @@ TEST(Driver, ABrokenAssetSetStopsStartUpWithOneMessage) {
     EXPECT_NE(message.find("the game's assets are broken"), std::string::npos) << message;
 }
 
+TEST(Driver, ABrokenRoomFileStopsStartUpNamingEveryProblem) {
+    int code = 0;
+    auto answers = runDriver(std::string("--assets ") + ESCAPE_SOURCE_DIR + "/tests/fixtures/broken_room --root tiny", "screen\n", &code);
+    EXPECT_EQ(code, 1);
+    std::string message;
+    for (const auto& a : answers) message += a.value("unparsed", "") + "\n";
+    EXPECT_NE(message.find("4 problems"), std::string::npos) << message;
+    for (const char* problem : {"rooms/tiny.json: views.zoom1.steps[0]: no element 'boxx' for this step",
+                                "rooms/tiny.json: views.zoom1.links[0]: no view 'zoom9' in the room's symbol 'tiny'",
+                                "rooms/tiny.json: views.zoom1.looks[0]: flag 'gap7' is read but nothing sets it",
+                                "rooms/tiny.json: items: item 2 has no icon 'stobj2' in storagedevice"})
+        EXPECT_NE(message.find(problem), std::string::npos) << problem << "\nin:\n" << message;
+}
+
 TEST(Driver, BadCommandLinesAreRefusedWithUsage) {
     for (const char* args : {"--seed abc", "--seed -3", "--seed", "--colour red"}) {
         int code = 0;

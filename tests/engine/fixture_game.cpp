@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/room_registry.h"
+#include "engine/content/room_checks.h"
+#include "engine/content/room_parser.h"
 #include "runtime/asset_source.h"
 #include "runtime/library.h"
-#include "tests/engine/fixture_room.h"
 
 namespace enginetest {
 
@@ -37,6 +37,7 @@ std::shared_ptr<const rt::Library> fixtureLibrary() {
         std::vector<rt::AssetProblem> problems;
         auto lib = rt::Library::load(FixtureSource{}, problems);
         for (auto& p : lib->validate()) problems.push_back(p);
+        for (auto& p : engine::checkRoomFiles(*lib)) problems.push_back(p);
         std::string all;
         for (auto& p : problems) all += p.text() + "\n";
         if (!problems.empty()) throw std::runtime_error("fixture assets are broken:\n" + all);
@@ -72,13 +73,18 @@ int RecordingHost::count(const std::string& call) const {
     return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const Call& c) { return c.call == call; }));
 }
 
-FixtureGame::FixtureGame(int room, uint64_t seed) {
+FixtureGame::FixtureGame(int room, uint64_t seed, const std::function<void(engine::RoomDefinition&)>& adjust) {
     stage_ = std::make_unique<rt::Stage>(fixtureLibrary());
     stage_->random().seed(seed);
     host_ = std::make_unique<RecordingHost>(*stage_, room);
     driver_ = std::make_unique<platform::Driver>(*this);
-    engine::registerRoomClass<FixtureRoom>("engine_room");
-    room_ = std::static_pointer_cast<engine::Room>(shell::createRoom("engine_room", *stage_, *host_));
+    std::vector<rt::AssetProblem> problems;
+    const rt::DataFile* file = stage_->library().roomFile("engine_room");
+    engine::RoomDefinition definition = engine::parseRoomFile(file->file, file->text, problems);
+    definition.number = room;
+    if (adjust) adjust(definition);
+    room_ = stage_->make<engine::Room>("engine_room", "engine_room", *host_,
+                                       std::make_shared<const engine::RoomDefinition>(std::move(definition)));
     stage_->root().addChild(room_);
     stage_->root().addChild(host_->options()->shared_from_this());
     stage_->root().addChild(host_->ophide()->shared_from_this());
@@ -161,7 +167,7 @@ void FixtureGame::pickUp(const std::vector<int>& items) {
 
 int slotOf(const engine::Inventory& bar, int item) {
     for (int i = 1; i <= engine::Inventory::kSlots; ++i)
-        if (bar.slot(i).free == 1 && bar.slot(i).objectId == item) return i;
+        if (bar.slot(i).taken && bar.slot(i).item == item) return i;
     return 0;
 }
 

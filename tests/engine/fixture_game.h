@@ -3,6 +3,7 @@
 // through the scripted driver (real hit testing at element centres).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,8 +52,9 @@ private:
 
 class FixtureGame : public platform::DriverTarget, public rt::App {
 public:
-    // The fixture room as room `room` (2 to 5), its start 10 ms behind it.
-    explicit FixtureGame(int room = 2, uint64_t seed = 7);
+    // The fixture room (tests/fixtures/engine_room/rooms/engine_room.json) as room `room`
+    // (2 to 5), its start 10 ms behind it; `adjust` may change its definition first.
+    explicit FixtureGame(int room = 2, uint64_t seed = 7, const std::function<void(engine::RoomDefinition&)>& adjust = {});
     ~FixtureGame() override;
 
     // --- DriverTarget / App ------------------------------------------------------------

@@ -48,8 +48,8 @@ TEST(Inventory, APickUpHidesItsElementSetsItsFlagAndLandsInTheFirstFreeSlot) {
     EXPECT_FALSE(visible(game, "thing2"));
     EXPECT_EQ(game.flags(), (std::vector<std::string>{"th2"}));
     EXPECT_EQ(slotOf(game.bar(), 2), 1);
-    EXPECT_EQ(game.bar().icon(2).id, 2);
-    EXPECT_EQ(game.bar().icon(2).refid, 1);
+    EXPECT_EQ(game.bar().icon(2).item, 2);
+    EXPECT_EQ(game.bar().icon(2).slot, 1);
     EXPECT_TRUE(atHome(game, 2, 1));
     EXPECT_DOUBLE_EQ(alphaOf(game, "next_inv"), Inventory::kDim) << "every later disabling dims to 0.5";
     EXPECT_DOUBLE_EQ(alphaOf(game, "prev_inv"), Inventory::kFirstDim) << "the previous arrow keeps its first dimming";
@@ -69,7 +69,7 @@ TEST(Inventory, SixPickUpsEnableTheNextArrowAndConsumingOneDisablesItAgain) {
     EXPECT_FALSE(nextEnabled(game));
     EXPECT_DOUBLE_EQ(alphaOf(game, "next_inv"), Inventory::kDim);
     EXPECT_EQ(game.tap("next_inv"), "engine_room.nhit") << "the blocker swallows the press";
-    EXPECT_EQ(game.bar().scount1(), 0);
+    EXPECT_EQ(game.bar().page(), 0);
 }
 
 TEST(Inventory, RemovingSlotTwoOfFiveMovesTheRestDownInOrder) {
@@ -80,10 +80,10 @@ TEST(Inventory, RemovingSlotTwoOfFiveMovesTheRestDownInOrder) {
     EXPECT_EQ(slotOf(game.bar(), 11), 2);
     EXPECT_EQ(slotOf(game.bar(), 12), 3);
     EXPECT_EQ(slotOf(game.bar(), 13), 4);
-    EXPECT_EQ(game.bar().slot(5).free, 0);
-    EXPECT_EQ(game.bar().slot(5).objectId, 0);
+    EXPECT_EQ(game.bar().slot(5).taken, false);
+    EXPECT_EQ(game.bar().slot(5).item, 0);
     for (auto [item, home] : {std::pair{9, 1}, {11, 2}, {12, 3}, {13, 4}}) EXPECT_TRUE(atHome(game, item, home)) << item;
-    for (int item : {11, 12, 13}) EXPECT_EQ(game.bar().icon(item).refid, slotOf(game.bar(), item));
+    for (int item : {11, 12, 13}) EXPECT_EQ(game.bar().icon(item).slot, slotOf(game.bar(), item));
     game.pickUp({14});
     EXPECT_EQ(slotOf(game.bar(), 14), 5);
     EXPECT_TRUE(atHome(game, 14, 5));
@@ -93,7 +93,7 @@ TEST(Inventory, PagingShowsFiveSlotsAPageAndParksTheOnesBefore) {
     FixtureGame game;
     game.pickUp({9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
     game.tapOn("next_inv");
-    EXPECT_EQ(game.bar().scount1(), 1);
+    EXPECT_EQ(game.bar().page(), 1);
     EXPECT_TRUE(prevEnabled(game));
     EXPECT_TRUE(nextEnabled(game)) << "slot 11 is taken";
     for (int slot = 6; slot <= 10; ++slot) EXPECT_TRUE(atHome(game, 9 + slot - 1, slot - 5)) << slot;
@@ -105,11 +105,11 @@ TEST(Inventory, PagingShowsFiveSlotsAPageAndParksTheOnesBefore) {
     EXPECT_TRUE(atHome(game, 19, 1)) << "page 2 shows slot 11";
     EXPECT_FALSE(nextEnabled(game));
     game.tapOn("prev_inv");
-    EXPECT_EQ(game.bar().scount1(), 1);
+    EXPECT_EQ(game.bar().page(), 1);
     EXPECT_TRUE(prevEnabled(game));
     EXPECT_TRUE(atHome(game, 14, 1));
     game.tapOn("prev_inv");
-    EXPECT_EQ(game.bar().scount1(), 0);
+    EXPECT_EQ(game.bar().page(), 0);
     EXPECT_FALSE(prevEnabled(game));
     EXPECT_DOUBLE_EQ(alphaOf(game, "prev_inv"), Inventory::kDim);
     for (int slot = 1; slot <= 5; ++slot) EXPECT_TRUE(atHome(game, 9 + slot - 1, slot)) << slot;
@@ -123,7 +123,7 @@ TEST(Inventory, OnPageOneWithSixItemsConsumingOneLeavesPageOneShownAndEmpty) {
     game.tapOn("next_inv");
     ASSERT_TRUE(atHome(game, 4, 1)) << "page 1 shows slot 6";
     useInZoom4(game, 4, "hitstobj2");
-    EXPECT_EQ(game.bar().scount1(), 1) << "a removal does not turn the page back";
+    EXPECT_EQ(game.bar().page(), 1) << "a removal does not turn the page back";
     EXPECT_TRUE(prevEnabled(game));
     EXPECT_FALSE(nextEnabled(game));
     for (int item : {9, 10, 11, 12, 13})
@@ -165,10 +165,10 @@ TEST(Inventory, WithAllThirtySlotsTakenAPickUpStaysInTheSceneUntaken) {
 TEST(Inventory, GetFreeSpaceTakesTheFirstFreeSlotOr31) {
     FixtureGame game;
     engine::Inventory& bar = game.bar();
-    EXPECT_EQ(bar.getfreespace(), 1);
-    EXPECT_EQ(bar.slot(1).free, 1);
-    for (int i = 2; i <= 30; ++i) EXPECT_EQ(bar.getfreespace(), i);
-    EXPECT_EQ(bar.getfreespace(), 31);
+    EXPECT_EQ(bar.takeFreeSlot(), 1);
+    EXPECT_EQ(bar.slot(1).taken, true);
+    for (int i = 2; i <= 30; ++i) EXPECT_EQ(bar.takeFreeSlot(), i);
+    EXPECT_EQ(bar.takeFreeSlot(), 31);
 }
 
 TEST(Inventory, ConsumingAnItemTwiceNeverFreesAnotherItemsSlot) {

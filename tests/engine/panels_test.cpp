@@ -15,27 +15,27 @@ nlohmann::json glowJson(const rt::Glow& g) {
 std::string slotPath(FixtureGame& game, int item) { return "slots.pos" + std::to_string(slotOf(game.bar(), item)); }
 
 TEST(Selection, TheGlowsAreExactlyTheTwoWhiteOuterGlows) {
-    EXPECT_EQ(glowJson(Inventory::glow), (nlohmann::json{{"colour", 0xFFFFFF}, {"alpha", 1}, {"blurX", 5}, {"blurY", 5}, {"strength", 4}, {"passes", 4}}));
-    EXPECT_EQ(glowJson(Inventory::glow1), (nlohmann::json{{"colour", 0xFFFFFF}, {"alpha", 1}, {"blurX", 7}, {"blurY", 7}, {"strength", 5}, {"passes", 5}}));
+    EXPECT_EQ(glowJson(Inventory::selectedIconGlow), (nlohmann::json{{"colour", 0xFFFFFF}, {"alpha", 1}, {"blurX", 5}, {"blurY", 5}, {"strength", 4}, {"passes", 4}}));
+    EXPECT_EQ(glowJson(Inventory::selectedSlotGlow), (nlohmann::json{{"colour", 0xFFFFFF}, {"alpha", 1}, {"blurX", 7}, {"blurY", 7}, {"strength", 5}, {"passes", 5}}));
 }
 
 TEST(Selection, SelectingOneIconThenAnotherLeavesOnlyTheSecondGlowing) {
     FixtureGame game;
     game.pickUp({3, 4, 5});
     game.tapOn("stobj3");
-    EXPECT_EQ(game.bar().dummy(), 3);
-    EXPECT_EQ(game.get("stobj3")["glow"], glowJson(Inventory::glow));
-    EXPECT_EQ(game.get(slotPath(game, 3))["glow"], glowJson(Inventory::glow1));
+    EXPECT_EQ(game.bar().selected(), 3);
+    EXPECT_EQ(game.get("stobj3")["glow"], glowJson(Inventory::selectedIconGlow));
+    EXPECT_EQ(game.get(slotPath(game, 3))["glow"], glowJson(Inventory::selectedSlotGlow));
     game.tapOn("stobj5");
-    EXPECT_EQ(game.bar().dummy(), 5);
-    EXPECT_EQ(game.bar().num(), 5);
-    EXPECT_EQ(game.get("stobj5")["glow"], glowJson(Inventory::glow));
-    EXPECT_EQ(game.get(slotPath(game, 5))["glow"], glowJson(Inventory::glow1));
+    EXPECT_EQ(game.bar().selected(), 5);
+    EXPECT_EQ(game.bar().lastPressed(), 5);
+    EXPECT_EQ(game.get("stobj5")["glow"], glowJson(Inventory::selectedIconGlow));
+    EXPECT_EQ(game.get(slotPath(game, 5))["glow"], glowJson(Inventory::selectedSlotGlow));
     for (std::string path : {std::string("stobj3"), slotPath(game, 3), std::string("stobj4"), slotPath(game, 4)})
         EXPECT_TRUE(game.get(path)["glow"].is_null()) << path;
     game.tapOn("stobj5");
-    EXPECT_EQ(game.bar().dummy(), 5) << "pressing the selected icon keeps it selected";
-    EXPECT_EQ(game.get("stobj5")["glow"], glowJson(Inventory::glow));
+    EXPECT_EQ(game.bar().selected(), 5) << "pressing the selected icon keeps it selected";
+    EXPECT_EQ(game.get("stobj5")["glow"], glowJson(Inventory::selectedIconGlow));
 }
 
 TEST(Panels, APanelItemOpensItsPanelAndHidesItsIcon) {
@@ -43,9 +43,9 @@ TEST(Panels, APanelItemOpensItsPanelAndHidesItsIcon) {
     game.pickUp({1});
     game.tapOn("stobj1");
     EXPECT_EQ(game.room().openPanel(), 1);
-    EXPECT_TRUE(game.room().panelvar1());
-    EXPECT_EQ(game.bar().dummy(), 0) << "opening a panel clears the selection";
-    EXPECT_EQ(game.get("stobj1")["glow"], glowJson(Inventory::glow)) << "the glows stay until the close";
+    EXPECT_TRUE(game.room().panelIsOpen());
+    EXPECT_EQ(game.bar().selected(), 0) << "opening a panel clears the selection";
+    EXPECT_EQ(game.get("stobj1")["glow"], glowJson(Inventory::selectedIconGlow)) << "the glows stay until the close";
     EXPECT_FALSE(game.get("stobj1")["visible"]);
     EXPECT_TRUE(game.get("panel1")["visible"]);
     EXPECT_TRUE(game.get("panel_stop_mc")["visible"]);
@@ -58,7 +58,7 @@ TEST(Panels, APanelItemOpensItsPanelAndHidesItsIcon) {
     game.tapOn("pep");  // work the enlarged item
     EXPECT_TRUE(game.room().flag("gap1"));
     game.tapOn("close1");
-    EXPECT_FALSE(game.room().panelvar1());
+    EXPECT_FALSE(game.room().panelIsOpen());
     EXPECT_FALSE(game.get("ophide")["visible"]);
     EXPECT_FALSE(game.get("panel_stop_mc")["visible"]);
     EXPECT_TRUE(game.get("stobj1")["visible"]) << "an item without content comes back";
@@ -111,13 +111,13 @@ TEST(Panels, ASecondPanelItemWhileAPanelIsOpenIsOnlySelected) {
     game.wait(engine::Room::kPanelTweenMs);
     game.tapOn("stobj2");
     EXPECT_EQ(game.room().openPanel(), 1);
-    EXPECT_EQ(game.bar().dummy(), 2);
+    EXPECT_EQ(game.bar().selected(), 2);
     EXPECT_TRUE(game.get("stobj2")["visible"]);
     EXPECT_FALSE(game.get("panel2")["visible"]);
-    EXPECT_EQ(game.get("stobj2")["glow"], glowJson(Inventory::glow));
+    EXPECT_EQ(game.get("stobj2")["glow"], glowJson(Inventory::selectedIconGlow));
     EXPECT_TRUE(game.get("stobj1")["glow"].is_null());
     game.tapOn("close1");
-    EXPECT_EQ(game.bar().dummy(), 0) << "closing a panel clears the selection";
+    EXPECT_EQ(game.bar().selected(), 0) << "closing a panel clears the selection";
     EXPECT_TRUE(game.get("stobj2")["glow"].is_null());
 }
 

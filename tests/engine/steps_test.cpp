@@ -147,14 +147,30 @@ TEST(HandOff, FromTheExitStateToTheNextScreen) {
 }
 
 TEST(HandOff, AnExitThatClearsTheBlockersLeavesInputOpen) {
-    FixtureGame game(3);
+    FixtureGame game(3, 7, [](engine::RoomDefinition& d) { d.exit.blockInput = false; });
     game.room().showBlocker(true);
-    game.room().finishRoom({.blockInput = false});
+    game.room().finishRoom();
     EXPECT_FALSE(game.get("stop_mc")["visible"]);
     EXPECT_FALSE(game.get("panel_stop_mc")["visible"]);
     EXPECT_FALSE(game.get("options")["visible"]);
     game.wait(800);
     EXPECT_EQ(game.host().callNames(), (std::vector<std::string>{"incFunc", "scoreFunc3", "showScreen escapepage"}));
+}
+
+TEST(HandOff, TheExitKeepsTheOptionsButtonCoveredFromItsStart) {
+    FixtureGame game;
+    openTheDoor(game);  // the use that opens the door starts the exit
+    EXPECT_TRUE(game.get("ophide")["visible"]);
+    game.room().startGame();  // the main view's start (room 5's exit shows it) leaves the cover
+    EXPECT_TRUE(game.get("ophide")["visible"]);
+}
+
+TEST(HandOff, ARoomWhoseScreenWasLeftDropsItsPendingSteps) {
+    FixtureGame game;
+    game.room().finishRoom();
+    game.dropRoom();  // the player left through the options panel just before the hand-off
+    game.wait(1000);
+    EXPECT_EQ(game.host().callNames(), std::vector<std::string>{}) << "no completion hook, score or screen change";
 }
 
 }  // namespace
@@ -168,13 +184,18 @@ TEST(SteppedAnimation, ARunInstalledOnAnElementAlreadyAtItsFirstStateStartsAtOnc
     game.room().showView("zoom5");
     rt::Element* chest = game.room().element("chest");
     ASSERT_EQ(chest->state(), 1);
-    bool ended = false;
-    game.room().installSteppedRun(*chest, {.first = 1, .last = 2, .atLast = [&ended](engine::Room&, rt::Element&) { ended = true; }});
+    engine::RunDef run;
+    run.element = "chest";
+    run.states = {1, 2};
+    engine::Action ended;
+    ended.flags = {"ended"};
+    run.atLast = {ended};
+    game.room().installSteps(game.room(), {}, {run});
     EXPECT_TRUE(game.get("stop_mc")["visible"]);
     game.wait(300);
     EXPECT_EQ(game.get("chest")["state"], 2);
     EXPECT_FALSE(game.get("stop_mc")["visible"]);
-    EXPECT_TRUE(ended);
+    EXPECT_TRUE(game.room().flag("ended"));
 }
 
 }  // namespace

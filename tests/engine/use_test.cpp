@@ -32,7 +32,7 @@ TEST(ItemUse, WrongPairingsOnlyClearTheSelection) {
         auto flagsBefore = game.flags();
         select(game, c.item);
         game.tapOn(c.target);
-        EXPECT_EQ(game.bar().dummy(), 0);
+        EXPECT_EQ(game.bar().selected(), 0);
         EXPECT_TRUE(game.get("stobj" + std::to_string(c.item))["glow"].is_null());
         EXPECT_EQ(game.flags(), flagsBefore);
         EXPECT_EQ(game.bar().items(), (std::vector<int>{3, 4, 6}));
@@ -46,7 +46,7 @@ TEST(ItemUse, APressWithNothingSelectedDoesNothingAtAll) {
     game.pickUp({1, 9});
     game.tapOn("stobj1");  // the panel opens: no selection, the glows stay
     game.wait(engine::Room::kPanelTweenMs);
-    ASSERT_EQ(game.bar().dummy(), 0);
+    ASSERT_EQ(game.bar().selected(), 0);
     game.tapOn("hitstobj6");
     EXPECT_FALSE(game.room().flag("use6"));
     EXPECT_FALSE(game.get("stobj1")["glow"].is_null()) << "not even the glow changes";
@@ -63,7 +63,7 @@ TEST(ItemUse, TheRightItemSetsTheFlagChangesTheSceneConsumesAndAsksForAnAdvert) 
     EXPECT_FALSE(game.get("stobj3")["visible"]);
     EXPECT_EQ(game.bar().items(), (std::vector<int>{4}));
     EXPECT_EQ(game.host().callNames(), (std::vector<std::string>{"interAdFun"}));
-    EXPECT_EQ(game.bar().dummy(), 0);
+    EXPECT_EQ(game.bar().selected(), 0);
     game.wait(900);  // the box's animation
     game.goTo("bg1");
     game.goTo("zoom2");
@@ -114,7 +114,7 @@ TEST(ItemUse, TheGroupCheckFires300msAfterTheLastUseWhateverTheOrder) {
         game.wait(1);
         EXPECT_EQ(game.view(), "zoom5");
         EXPECT_EQ(game.get("chest")["state"], 2);
-        EXPECT_EQ(game.room().backarray().back(), "bg1");
+        EXPECT_EQ(game.room().backStack().back(), "bg1");
     } while (std::next_permutation(uses.begin(), uses.end(), [](const Use& a, const Use& b) { return a.item < b.item; }));
 }
 
@@ -135,7 +135,7 @@ TEST(ItemUse, TheGroupCheckLandsEvenAfterThePlayerLeftTheView) {
 TEST(ItemUse, FreefunConsumesThePuzzlesItemOnceAndOnlyWhenSolved) {
     FixtureGame game;
     game.pickUp({1, 3});
-    game.room().freefun(2);
+    game.room().consumePuzzleItem(2);
     EXPECT_EQ(game.bar().items(), (std::vector<int>{1, 3})) << "open2 not set yet";
     game.goTo("zoom6");
     game.tapOn("dial");
@@ -146,8 +146,8 @@ TEST(ItemUse, FreefunConsumesThePuzzlesItemOnceAndOnlyWhenSolved) {
     EXPECT_TRUE(game.room().flag("fr2"));
     EXPECT_EQ(game.bar().items(), (std::vector<int>{3}));
     game.pickUp({4});
-    game.room().freefun(2);
-    game.room().freefun(9);  // no such routine
+    game.room().consumePuzzleItem(2);
+    game.room().consumePuzzleItem(9);  // no such routine
     EXPECT_EQ(game.bar().items(), (std::vector<int>{3, 4})) << "a second call removes nothing";
 }
 
@@ -169,7 +169,7 @@ TEST(ItemUse, AFilledSlotTakesNoFurtherPieceAndStaysShown) {
     game.tapOn("stobj11");
     game.tapOn("hitstobj7");
     EXPECT_EQ(game.bar().items(), (std::vector<int>{11})) << "the piece stays in the bar";
-    EXPECT_EQ(game.bar().dummy(), 0);
+    EXPECT_EQ(game.bar().selected(), 0);
     game.goTo("bg1");
     game.goTo("zoom4");
     EXPECT_TRUE(game.get("hitstobj7")["visible"]) << "a lasting target stays shown after its use";
@@ -221,7 +221,7 @@ TEST(ItemUse, TheSameRuleOverTheWrongViewOnlyClearsTheSelection) {
     game.tapOn("stobj13");
     game.tapOn("hitstobj10");
     EXPECT_FALSE(game.room().flag("use10"));
-    EXPECT_EQ(game.bar().dummy(), 0);
+    EXPECT_EQ(game.bar().selected(), 0);
     EXPECT_EQ(game.bar().items(), (std::vector<int>{2, 13}));
     EXPECT_TRUE(game.get("hitstobj10")["visible"]);
 }

@@ -9,7 +9,7 @@ namespace {
 TEST(RoomStart, StartsOnTheMainViewAndStartsItsLevelTimerOnce) {
     FixtureGame game;
     EXPECT_EQ(game.view(), "bg1");
-    EXPECT_TRUE(game.room().gamestart());
+    EXPECT_TRUE(game.room().started());
     EXPECT_TRUE(game.get("ophide")["visible"] == false);
     game.wait(3000);
     EXPECT_EQ(game.host().timerTicks[2], 3);
@@ -51,9 +51,9 @@ TEST(Views, AskingForTheShownViewPushesNothingAndResetsNothing) {
     game.goTo("zoom2");
     game.pickUp({4});
     game.room().element("box")->gotoAndStop(3);
-    auto stack = game.room().backarray();
+    auto stack = game.room().backStack();
     game.room().showView("zoom2");  // as an element of the view would ask
-    EXPECT_EQ(game.room().backarray(), stack);
+    EXPECT_EQ(game.room().backStack(), stack);
     EXPECT_EQ(game.get("box")["state"], 3) << "the view's elements are not made afresh";
     EXPECT_FALSE(game.get("thing4")["visible"]);
     EXPECT_EQ(game.view(), "zoom2");
@@ -61,19 +61,19 @@ TEST(Views, AskingForTheShownViewPushesNothingAndResetsNothing) {
 
 TEST(Views, ThereAndBackLeavesOneStaleMainViewOnTheStack) {
     FixtureGame game;
-    EXPECT_TRUE(game.room().backarray().empty());
+    EXPECT_TRUE(game.room().backStack().empty());
     EXPECT_FALSE(game.get("back_btn")["visible"]) << "no back button on the main view";
     game.tapOn("hit1");
     EXPECT_EQ(game.view(), "zoom1");
     EXPECT_TRUE(game.get("back_btn")["visible"]);
     game.tapOn("lnk");
     EXPECT_EQ(game.view(), "zoom2");
-    EXPECT_EQ(game.room().backarray(), (std::vector<std::string>{"bg1", "zoom1"}));
+    EXPECT_EQ(game.room().backStack(), (std::vector<std::string>{"bg1", "zoom1"}));
     game.tapOn("back_btn");
     EXPECT_EQ(game.view(), "zoom1");
     game.tapOn("back_btn");
     EXPECT_EQ(game.view(), "bg1");
-    EXPECT_EQ(game.room().backarray(), (std::vector<std::string>{"bg1"}));
+    EXPECT_EQ(game.room().backStack(), (std::vector<std::string>{"bg1"}));
     EXPECT_FALSE(game.get("back_btn")["visible"]);
 }
 
@@ -87,20 +87,20 @@ TEST(Views, EveryHotspotShowsItsEntryAndNumbersWithoutOneDoNothing) {
         FixtureGame game;
         game.tapOn(c.hotspot);
         EXPECT_EQ(game.view(), c.view);
-        EXPECT_EQ(game.room().backarray(), (std::vector<std::string>{"bg1"}));
+        EXPECT_EQ(game.room().backStack(), (std::vector<std::string>{"bg1"}));
     }
     FixtureGame game;
     EXPECT_FALSE(game.get("hit5")["armed"]) << "hit5 has no entry in bg1array";
     rt::Element* hit5 = game.room().element("hit5");
-    game.room().hitfun(*hit5);
+    game.room().showHotspotView(*hit5);
     EXPECT_EQ(game.view(), "bg1");
 }
 
 TEST(Views, BackWithAnEmptyStackDoesNothing) {
     FixtureGame game;
-    game.room().backfun();
+    game.room().goBack();
     EXPECT_EQ(game.view(), "bg1");
-    EXPECT_TRUE(game.room().backarray().empty());
+    EXPECT_TRUE(game.room().backStack().empty());
 }
 
 TEST(Views, ElementsOfAViewAreMadeAfreshOnEachShowingButPersistentOnesKeepTheirState) {

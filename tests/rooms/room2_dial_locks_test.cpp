@@ -145,7 +145,7 @@ TEST(WeatherLock, SolvingUsesTheLetterUpAndShowsTheDrawerOpen100MsAfterTheLastPr
     EXPECT_EQ(g.state("des1"), 2);
     EXPECT_FALSE(g.visible("ccc7"));
     // Used up once: a second run of its consumption takes nothing more.
-    g.room().freefun(2);
+    g.room().consumePuzzleItem(2);
     EXPECT_EQ(g.held(), (std::vector<int>{5, 6}));
 }
 

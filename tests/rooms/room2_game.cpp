@@ -132,8 +132,8 @@ engine::Room& Room2Game::room() {
 void Room2Game::give(int item) {
     engine::Room& r = room();
     r.setFlag(engine::flag::th(item));
-    r.inventory().addstorage(item);
-    r.inventory().move_inv();
+    r.inventory().addIcon(item);
+    r.inventory().closeGaps();
 }
 
 std::vector<int> Room2Game::held() { return room().inventory().items(); }
@@ -141,14 +141,14 @@ std::vector<int> Room2Game::held() { return room().inventory().items(); }
 void Room2Game::select(int item) {
     engine::Inventory& bar = room().inventory();
     ASSERT_TRUE(bar.holds(item)) << "item " << item << " is not on the bar";
-    int page = (bar.icon(item).refid - 1) / engine::Inventory::kPerPage;
-    for (int guard = 0; bar.scount1() < page && guard < 6; ++guard) tap("next_inv");
-    for (int guard = 0; bar.scount1() > page && guard < 6; ++guard) tap("prev_inv");
-    ASSERT_EQ(bar.scount1(), page);
+    int page = (bar.icon(item).slot - 1) / engine::Inventory::kPerPage;
+    for (int guard = 0; bar.page() < page && guard < 6; ++guard) tap("next_inv");
+    for (int guard = 0; bar.page() > page && guard < 6; ++guard) tap("prev_inv");
+    ASSERT_EQ(bar.page(), page);
     tap("stobj" + std::to_string(item));
-    bool openedItsPanel = room().panelvar1() && room().openPanel() == item;
+    bool openedItsPanel = room().panelIsOpen() && room().openPanel() == item;
     if (!openedItsPanel) {
-        EXPECT_EQ(bar.dummy(), item);
+        EXPECT_EQ(bar.selected(), item);
     }
 }
 

@@ -124,7 +124,7 @@ TEST_F(Room2, AWrongItemOrAWrongRecessOnlyClearsTheSelection) {
     g.use(3, 6);  // the triangle in the square recess
     g.use(5, 4);  // the square in the triangle recess
     EXPECT_EQ(g.held(), (std::vector<int>{3, 5}));
-    EXPECT_EQ(g.room().inventory().dummy(), 0);
+    EXPECT_EQ(g.room().inventory().selected(), 0);
     EXPECT_FALSE(g.flag("use4"));
     EXPECT_FALSE(g.flag("use6"));
     g.tap("level2.hitstobj4");  // nothing selected: nothing at all
@@ -181,7 +181,7 @@ TEST_F(LittleBox, ClosedBeforeTheTapeIsTakenItStaysClosedAfterItIsGone) {
     EXPECT_TRUE(g.flag("a11"));
     EXPECT_EQ(g.held(), (std::vector<int>{18}));
     EXPECT_FALSE(g.visible("stobj11"));
-    EXPECT_EQ(g.room().inventory().icon(18).refid, 1) << "the bar closes up";
+    EXPECT_EQ(g.room().inventory().icon(18).slot, 1) << "the bar closes up";
 }
 
 TEST_F(LittleBox, ItsIconShowsTheGemsOfItsSocketLook) {
@@ -229,7 +229,7 @@ TEST_F(Room2, WithTheDoorOpenTheExitCornerHandsTheRoomOverAndNoTapReachesTheRoom
         g.tapBlocked("back_btn");
         g.tapBlocked("stobj2");
         EXPECT_EQ(g.view(), "zoom23");
-        EXPECT_EQ(g.room().inventory().dummy(), 0);
+        EXPECT_EQ(g.room().inventory().selected(), 0);
         EXPECT_EQ(g.screen(), "addlevel");
         g.wait(99);
     }

@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
-"""Writes room 2's assets: pictures to assets/art/level2/, symbols to
-assets/symbols/level2/level2.json and what the code addresses to assets/requires/level2.json.
+"""Writes room 2's assets: pictures to assets/art/level2/ and symbols to
+assets/symbols/level2/level2.json (what the room file addresses in them, the validator checks).
 Run from anywhere: python3 rooms/level2/art/make_assets.py"""
-import json
 import os
 import sys
 
@@ -11,21 +10,16 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools", "art"))
 
 from kit import registry  # noqa: E402
-from kit.output import ROOT, write_assets  # noqa: E402
+from kit.output import write_assets  # noqa: E402
 
 registry.PREFIX = "level2/"
 
-import requirements  # noqa: E402
 import views  # noqa: E402
 
 
 def main():
     views.room_symbol()
     write_assets("level2")
-    os.makedirs(os.path.join(ROOT, "assets", "requires"), exist_ok=True)
-    with open(os.path.join(ROOT, "assets", "requires", "level2.json"), "w") as f:
-        json.dump({"requires": requirements.requirements()}, f, indent=1)
-        f.write("\n")
 
 
 if __name__ == "__main__":

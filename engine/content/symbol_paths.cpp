@@ -1,0 +1,59 @@
+#include "engine/content/symbol_paths.h"
+
+#include <set>
+
+#include "runtime/names.h"
+
+namespace engine {
+
+const rt::ChildDef* childNamed(const rt::SymbolDef& parent, const std::string& name) {
+    for (const auto& c : parent.children)
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+const rt::ChildDef* childAtState(const rt::SymbolDef& parent, const std::string& name, int state) {
+    for (const auto& c : parent.children)
+        if (c.name == name && c.from <= state && state <= parent.lastStateOf(c)) return &c;
+    return nullptr;
+}
+
+namespace {
+
+// Depth-first search for a child of that name anywhere below `symbol`.
+const rt::SymbolDef* findDeep(const rt::Library& library, const rt::SymbolDef& symbol, const std::string& name,
+                              std::optional<int> state, std::set<std::string>& seen) {
+    if (!seen.insert(symbol.name).second) return nullptr;
+    for (const auto& c : symbol.children) {
+        if (state && !(c.from <= *state && *state <= symbol.lastStateOf(c))) continue;
+        if (c.name == name) return library.symbol(c.symbol);
+    }
+    for (const auto& c : symbol.children) {
+        if (state && !(c.from <= *state && *state <= symbol.lastStateOf(c))) continue;
+        if (const rt::SymbolDef* child = library.symbol(c.symbol))
+            if (const rt::SymbolDef* found = findDeep(library, *child, name, std::nullopt, seen)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const rt::SymbolDef* symbolAt(const rt::Library& library, const rt::SymbolDef& base, const std::string& path,
+                              std::optional<int> state) {
+    std::vector<std::string> parts = rt::splitPath(path);
+    if (parts.empty()) return nullptr;
+    if (parts.size() == 1) {
+        std::set<std::string> seen;
+        return findDeep(library, base, parts[0], state, seen);
+    }
+    const rt::SymbolDef* at = &base;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const rt::ChildDef* c = (i == 0 && state) ? childAtState(*at, parts[i], *state) : childNamed(*at, parts[i]);
+        if (!c) return nullptr;
+        at = library.symbol(c->symbol);
+        if (!at) return nullptr;
+    }
+    return at;
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// Finding authored children by path in the symbols, before anything is made: what the room
+// files' checks use to know that a path will find an element. A child counts in the parent
+// states it is authored in; below the first level, in any state (an element's state changes
+// in play).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/library.h"
+
+namespace engine {
+
+// The child `name` of `parent` in any of its states (the first authored), or nullptr.
+const rt::ChildDef* childNamed(const rt::SymbolDef& parent, const std::string& name);
+// The same, only among the children that exist at `state` of the parent.
+const rt::ChildDef* childAtState(const rt::SymbolDef& parent, const std::string& name, int state);
+
+// The symbol that a path names, starting inside `base`: a dotted path goes child by child;
+// a single name may also be found deeper (as the game searches in depth). `state`, when
+// given, is the state of `base` in which the first name must exist. nullptr if not found.
+const rt::SymbolDef* symbolAt(const rt::Library& library, const rt::SymbolDef& base, const std::string& path,
+                              std::optional<int> state = std::nullopt);
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/puzzles/puzzle_element.h"
+
+#include "engine/room.h"
+#include "runtime/stage.h"
+
+namespace engine {
+
+PuzzleElement::PuzzleElement(rt::Stage& stage, const rt::SymbolDef& symbol, std::string name, PuzzleDef puzzle)
+    : rt::Element(stage, symbol, std::move(name)), puzzle_(std::move(puzzle)) {}
+
+Room* PuzzleElement::room() { return Room::of(*this); }
+
+bool PuzzleElement::needsMet() {
+    Room* r = room();
+    return r && puzzle_.needs.holds(*r);
+}
+
+void PuzzleElement::playEffect(const std::string& effect) {
+    if (Room* r = room()) r->playEffect(effect);
+}
+
+void PuzzleElement::solve() {
+    Room* r = room();
+    if (!r || solved_) return;
+    solved_ = true;
+    const PuzzleOutcome& out = puzzle_.solved;
+    if (out.advert) r->host().interAdFun();
+    r->playEffect("unlock");
+    auto held = std::static_pointer_cast<PuzzleElement>(shared_from_this());
+    r->later(out.afterMs, [held](Room& room) {
+        const PuzzleOutcome& o = held->puzzle().solved;
+        for (const auto& f : o.set) room.setFlag(f);
+        if (o.freefun != 0) room.consumePuzzleItem(o.freefun);
+        room.run(o.actions, held.get());
+        if (!o.view.empty()) room.showView(o.view);
+    });
+}
+
+}  // namespace engine

@@ -19,6 +19,18 @@ void Room::runAction(const Action& a, rt::Element* context) {
         case V::Set:
             for (const auto& f : a.flags) flags_.set(f);
             return;
+        case V::Clear:
+            for (const auto& f : a.flags) flags_.clear(f);
+            return;
+        case V::ArmPickUp:
+            if (rt::Element* e = elementFor(a.path, context)) armPickUp(*e);
+            return;
+        case V::ArmUseTarget:
+            if (rt::Element* e = elementFor(a.path, context)) armUseTarget(*e);
+            return;
+        case V::Disarm:
+            if (rt::Element* e = elementFor(a.path, context)) e->clearHandlers();
+            return;
         case V::Goto:
             if (rt::Element* e = elementFor(a.path, context)) e->gotoAndStop(a.stateOf.empty() ? a.number : var(a.stateOf));
             return;

@@ -1,6 +1,7 @@
 #include "engine/data_rooms.h"
 
 #include "engine/content/room_parser.h"
+#include "engine/pages_room.h"
 #include "engine/room.h"
 #include "runtime/stage.h"
 #include "shell/room_host.h"
@@ -16,6 +17,7 @@ void registerDataRooms() {
             std::vector<rt::AssetProblem> problems;  // reported when the assets were loaded
             auto definition = std::make_shared<const RoomDefinition>(parseRoomFile(file->file, file->text, problems));
             if (!stage.library().symbol(definition->symbol)) return nullptr;
+            if (definition->pages) return stage.make<PagesRoom>(definition->symbol, name, host, definition);
             return stage.make<Room>(definition->symbol, name, host, definition);
         });
     }

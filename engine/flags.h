@@ -1,6 +1,7 @@
 #pragma once
 // A room's progress flags: booleans in numbered families (thN, useN, openN, gapN, frN, aN
-// and the rooms' own names), false at creation and only ever set. Nothing clears them.
+// and the rooms' own names), false at creation and, in rooms 2 to 5, only ever set. Room 1's
+// choices of items are flags that a later choice clears.
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@ namespace engine {
 class Flags {
 public:
     void set(const std::string& name) { set_.insert(name); }
+    void clear(const std::string& name) { set_.erase(name); }
     bool has(const std::string& name) const { return set_.count(name) != 0; }
     bool operator[](const std::string& name) const { return has(name); }
     // Every flag of the list is set (true for an empty list).

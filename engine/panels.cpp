@@ -21,13 +21,13 @@ void Room::openPanelOf(int item) {
     rt::Element* panel = panelElement(item);
     if (!def || !panel) return;
     if (rt::Element* cover = host_->ophide()) cover->setVisible(true);
-    showPanelBlocker(true);
+    if (def->blocker) showPanelBlocker(true);
     inventory_->clearSelection();  // the glows stay until the panel closes
     openPanel_ = item;
     if (rt::Element* icon = inventory_->iconElement(item)) icon->setVisible(false);
     panel->setVisible(true);
-    stage().tweens().to(panel->shared_from_this(), {{rt::Property::X, def_->panelOpen.x}, {rt::Property::Y, def_->panelOpen.y}},
-                        kPanelTweenMs);
+    rt::Point open = def->open.value_or(def_->panelOpen);
+    stage().tweens().to(panel->shared_from_this(), {{rt::Property::X, open.x}, {rt::Property::Y, open.y}}, kPanelTweenMs);
     if (rt::Element* close = inside(*panel, def->closeButton))
         close->onClick([item](rt::Element& e) {
             if (Room* room = Room::of(e)) room->closePanelOf(item);
@@ -39,8 +39,7 @@ void Room::closePanelOf(int item) {
     rt::Element* panel = panelElement(item);
     if (!def || !panel || openPanel_ != item) return;
     if (rt::Element* cover = host_->ophide(); cover && !exitStarted_) cover->setVisible(false);
-    rt::Point parked = def->parked.value_or(def_->panelParked);
-    stage().tweens().to(panel->shared_from_this(), {{rt::Property::X, parked.x}, {rt::Property::Y, parked.y}}, kPanelTweenMs);
+    parkPanel(*def, *panel);
     inventory_->clearSelection();
     showPanelBlocker(false);
     openPanel_ = 0;
@@ -64,6 +63,12 @@ void Room::closePanelOf(int item) {
         consumeItem(item);
     }
     inventory_->clearGlows();
+}
+
+void Room::parkPanel(const PanelDef& def, rt::Element& panel) {
+    rt::Point parked = def.parked.value_or(def_->panelParked);
+    stage().tweens().to(panel.shared_from_this(), {{rt::Property::X, parked.x}, {rt::Property::Y, parked.y}}, kPanelTweenMs);
+    if (openPanel_ == def.item) openPanel_ = 0;
 }
 
 }  // namespace engine

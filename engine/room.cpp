@@ -21,7 +21,7 @@ void Room::defineElementClasses() {
 }
 
 void Room::init() {
-    inventory_ = std::make_unique<Inventory>(*this, def_->items);
+    inventory_ = std::make_unique<Inventory>(*this, def_->items, def_->bar);
     for (const PanelDef& p : def_->panels) {
         rt::Element* panel = element(p.element);
         if (!panel) continue;
@@ -73,6 +73,12 @@ void Room::apply(rt::Element& e, const Look& look) {
     if (look.visible) target->setVisible(*look.visible);
     if (look.alpha) target->setAlpha(*look.alpha);
     if (look.state) target->gotoAndStop(*look.state);
+}
+
+void Room::onButton(rt::Element& e, rt::Handler handler) const {
+    if (def_->backOnClick) e.onClick(std::move(handler));
+    else
+        e.onPress(std::move(handler));
 }
 
 void Room::showBlocker(bool visible) {

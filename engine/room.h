@@ -54,7 +54,7 @@ public:
     void showBackButtonFor(const std::string& label);
     // hitFirst..hitLast shown and armed, or hidden and unarmed.
     void activateHotspots(int first, int last, bool active);
-    void startGame();
+    virtual void startGame();
     bool started() const { return started_; }
     // The shown view's looks once more, without making its elements anew.
     void restoreShownView();
@@ -82,7 +82,7 @@ public:
     void showBlocker(bool visible);       // stop_mc
     void showPanelBlocker(bool visible);  // panel_stop_mc
     rt::Element* stopMc() const { return element("stop_mc"); }
-    rt::Element* panelStopMc() const { return element("panel_stop_mc"); }
+    rt::Element* panelStopMc() const { return element(def_->panelBlocker); }
     rt::Element* backBtn() const { return element("back_btn"); }
 
     // --- time ----------------------------------------------------------------------------
@@ -118,8 +118,8 @@ public:
     // --- inventory (inventory_room.cpp) --------------------------------------------------
     Inventory& inventory() { return *inventory_; }
     const Inventory& inventory() const { return *inventory_; }
-    void pickUp(rt::Element& thing);     // press on thingN
-    void pressIcon(rt::Element& icon);   // press on stobjN: selects it, or opens its panel
+    virtual void pickUp(rt::Element& thing);    // press on thingN
+    virtual void pressIcon(rt::Element& icon);  // press on stobjN: selects it, or opens its panel
     void showIconIfHeld(int item);
 
     // --- close-up panels (panels.cpp) ----------------------------------------------------
@@ -128,14 +128,24 @@ public:
     const PanelDef* panelOf(int item) const;
     rt::Element* panelElement(int item) const;
     void openPanelOf(int item);
-    void closePanelOf(int item);
+    virtual void closePanelOf(int item);
 
     // --- item use (use.cpp) ----------------------------------------------------------------
-    void useSelectedItemOn(rt::Element& target);  // press on hitstobjN
+    virtual void useSelectedItemOn(rt::Element& target);  // press on hitstobjN
     void endUseAttempt();                         // glows off, selection cleared
     void consumeSelectedItem();                   // the icon pressed last leaves the bar
     void consumeItem(int item);                   // a fixed item leaves the bar
     void consumePuzzleItem(int n);                // freefunN of the file
+
+protected:
+    // The icons answer presses (the one-time part of the start).
+    void armIcons();
+    void startLevelTimer();
+    // A handler on a button that takes a press, or a click where the room says so.
+    void onButton(rt::Element& e, rt::Handler handler) const;
+    void setStarted() { started_ = true; }
+    // Slides a panel back to where it waits; it is no longer the open one.
+    void parkPanel(const PanelDef& def, rt::Element& panel);
 
 private:
     void defineElementClasses();

@@ -21,15 +21,17 @@ void Room::runSetUp(const ViewDef& def) {
     if (!main && !def.back.empty()) backStack_.push_back(def.back);
     showBackButtonFor(label);
     if (rt::Element* back = backBtn())
-        back->onPress([](rt::Element& e) {
+        onButton(*back, [](rt::Element& e) {
             if (Room* room = Room::of(e)) room->goBack();
         });
     if (main) {
-        later(kStartDelayMs, [](Room& room) { room.startGame(); });
-        inventory_->nextArrow().onPress([](rt::Element& e) {
+        if (def_->startDelayMs > 0) later(def_->startDelayMs, [](Room& room) { room.startGame(); });
+        else
+            startGame();
+        onButton(inventory_->nextArrow(), [](rt::Element& e) {
             if (Room* room = Room::of(e)) room->inventory().showNextPage();
         });
-        inventory_->prevArrow().onPress([](rt::Element& e) {
+        onButton(inventory_->prevArrow(), [](rt::Element& e) {
             if (Room* room = Room::of(e)) room->inventory().showPreviousPage();
         });
         if (def.armHotspots) activateHotspots(1, static_cast<int>(def_->hotspots.size()) - 1, true);
@@ -114,12 +116,20 @@ void Room::startGame() {
     showPanelBlocker(false);
     if (rt::Element* cover = host_->ophide(); cover && !exitStarted_) cover->setVisible(false);
     if (started_) return;
-    int n = number();
-    shell::RoomHost* host = host_;  // the shell outlives its rooms' timers: it stops them
-    host_->tId(n) = stage().every(1000, [host, n] { host->timerFunc(n); });
+    startLevelTimer();
     inventory_->start();
     started_ = true;
     inventory_->clearSelection();
+    armIcons();
+}
+
+void Room::startLevelTimer() {
+    int n = number();
+    shell::RoomHost* host = host_;  // the shell outlives its rooms' timers: it stops them
+    host_->tId(n) = stage().every(1000, [host, n] { host->timerFunc(n); });
+}
+
+void Room::armIcons() {
     for (int i = 1; i <= inventory_->iconCount(); ++i)
         if (rt::Element* icon = inventory_->iconElement(i))
             icon->onPress([](rt::Element& e) {

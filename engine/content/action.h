@@ -2,6 +2,7 @@
 // One step of what a room does, as a room file writes it: an object with one verb.
 //
 //   {"set": "gap6"}  {"set": ["a4", "gap2"]}       set flags
+//   {"clear": ["h2", "h3"]}                        clear flags (room 1's choices; other rooms only set)
 //   {"goto": "lock1", "state": 2}                  element to a state (its step there runs)
 //   {"goto": "puz.s1", "stateOf": "pyvar1"}        ... to the state a room counter holds
 //   {"play": "tv", "from": 5}                      element plays on from a state
@@ -21,6 +22,7 @@
 //   {"startExit": true}                            the exit begins: the options button stays covered
 //   {"finish": true}                               the exit: hand the room over to the shell
 //   {"call": "halves"}                             a named behaviour of the room
+//   {"armPickUp": "tak9"}  {"armUseTarget": "remote"}  {"disarm": "tak9"}   arming by condition
 //
 // Paths are dotted from the room; "@" is the element the actions belong to (the element
 // of a step, the pressed use target), "@.part" a part inside it.
@@ -33,12 +35,12 @@ namespace engine {
 
 struct Action {
     enum class Verb {
-        Set, Goto, Play, Show, Hide, Alpha, View, After, If, Consume, ShowIcon, HideIcon, Freefun,
-        Advert, Sound, Add, SetVar, RestoreView, Deal, StartExit, Finish, Call,
+        Set, Clear, Goto, Play, Show, Hide, Alpha, View, After, If, Consume, ShowIcon, HideIcon, Freefun,
+        Advert, Sound, Add, SetVar, RestoreView, Deal, StartExit, Finish, Call, ArmPickUp, ArmUseTarget, Disarm,
     };
     Verb verb = Verb::Set;
     std::string path;                // element path, view label, counter, behaviour or sound name
-    std::vector<std::string> flags;  // Set
+    std::vector<std::string> flags;  // Set, Clear
     int number = 0;                  // state, item, freefun number, counter amount
     std::string stateOf;             // Goto: the counter that holds the state
     double value = 0;                // Alpha's opacity, After's milliseconds

@@ -60,6 +60,7 @@ public:
             reads(f.frFlag, where);
         }
         for (const PuzzleDef& p : room_.puzzles) checkPuzzle(p);
+        if (room_.pages) checkPagesVariant(*room_.pages);
         checkFlags();
     }
 
@@ -90,14 +91,16 @@ private:
     void checkItem(const std::string& where, int item) {
         if (item < 1 || item > room_.items) problem(where, "no item " + std::to_string(item) + " (the room has items 1 to " + std::to_string(room_.items) + ")");
     }
+    std::string iconName(int item) const { return room_.bar.iconPrefix + std::to_string(item); }
     void checkItems() {
-        const rt::SymbolDef* device = resolve(Scope{symbol_, std::nullopt}, "storagedevice");
+        const std::string& name = room_.bar.device;
+        const rt::SymbolDef* device = resolve(Scope{symbol_, std::nullopt}, name);
         if (!device) {
-            problem("items", "the room's symbol has no storagedevice");
+            problem("items", "the room's symbol has no " + name);
             return;
         }
         for (int n = 1; n <= room_.items; ++n)
-            if (!childNamed(*device, "stobj" + std::to_string(n))) problem("items", "item " + std::to_string(n) + " has no icon 'stobj" + std::to_string(n) + "' in storagedevice");
+            if (!childNamed(*device, iconName(n))) problem("items", "item " + std::to_string(n) + " has no icon '" + iconName(n) + "' in " + name);
     }
 
     Scope viewScope(const std::string& label) const {
@@ -125,9 +128,10 @@ private:
         for (const auto& path : paths) {
             require(where + ".pickUps", scope, path, in);
             std::string name = rt::splitPath(path).empty() ? path : rt::splitPath(path).back();
-            auto n = rt::numberAfterPrefix(name, 5);
-            if (!n || name.rfind("thing", 0) != 0) {
-                problem(where + ".pickUps", "'" + path + "' is not a pick-up thingN");
+            const std::string prefix = room_.pages ? room_.pages->pickUpPrefix : "thing";
+            auto n = rt::numberAfterPrefix(name, prefix.size());
+            if (!n || name.rfind(prefix, 0) != 0) {
+                problem(where + ".pickUps", "'" + path + "' is not a pick-up " + prefix + "N");
                 continue;
             }
             checkItem(where + ".pickUps", *n);
@@ -143,6 +147,7 @@ private:
             require(where, scope, path, in);
             std::string name = rt::splitPath(path).empty() ? path : rt::splitPath(path).back();
             auto n = rt::numberAfterPrefix(name, 8);
+            if (room_.pages) continue;  // room 1 names its targets
             if (!n || name.rfind("hitstobj", 0) != 0) problem(where, "'" + path + "' is not a use target hitstobjN");
             else if (!lasting)
                 reads(flag::use(*n), where);
@@ -185,8 +190,12 @@ private:
         using V = Action::Verb;
         switch (a.verb) {
             case V::Set:
+            case V::Clear:
                 for (const auto& f : a.flags) sets(f, where);
                 break;
+            case V::ArmPickUp:
+            case V::ArmUseTarget:
+            case V::Disarm: actionTarget(where, scope, context, a.path); break;
             case V::Goto: {
                 const rt::SymbolDef* s = actionTarget(where, scope, context, a.path);
                 if (a.stateOf.empty()) checkState(where, s, a.path, a.number);
@@ -320,12 +329,12 @@ private:
         std::string in = "in '" + p.element + "'";
         require(where + ".closeButton", inside, p.closeButton, in);
         const rt::SymbolDef* inner = p.inner.empty() ? nullptr : require(where + ".inner", inside, p.inner, in);
-        const rt::SymbolDef* icon = resolve(Scope{symbol_, std::nullopt}, "stobj" + std::to_string(p.item));
+        const rt::SymbolDef* icon = resolve(Scope{symbol_, std::nullopt}, iconName(p.item));
         for (std::size_t i = 0; i < p.looks.size(); ++i) {
             std::string w = where + ".looks[" + std::to_string(i) + "]";
             reads(p.looks[i].when, w);
             if (inner) checkState(w, inner, p.inner, p.looks[i].elementState);
-            checkState(w, icon, "stobj" + std::to_string(p.item), p.looks[i].iconState);
+            checkState(w, icon, iconName(p.item), p.looks[i].iconState);
         }
         for (int n : p.consumeWhenTaken) {
             checkItem(where + ".consumeWhenTaken", n);
@@ -339,6 +348,7 @@ private:
         checkUseTargets(where + ".lastingUseTargets", inside, p.lastingUseTargets, true, in);
         for (std::size_t i = 0; i < p.steps.size(); ++i) checkStep(where + ".steps[" + std::to_string(i) + "]", inside, p.steps[i]);
         for (std::size_t i = 0; i < p.runs.size(); ++i) checkRun(where + ".runs[" + std::to_string(i) + "]", inside, p.runs[i]);
+        reads(p.opensWhen, where + ".opensWhen");
         checkActions(where + ".onStart", Scope{symbol_, std::nullopt}, Scope{panel, std::nullopt}, p.onStart);
         checkActions(where + ".onClose", Scope{symbol_, std::nullopt}, Scope{panel, std::nullopt}, p.onClose);
     }
@@ -379,6 +389,34 @@ private:
             checkAction(where + ".solved.freefun", Scope{symbol_, std::nullopt}, Scope{}, a);
         }
         checkActions(where + ".solved.do", Scope{symbol_, std::nullopt}, Scope{library_.symbol(p.symbol), std::nullopt}, p.solved.actions);
+    }
+
+    // Room 1's older engine: its pick-up, choose and use rules.
+    void checkPagesVariant(const PagesVariant& v) {
+        Scope room{symbol_, std::nullopt};
+        for (std::size_t i = 0; i < v.pickUpRules.size(); ++i) {
+            const PickUpRule& r = v.pickUpRules[i];
+            std::string where = "pickUpRules[" + std::to_string(i) + "]";
+            std::string name = v.pickUpPrefix + std::to_string(r.pickUp);
+            const rt::SymbolDef* thing = require(where, room, name, "in the room");
+            checkItem(where, r.item != 0 ? r.item : r.pickUp);
+            reads(r.when, where);
+            checkActions(where + ".do", room, Scope{thing, std::nullopt}, r.actions);
+        }
+        for (std::size_t i = 0; i < v.chooseRules.size(); ++i) {
+            std::string where = "chooseRules[" + std::to_string(i) + "]";
+            checkItem(where, v.chooseRules[i].item);
+            checkActions(where + ".do", room, Scope{resolve(room, iconName(v.chooseRules[i].item)), std::nullopt}, v.chooseRules[i].actions);
+        }
+        for (std::size_t i = 0; i < v.useRules.size(); ++i) {
+            const NamedUseRule& r = v.useRules[i];
+            std::string where = "namedUseRules[" + std::to_string(i) + "]";
+            const rt::SymbolDef* target = require(where, room, r.target, "in the room");
+            if (r.consume != 0) checkItem(where + ".consume", r.consume);
+            reads(r.when, where);
+            checkActions(where + ".do", room, Scope{target, std::nullopt}, r.actions);
+        }
+        sets(v.startFlag, "startFlag");
     }
 
     const RoomDefinition& room_;

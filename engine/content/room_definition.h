@@ -9,6 +9,7 @@
 
 #include "engine/content/action.h"
 #include "engine/content/condition.h"
+#include "engine/inventory.h"
 #include "runtime/geometry.h"
 
 namespace engine {
@@ -114,6 +115,9 @@ struct PanelDef {
     std::vector<int> consumeWhenTaken;  // every item taken: the close consumes this item
     std::string consumedFlag;           // default "a" + item
     std::optional<rt::Point> parked;    // overrides the room's parked position
+    std::optional<rt::Point> open;      // overrides the room's open position
+    bool blocker = true;                // the panel blocker shows while it is open
+    Condition opensWhen;                // older rooms: the panel moves in only while this holds
     std::vector<std::string> useTargets;         // inside the panel, armed at the start
     std::vector<std::string> lastingUseTargets;
     std::vector<StepDef> steps;  // of the panel's parts, installed at the room's start
@@ -191,9 +195,41 @@ struct ExitDef {
     bool blockInput = true;
 };
 
+// The older engine that room 1 runs ("variant": "pages"): what taking, choosing and using an
+// item does is told per item and per named target instead of by families of flags.
+struct PickUpRule {  // the first rule of a pick-up whose condition holds applies
+    int pickUp = 0;   // takN
+    Condition when;
+    int item = 0;     // the item it yields (0: N)
+    Actions actions;  // "@" is the pick-up
+};
+struct ChooseRule {  // pressing an item's icon
+    int item = 0;
+    Actions actions;
+};
+struct NamedUseRule {  // a press on the target while the condition holds
+    std::string target;
+    Condition when;
+    Actions actions;  // "@" is the target
+    int consume = 0;  // the item that leaves the bar, 0 = none
+    bool advert = false;
+};
+struct PagesVariant {
+    std::string pickUpPrefix = "tak";
+    std::string startFlag = "d1";  // set by the room's start, which runs at once on the main view
+    std::vector<PickUpRule> pickUpRules;
+    std::vector<ChooseRule> chooseRules;
+    std::vector<NamedUseRule> useRules;
+};
+
 struct RoomDefinition {
     std::string file;    // "rooms/level2.json", for messages
     std::string symbol;  // the room's symbol ("level2")
+    std::optional<PagesVariant> pages;  // room 1's older engine, when the file says so
+    BarNames bar;                       // the bar's element names
+    std::string panelBlocker = "panel_stop_mc";
+    bool backOnClick = false;    // the back button and the bar's arrows take a click, not a press
+    double startDelayMs = 10;    // the main view's start
     int number = 2;
     int items = 0;               // icons stobj1..stobjM
     int pickUpFlagLimit = 42;    // thN is set for N in 1..limit

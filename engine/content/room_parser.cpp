@@ -62,7 +62,8 @@ const std::map<std::string, Action::Verb>& verbs() {
         {"freefun", Action::Verb::Freefun}, {"advert", Action::Verb::Advert},     {"sound", Action::Verb::Sound},
         {"add", Action::Verb::Add},         {"setVar", Action::Verb::SetVar},     {"restoreView", Action::Verb::RestoreView},
         {"deal", Action::Verb::Deal},       {"finish", Action::Verb::Finish},     {"call", Action::Verb::Call},
-        {"startExit", Action::Verb::StartExit},
+        {"startExit", Action::Verb::StartExit}, {"clear", Action::Verb::Clear},
+        {"armPickUp", Action::Verb::ArmPickUp}, {"armUseTarget", Action::Verb::ArmUseTarget}, {"disarm", Action::Verb::Disarm},
     };
     return kVerbs;
 }
@@ -81,13 +82,18 @@ Action readAction(JsonEntry& e) {
         }
     if (verb.empty()) {
         e.problem("names no known verb (set, goto, play, show, hide, alpha, view, after, if, consume, showIcon, hideIcon, "
-                  "freefun, advert, sound, add, setVar, restoreView, deal, startExit, finish, call)");
+                  "freefun, advert, sound, add, setVar, restoreView, deal, startExit, finish, call, clear, armPickUp, armUseTarget, "
+                  "disarm)");
         e.keepRest();
         return a;
     }
     using V = Action::Verb;
     switch (a.verb) {
         case V::Set: a.flags = e.names("set"); break;
+        case V::Clear: a.flags = e.names("clear"); break;
+        case V::ArmPickUp: a.path = e.text("armPickUp"); break;
+        case V::ArmUseTarget: a.path = e.text("armUseTarget"); break;
+        case V::Disarm: a.path = e.text("disarm"); break;
         case V::Goto:
             a.path = e.text("goto");
             if (e.has("stateOf")) a.stateOf = e.text("stateOf");
@@ -285,6 +291,9 @@ PanelDef readPanel(JsonEntry& e) {
     p.consumeWhenTaken = e.integers("consumeWhenTaken");
     p.consumedFlag = e.text("consumedFlag", "a" + n);
     p.parked = e.point("parked");
+    p.open = e.point("open");
+    p.blocker = e.flag("blocker", true);
+    p.opensWhen = conditionField(e, "opensWhen");
     p.useTargets = e.names("useTargets");
     p.lastingUseTargets = e.names("lastingUseTargets");
     e.each("steps", [&](JsonEntry& s) { p.steps.push_back(readStep(s)); });
@@ -361,6 +370,45 @@ PuzzleDef readPuzzle(const std::string& symbol, JsonEntry& e, const json& raw) {
     return p;
 }
 
+// Room 1's older engine: the bar's other names, pick-ups named takN, what taking, choosing and
+// using each item does.
+void readPagesVariant(JsonEntry& e, RoomDefinition& d) {
+    PagesVariant v;
+    d.bar = BarNames{"inventory", "obj", "nextInv", "prevInv", "nhit", "phit", true};
+    d.panelBlocker = "stop_panel";
+    d.backOnClick = true;
+    d.startDelayMs = 0;
+    d.pickUpFlagLimit = 0;  // no thN family: the file's rules set their own flags
+    v.pickUpPrefix = e.text("pickUpPrefix", v.pickUpPrefix);
+    v.startFlag = e.text("startFlag", v.startFlag);
+    e.each("pickUpRules", [&](JsonEntry& r) {
+        PickUpRule rule;
+        rule.pickUp = r.integer("pickUp");
+        if (rule.pickUp < 1) r.problemAt("pickUp", "the number of the pick-up, from 1");
+        rule.when = conditionField(r, "when");
+        rule.item = r.integer("item", 0);
+        rule.actions = readActions(r, "do");
+        v.pickUpRules.push_back(std::move(rule));
+    });
+    e.each("chooseRules", [&](JsonEntry& r) {
+        ChooseRule rule;
+        rule.item = r.integer("item");
+        rule.actions = readActions(r, "do");
+        v.chooseRules.push_back(std::move(rule));
+    });
+    e.each("namedUseRules", [&](JsonEntry& r) {
+        NamedUseRule rule;
+        rule.target = r.text("target");
+        if (rule.target.empty()) r.problem("a use rule needs its target's name");
+        rule.when = conditionField(r, "when");
+        rule.actions = readActions(r, "do");
+        rule.consume = r.integer("consume", 0);
+        rule.advert = r.flag("advert");
+        v.useRules.push_back(std::move(rule));
+    });
+    d.pages = std::move(v);
+}
+
 }  // namespace
 
 RoomDefinition parseRoomFile(const std::string& file, const std::string& text, Problems& problems) {
@@ -376,6 +424,9 @@ RoomDefinition parseRoomFile(const std::string& file, const std::string& text, P
     d.number = e.integer("room", 0);
     if (d.number < 1) e.problemAt("room", "the room's number, from 1");
     d.symbol = e.text("symbol", "level" + std::to_string(d.number));
+    std::string variant = e.text("variant", "views");
+    if (variant == "pages") readPagesVariant(e, d);
+    else if (variant != "views") e.problemAt("variant", "is \"views\" (rooms 2 to 5) or \"pages\" (room 1's older engine)");
     d.items = e.integer("items");
     if (d.items < 0) e.problemAt("items", "cannot be negative");
     d.pickUpFlagLimit = e.integer("pickUpFlagLimit", d.pickUpFlagLimit);

@@ -7,7 +7,7 @@ from kit import depth
 from kit.registry import centred, picture
 
 from glyphs import star_points
-from palette import (CORAL, CORAL_DARK, CORAL_LIGHT, CREAM, CREAM_DARK, CREAM_LIGHT, GOLD, GOLD_DARK, GOLD_LIGHT, INK,
+from palette import (CORAL_DARK, CORAL_LIGHT, CREAM, CREAM_DARK, CREAM_LIGHT, GOLD, GOLD_DARK, GOLD_LIGHT, INK,
                      SHADOW, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT)
 from pen import C, E, P, PL, R
 

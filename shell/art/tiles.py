@@ -1,14 +1,14 @@
 """The level select's tiles: each a framed picture hung on the wall with a caption plaque under
 it (the plaque holds the tile's label). Rooms 1 to 5 show their room in its own palette, open
-or locked; tiles 6 to 22 show other games; the more-games list uses small copies of those."""
-import math
-
+or locked; tiles 6 to 22 show other games (game_scenes.py); the more-games list uses small
+copies of those."""
 from kit import depth
 from kit.registry import picture
 from kit.svg import darken, lighten, mix
 
-from glyphs import star_points
-from palette import (CREAM, CREAM_DARK, CREAM_LIGHT, GOLD, GOLD_DARK, GOLD_LIGHT, INK, NIGHT, NIGHT_DARK, NIGHT_LIGHT,
+import game_scenes
+from game_scenes import GAME_MOTIFS
+from palette import (CREAM, CREAM_DARK, CREAM_LIGHT, GOLD, GOLD_DARK, GOLD_LIGHT, INK, NIGHT_DARK,
                      SHADOW, WHITE)
 from pen import C, E, G, P, PL, R
 
@@ -220,150 +220,11 @@ def room_tiles():
 
 
 # --- other games -----------------------------------------------------------------------------
-GAME_MOTIFS = ["attic", "garden", "lighthouse", "castle", "home", "train", "museum", "cabin", "ship",
-               "clock", "bakery", "library", "observatory", "greenhouse", "mine", "theatre", "island"]
-
-SKIES = {"attic": ("#f6c37b", "#d9825b"), "garden": ("#a8e6ff", "#d8f5c0"), "lighthouse": ("#2c3e66", "#5b7fb3"),
-         "castle": ("#c9b6ff", "#f4d9ff"), "home": ("#ffd59e", "#ffb38a"), "train": ("#9ad0ec", "#e8f6ff"),
-         "museum": ("#e8dcc8", "#c9b79c"), "cabin": ("#b9d7f0", "#eef6ff"), "ship": ("#7ec8e3", "#d7f0fa"),
-         "clock": ("#ffb088", "#ffdfb0"), "bakery": ("#ffe3c2", "#f7c59f"), "library": ("#5a3d7a", "#8d6cb5"),
-         "observatory": ("#0f1838", "#2d3f7a"), "greenhouse": ("#d9f7d0", "#9fdc8e"), "mine": ("#594636", "#2e241b"),
-         "theatre": ("#3b0d16", "#6e1a2b"), "island": ("#7fdbff", "#c6f4ff")}
-
-
-def game_scene(s, motif, x, y, w, h):
-    """Another game's picture, a landscape or a building, in the area x, y, w, h (w, h 300)."""
-    R(s, x, y, w, h, G(s, *SKIES[motif]))
-    g = y + h * 0.78
-    cx = x + w / 2
-    if motif == "attic":
-        PL(s, [(x + 20, g), (cx, y + 40), (x + w - 20, g)], G(s, "#a86f3a", "#6e4522"), stroke=INK, sw=2)
-        C(s, cx, y + 130, 26, G(s, "#fff6cf", "#ffd874"), stroke=INK, sw=2)
-        P(s, "M%g %g L%g %g M%g %g L%g %g" % (cx - 26, y + 130, cx + 26, y + 130, cx, y + 104, cx, y + 156), "none", stroke=INK, sw=2)
-    elif motif == "garden":
-        R(s, x, g, w, h - (g - y), G(s, "#6cc56c", "#3f8f3f"))
-        for i in range(5):
-            fx = x + 40 + i * 55
-            P(s, "M%g %g L%g %g" % (fx, g, fx, g - 60), "none", stroke="#2e7d32", sw=4)
-            C(s, fx, g - 66, 14, ("#ff6f91", "#ffc75f", "#f9f871", "#ff9671", "#d65db1")[i], stroke=INK, sw=1.5)
-    elif motif == "lighthouse":
-        R(s, x, g, w, h - (g - y), G(s, "#4a80b8", "#2a5a8a"))
-        PL(s, [(cx + 22, y + 58), (x + w, y + 30), (x + w, y + 100)], "#fff3a0", opacity=0.5)
-        PL(s, [(cx - 34, g), (cx - 20, y + 80), (cx + 20, y + 80), (cx + 34, g)], G(s, WHITE, "#c9d3e0", 0, 0, 1, 1), stroke=INK, sw=2)
-        R(s, cx - 26, y + 140, 52, 22, "#e4574b")
-        R(s, cx - 22, y + 52, 44, 30, "#fff3a0", stroke=INK, sw=2)
-    elif motif == "castle":
-        R(s, x + 50, y + 110, w - 100, g - y - 110, G(s, "#b0a4cc", "#857aa3"), stroke=INK, sw=2)
-        for tx in (x + 40, x + w - 90):
-            R(s, tx, y + 70, 50, g - y - 70, G(s, "#c4b8e0", "#9a8fbc"), stroke=INK, sw=2)
-            PL(s, [(tx - 6, y + 70), (tx + 25, y + 30), (tx + 56, y + 70)], "#e4574b", stroke=INK, sw=2)
-        P(s, "M%g %g L%g %g Q%g %g %g %g L%g %g Z" % (cx - 26, g, cx - 26, g - 50, cx, g - 80, cx + 26, g - 50, cx + 26, g),
-          "#3e2a1a", stroke=INK, sw=2)
-    elif motif == "home":
-        R(s, x + 60, y + 130, w - 120, g - y - 130, G(s, CREAM_LIGHT, CREAM_DARK), stroke=INK, sw=2)
-        PL(s, [(x + 40, y + 132), (cx, y + 60), (x + w - 40, y + 132)], G(s, "#ef6f62", "#b83d32"), stroke=INK, sw=2)
-        R(s, cx - 20, g - 70, 40, 70, "#6b4a2e", stroke=INK, sw=2)
-        R(s, x + 80, y + 150, 36, 36, "#a8e6ff", stroke=INK, sw=2)
-    elif motif == "train":
-        R(s, x, g + 10, w, 6, "#555")
-        R(s, x + 40, g - 70, 150, 70, G(s, "#3bb3a3", "#1f7a6f"), stroke=INK, sw=2, rx=8)
-        R(s, x + 190, g - 100, 70, 100, G(s, "#ef6f62", "#b83d32"), stroke=INK, sw=2, rx=6)
-        R(s, x + 200, g - 140, 22, 40, "#333", stroke=INK, sw=2)
-        for wx in (x + 70, x + 150, x + 230):
-            C(s, wx, g + 4, 16, "#333", stroke=INK, sw=2)
-    elif motif == "museum":
-        PL(s, [(x + 30, y + 110), (cx, y + 50), (x + w - 30, y + 110)], CREAM, stroke=INK, sw=2)
-        for i in range(5):
-            R(s, x + 50 + i * 46, y + 115, 20, g - y - 125, G(s, CREAM_LIGHT, CREAM_DARK, 0, 0, 1, 1), stroke=INK, sw=2)
-        R(s, x + 30, g - 12, w - 60, 14, "#d8cbb0", stroke=INK, sw=2)
-    elif motif == "cabin":
-        R(s, x, g, w, h - (g - y), WHITE)
-        R(s, x + 70, y + 130, 160, g - y - 130, G(s, "#a8733d", "#6e4522"), stroke=INK, sw=2)
-        PL(s, [(x + 50, y + 134), (cx, y + 70), (x + w - 50, y + 134)], WHITE, stroke=INK, sw=2)
-        R(s, x + 100, y + 160, 40, 36, "#ffd166", stroke=INK, sw=2)
-        for i in range(8):
-            C(s, x + 20 + i * 38, y + 30 + (i % 3) * 24, 4, WHITE)
-    elif motif == "ship":
-        R(s, x, g, w, h - (g - y), G(s, "#2a82bf", "#175a8a"))
-        P(s, "M%g %g L%g %g L%g %g L%g %g Z" % (x + 40, g - 30, x + w - 40, g - 30, x + w - 70, g + 10, x + 70, g + 10), "#6b4a2e", stroke=INK, sw=2)
-        R(s, cx - 3, y + 40, 6, g - y - 70, "#3e2a1a")
-        PL(s, [(cx + 6, y + 50), (cx + 100, g - 50), (cx + 6, g - 50)], WHITE, stroke=INK, sw=2)
-        PL(s, [(cx - 6, y + 70), (cx - 80, g - 50), (cx - 6, g - 50)], CREAM, stroke=INK, sw=2)
-    elif motif == "clock":
-        R(s, cx - 50, y + 70, 100, g - y - 70, G(s, "#d4ab7d", "#a57a4c"), stroke=INK, sw=2)
-        PL(s, [(cx - 60, y + 72), (cx, y + 24), (cx + 60, y + 72)], "#7b5232", stroke=INK, sw=2)
-        C(s, cx, y + 120, 34, WHITE, stroke=INK, sw=3)
-        P(s, "M%g %g L%g %g L%g %g" % (cx, y + 96, cx, y + 120, cx + 20, y + 132), "none", stroke=INK, sw=3)
-    elif motif == "bakery":
-        R(s, x + 40, y + 170, w - 80, 30, "#8b5a2b", stroke=INK, sw=2)
-        E(s, cx - 60, y + 150, 50, 24, G(s, "#f0b868", "#c98a3f"), stroke=INK, sw=2)
-        E(s, cx + 50, y + 150, 40, 22, G(s, "#dea055", "#b0742c"), stroke=INK, sw=2)
-        C(s, cx, y + 90, 30, "#f2d0a4", stroke=INK, sw=2)
-    elif motif == "library":
-        for i in range(3):
-            R(s, x + 30 + i * 82, y + 40, 72, g - y - 40, "#3e2a5c", stroke=INK, sw=2)
-            for r in range(4):
-                R(s, x + 36 + i * 82, y + 48 + r * 46, 60, 38, ("#d4ac0d", "#2e86c1", "#cb4335", "#28b463")[(i + r) % 4], opacity=0.85)
-    elif motif == "observatory":
-        for i in range(12):
-            C(s, x + 20 + (i * 53) % (w - 40), y + 20 + (i * 37) % 120, 2.5, WHITE)
-        R(s, x + 70, y + 170, 160, g - y - 170, G(s, "#dde1e8", "#a9b0bc"), stroke=INK, sw=2)
-        P(s, "M%g %g A80 80 0 0 1 %g %g Z" % (x + 70, y + 172, x + 230, y + 172), G(s, "#f2f4f8", "#b9c0cb"), stroke=INK, sw=2)
-        PL(s, [(cx, y + 140), (cx + 70, y + 70), (cx + 80, y + 80), (cx + 10, y + 150)], "#555", stroke=INK, sw=2)
-    elif motif == "greenhouse":
-        PL(s, [(x + 40, g), (x + 40, y + 120), (cx, y + 60), (x + w - 40, y + 120), (x + w - 40, g)], "#e9fbe5", stroke=INK, sw=2, opacity=0.9)
-        for i in range(4):
-            P(s, "M%g %g L%g %g" % (x + 70 + i * 54, g, x + 70 + i * 54, y + 100), "none", stroke=INK, sw=1.5)
-        for i in range(3):
-            C(s, x + 90 + i * 60, g - 20, 18, G(s, "#6cc56c", "#3a8f3d"), stroke=INK, sw=1.5)
-    elif motif == "mine":
-        P(s, "M%g %g L%g %g Q%g %g %g %g L%g %g Z" % (x + 50, g, x + 50, y + 110, cx, y + 40, x + w - 50, y + 110, x + w - 50, g), "#1a130d", stroke="#8b5a2b", sw=10)
-        R(s, cx - 50, g - 40, 100, 40, G(s, "#9aa8b6", "#66737f"), stroke=INK, sw=2, rx=4)
-        C(s, cx - 30, g + 2, 10, "#333")
-        C(s, cx + 30, g + 2, 10, "#333")
-        PL(s, [(cx - 40, g - 40), (cx - 20, g - 62), (cx + 10, g - 54), (cx + 36, g - 40)], "#f2b84b", stroke=INK, sw=1.5)
-    elif motif == "theatre":
-        R(s, x + 30, y + 40, w - 60, g - y - 40, "#1a0a0e", stroke=INK, sw=2)
-        depth.glow(s, cx, y + 130, 70, GOLD_LIGHT, 0.35)
-        P(s, "M%g %g Q%g %g %g %g L%g %g Z" % (x + 30, y + 40, x + 60, y + 140, x + 110, g, x + 30, g), G(s, "#d4203e", "#8a0f24"), stroke=INK, sw=2)
-        P(s, "M%g %g Q%g %g %g %g L%g %g Z" % (x + w - 30, y + 40, x + w - 60, y + 140, x + w - 110, g, x + w - 30, g), G(s, "#d4203e", "#8a0f24"), stroke=INK, sw=2)
-        PL(s, star_points(cx, y + 130, 24, 10), GOLD_LIGHT, stroke=GOLD_DARK, sw=1.5)
-    elif motif == "island":
-        R(s, x, g, w, h - (g - y), G(s, "#3fb4f0", "#1f86c4"))
-        E(s, cx, g + 4, 110, 26, G(s, "#fbe3a8", "#e6bf6e"), stroke=INK, sw=2)
-        P(s, "M%g %g Q%g %g %g %g" % (cx - 10, g - 10, cx - 20, y + 120, cx + 10, y + 90), "none", stroke="#8b5a2b", sw=8)
-        for a in (-50, -10, 30, 70):
-            r = math.radians(a)
-            P(s, "M%g %g Q%g %g %g %g" % (cx + 10, y + 90, cx + 10 + 40 * math.cos(r), y + 70 + 30 * math.sin(r),
-                                          cx + 10 + 70 * math.cos(r), y + 100 + 40 * math.sin(r)), "none", stroke="#2e7d32", sw=7)
-        C(s, x + w - 60, y + 50, 22, "#ffe066")
-    # a small keyhole badge on every escape game's picture
-    C(s, x + w - 33, y + 36, 18, SHADOW, opacity=0.4)
-    C(s, x + w - 34, y + 34, 18, G(s, CREAM_LIGHT, CREAM_DARK), stroke=INK, sw=2)
-    C(s, x + w - 34, y + 30, 5, INK)
-    PL(s, [(x + w - 38, y + 32), (x + w - 30, y + 32), (x + w - 28, y + 44), (x + w - 40, y + 44)], INK)
-    lit(s, x, y, w, h)
-
-
-def own_scene(s, x, y, w, h):
-    """This game's own picture: its five doors under a star."""
-    R(s, x, y, w, h, G(s, NIGHT_LIGHT, NIGHT))
-    depth.glow(s, x + w / 2, y + 170, 150, GOLD_LIGHT, 0.35, ry=90)
-    for i in range(5):
-        dx = x + 24 + i * 52
-        dy = y + 110 + (i % 2) * 16
-        depth.contact_shadow(s, dx + 22, dy + 122, 28, 5, 0.6)
-        R(s, dx, dy, 44, 120, G(s, "#7a5434", "#3e2a1a"), stroke=INK, sw=2, rx=4)
-        R(s, dx + 6, dy + 8, 32, 104, G(s, GOLD_LIGHT, GOLD), opacity=0.9)
-    PL(s, star_points(x + w / 2, y + 60, 28, 12), G(s, "#fff1b8", GOLD), stroke=GOLD_DARK, sw=2)
-    lit(s, x, y, w, h)
-
-
 def game_tile(s, motif):
     if motif == "own":
-        framed(s, GILT, own_scene, 0, 0, PIC_W, PIC_H)
+        framed(s, GILT, game_scenes.own_scene)
     else:
-        framed(s, GILT, game_scene, motif, 0, 0, PIC_W, PIC_H)
+        framed(s, GILT, game_scenes.scene, motif)
 
 
 def game_tiles():
@@ -376,7 +237,7 @@ def thumbnails():
     def thumb(s, motif):
         s.begin(clip=depth.clip(s, lambda v: R(v, 1, 1, 118, 118, "#000000", rx=6)))
         s.begin("scale(0.4)")
-        game_scene(s, motif, 0, 0, 300, 300)
+        game_scenes.scene(s, motif)
         s.end()
         s.end()
         R(s, 1, 1, 118, 118, None, stroke=s.grad(None, None, "diag", stops=GILT), sw=3, rx=6)

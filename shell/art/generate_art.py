@@ -51,12 +51,7 @@ def draw_all():
     art.update(pictures.small_pictures())
     for code, a in flags.flags().items():
         art["flag_" + code] = a
-    for n, pair in tiles.room_tiles().items():
-        art["room%d" % n] = pair
-    for motif, a in tiles.game_tiles().items():
-        art["game_" + motif] = a
-    for motif, a in tiles.thumbnails().items():
-        art["thumb_" + motif] = a
+    art.update(tiles.pictures())
     return art
 
 

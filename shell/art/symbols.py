@@ -186,27 +186,39 @@ class Symbols:
         symbol("LanguageList", listing)
 
     def level_tiles(self):
-        at, hit = tiles.tile_at(), [-tiles.TILE_W / 2, -tiles.TILE_H / 2, tiles.TILE_W, tiles.TILE_H]
+        """The tiles, each its scene, the lock over a locked room, its frame and its caption."""
+        scene_at = [tiles.PIC_X - tiles.TILE_W / 2, tiles.PIC_Y - tiles.TILE_H / 2]
+        hit = [-tiles.TILE_W / 2, -tiles.TILE_H / 2, tiles.TILE_W, tiles.TILE_H]
+        for name in ["room%d" % n for n in range(1, 6)] + ["game_" + m for m in tiles.GAME_MOTIFS] + ["game_own", "lock"]:
+            self.picture("Scene_" + name, name)
+        for metal in ("gilt", "pewter"):
+            self.picture("TileFrame_" + metal, "frame_" + metal, at=tiles.tile_at())
         strip = []
         for n in range(1, 23):
             page, slot = (n - 1) // 2, (n - 1) % 2
             strip.append(child("levl%d" % n, "Tile%d" % n, 549 - 195 + slot * 390 + page * 810, 0))
         for n in range(1, 6):
-            locked, opened = self.art["room%d" % n]
-            symbol("Tile%d" % n, {"at": at, "hit": hit, "states": [{"label": "locked", "art": locked}, {"label": "open", "art": opened}],
-                                  "children": [child("caption", "RoomTileLabel%d" % n, 0, 160)]})
+            symbol("Tile%d" % n, {"hit": hit, "states": ["locked", "open"], "children": [
+                child("scene", "Scene_room%d" % n, *scene_at),
+                child("lock", "Scene_lock", *scene_at, **{"in": "locked"}),
+                child("frame", "TileFrame_pewter", **{"in": "locked"}),
+                child("frame", "TileFrame_gilt", **{"in": "open"}),
+                child("caption", "RoomTileLabel%d" % n, 0, 160)]})
         for n in range(6, 23):
-            pic = self.art["game_own" if n == 10 else "game_" + tiles.GAME_MOTIFS[n - 6]]
-            symbol("Tile%d" % n, {"at": at, "hit": hit, "states": [{"label": "plain", "art": pic}, {"label": "open", "art": pic}],
-                                  "children": [child("caption", "StageLabel%d" % (n - 5), 0, 160)]})
+            scene = "Scene_game_" + ("own" if n == 10 else tiles.GAME_MOTIFS[n - 6])
+            symbol("Tile%d" % n, {"hit": hit, "states": ["plain", "open"], "children": [
+                child("scene", scene, *scene_at),
+                child("frame", "TileFrame_gilt"),
+                child("caption", "StageLabel%d" % (n - 5), 0, 160)]})
         symbol("LevelStrip", {"children": strip})
         symbol("LevelCarousel", {"children": [child("comlevel", "LevelStrip", 51, 0)]})
 
     def more_games_panel(self):
         links = [child("link%d" % k, "MoreGamesEntry%d" % k, -200 + (k - 1) % 2 * 400, -81 + (k - 1) // 2 * 162)
                  for k in range(1, 18)]
+        self.picture("ThumbEdge", "thumb_edge")
         for motif in tiles.GAME_MOTIFS:
-            symbol("Thumb_" + motif, {"art": self.art["thumb_" + motif]})
+            symbol("Thumb_" + motif, {"children": [child("scene", "Scene_game_" + motif, scale=0.4), child("edge", "ThumbEdge")]})
         self.picture("EntryStars", "entry_stars", at=[-62, -15])
         for k in range(1, 18):
             ch = [child("picture", "Thumb_" + tiles.GAME_MOTIFS[17 - k], -180, -62)]

@@ -1,7 +1,8 @@
 """The level select's tiles: each a framed picture hung on the wall with a caption plaque under
 it (the plaque holds the tile's label). Rooms 1 to 5 show their room in its own palette, open
-or locked; tiles 6 to 22 show other games (game_scenes.py); the more-games list uses small
-copies of those."""
+or locked; tiles 6 to 22 show other games (game_scenes.py); the more-games list shows the same
+scenes small. A tile is made of parts, so that no scene is drawn twice: the scene, the lock
+over a locked room, and the frame with its plaque."""
 from kit import depth
 from kit.registry import picture
 from kit.svg import darken, lighten, mix
@@ -34,17 +35,20 @@ def plaque_box():
     return PLAQUE_INSET, PLAQUE_CY - PLAQUE_H / 2, TILE_W - 2 * PLAQUE_INSET, PLAQUE_H
 
 
-def framed(s, metal, draw_picture, *args):
-    """A tile: the shadow it casts on the wall, the picture draw_picture(s, *args) paints in
-    the area from (0, 0), 300 x 300 (clipped to it), then the frame and the plaque."""
+def frame_picture(s, metal):
+    """A tile's frame and plaque, with the shadow they cast on the wall; the picture area is
+    left open (the scene is a picture of its own, under the frame)."""
     W = TILE_W
     x, y, w, h = plaque_box()
     s.begin("translate(%s,%s)" % (TILE_MARGIN, TILE_MARGIN))
+    # the shadow falls on the wall only, never into the open picture area
+    big = 1000
+    wall = ("M%s,%s H%s V%s H%s Z " % (-big, -big, big, big, -big) +
+            "M%s,%s V%s H%s V%s Z" % (PIC_X, PIC_Y, PIC_Y + PIC_H, PIC_X + PIC_W, PIC_Y))
+    s.begin(clip=depth.clip(s, lambda v: v.path(wall, "#000000", stroke=None)))
     depth.drop_shadow(s, lambda v, f: (v.rect(0, 0, W, FRAME_H, f, stroke=None, rx=10),
                                        v.rect(x, y, w, h, f, stroke=None, rx=14)),
                       dx=4, dy=9, deviation=7, opacity=0.6)
-    s.begin("translate(%s,%s)" % (PIC_X, PIC_Y), clip=depth.clip(s, lambda v: R(v, 0, 0, PIC_W, PIC_H, "#000000")))
-    draw_picture(s, *args)
     s.end()
     frame(s, metal)
     s.end()
@@ -198,47 +202,24 @@ def padlock(s, cx, cy):
     R(s, cx - 4.5, cy + 22, 9, 26, INK, rx=3)
 
 
-def locked_room(s, n):
-    room_scene(s, n)
+def lock(s):
+    """Over a locked room's picture: the room in the dark, a padlock on it."""
     R(s, 0, 0, PIC_W, PIC_H, NIGHT_DARK, opacity=0.62)
     padlock(s, PIC_W / 2, PIC_H / 2 - 10)
 
 
-def room_tile(s, n, locked):
-    if locked:
-        framed(s, PEWTER, locked_room, n)
-    else:
-        framed(s, GILT, room_scene, n)
-
-
-def room_tiles():
+def pictures():
+    """The tiles' parts: the rooms' and the other games' scenes (300 x 300), the lock over a
+    locked room, the gilt and the pewter frames, the thin edge of a thumbnail."""
     arts = {}
     for n in range(1, 6):
-        arts[n] = (picture("tiles/room%d_locked" % n, *tile_size(), room_tile, n, True),
-                   picture("tiles/room%d" % n, *tile_size(), room_tile, n, False))
+        arts["room%d" % n] = picture("tiles/room%d" % n, PIC_W, PIC_H, room_scene, n)
+    for motif in GAME_MOTIFS:
+        arts["game_" + motif] = picture("tiles/game_%s" % motif, PIC_W, PIC_H, game_scenes.scene, motif)
+    arts["game_own"] = picture("tiles/game_own", PIC_W, PIC_H, game_scenes.own_scene)
+    arts["lock"] = picture("tiles/lock", PIC_W, PIC_H, lock)
+    arts["frame_gilt"] = picture("tiles/frame_gilt", *tile_size(), frame_picture, GILT)
+    arts["frame_pewter"] = picture("tiles/frame_pewter", *tile_size(), frame_picture, PEWTER)
+    arts["thumb_edge"] = picture("tiles/thumb_edge", 120, 120,
+                                 lambda s: R(s, 1.5, 1.5, 117, 117, None, stroke=s.grad(None, None, "diag", stops=GILT), sw=3))
     return arts
-
-
-# --- other games -----------------------------------------------------------------------------
-def game_tile(s, motif):
-    if motif == "own":
-        framed(s, GILT, game_scenes.own_scene)
-    else:
-        framed(s, GILT, game_scenes.scene, motif)
-
-
-def game_tiles():
-    arts = {m: picture("tiles/game_%s" % m, *tile_size(), game_tile, m) for m in GAME_MOTIFS + ["own"]}
-    return arts
-
-
-def thumbnails():
-    """The more-games list's small pictures, 120 x 120, with a thin gilt edge."""
-    def thumb(s, motif):
-        s.begin(clip=depth.clip(s, lambda v: R(v, 1, 1, 118, 118, "#000000", rx=6)))
-        s.begin("scale(0.4)")
-        game_scenes.scene(s, motif)
-        s.end()
-        s.end()
-        R(s, 1, 1, 118, 118, None, stroke=s.grad(None, None, "diag", stops=GILT), sw=3, rx=6)
-    return {m: picture("tiles/thumb_%s" % m, 120, 120, thumb, m) for m in GAME_MOTIFS}

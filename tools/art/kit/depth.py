@@ -14,10 +14,8 @@ def _capture(svg, draw, *args):
 
 
 def _filter(svg, body, margin=0.25):
-    fid = svg._id("f")
-    svg.defs.append('<filter id="%s" x="%s" y="%s" width="%s" height="%s" color-interpolation-filters="sRGB">%s</filter>'
-                    % (fid, fmt(-margin), fmt(-margin), fmt(1 + 2 * margin), fmt(1 + 2 * margin), body))
-    return "url(#%s)" % fid
+    return svg._shared("f", '<filter id="%%s" x="%s" y="%s" width="%s" height="%s" color-interpolation-filters="sRGB">%s</filter>'
+                       % (fmt(-margin), fmt(-margin), fmt(1 + 2 * margin), fmt(1 + 2 * margin), body))
 
 
 def blur(svg, deviation, margin=0.25):

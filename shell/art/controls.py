@@ -95,8 +95,8 @@ def buttons():
         disc(s, RATE_R)
         gold_star(s, 0, FACE_DY - 14, 28)
         bx, by = BADGE_AT
-        depth.drop_shadow(s, lambda v, f: v.rect(bx - BADGE_W / 2, by - BADGE_H / 2, BADGE_W, BADGE_H, f, stroke=None, rx=8),
-                          dx=2, dy=4, deviation=3, opacity=0.55)
+        depth.soft_shadow(s, lambda v, f, st, sw: v.rect(bx - BADGE_W / 2, by - BADGE_H / 2, BADGE_W, BADGE_H, f, stroke=st,
+                                                         sw=sw, rx=8), dx=2, dy=3, spread=3.5, opacity=0.55)
     arts["rate_button"] = centred("rate_button", *disc_size(RATE_R), rate_button)
 
     def badge_bezel(s):
@@ -119,8 +119,8 @@ def check_boxes():
     arts = {}
     for name, ticked in (("checkbox_clear", False), ("checkbox_ticked", True)):
         def draw(s, ticked=ticked):
-            shape = lambda v, f: v.rect(-30, -30, 60, 60, f, stroke=None, rx=12)
-            depth.drop_shadow(s, shape, dx=2, dy=4, deviation=3, opacity=0.5)
+            depth.soft_shadow(s, lambda v, f, st, sw: v.rect(-30, -30, 60, 60, f, stroke=st, sw=sw, rx=12), dx=2, dy=3,
+                              spread=4, opacity=0.5)
             s.rect(-30, -30, 60, 60, s.grad(None, None, "diag", stops=[(0, GOLD_LIGHT), (0.5, GOLD), (1, GOLD_DARK)]),
                    stroke=INK, sw=2.5, rx=12)
             s.rect(-23, -23, 46, 46, s.grad(CREAM, CREAM_LIGHT, "down"), stroke=darken(GOLD_DARK, 0.3), sw=1.5, rx=7)
@@ -136,12 +136,11 @@ def picker_parts():
     arts = {}
 
     def box(s):
-        shape = lambda v, f: v.rect(-160, -36, 320, 72, f, stroke=None, rx=16)
-        depth.drop_shadow(s, shape, dx=3, dy=6, deviation=5, opacity=0.5)
+        depth.soft_shadow(s, lambda v, f, st, sw: v.rect(-160, -36, 320, 72, f, stroke=st, sw=sw, rx=16), dx=3, dy=5,
+                          spread=6, opacity=0.5)
         s.rect(-160, -36, 320, 72, s.grad(None, None, "diag", stops=[(0, GOLD_LIGHT), (0.5, GOLD), (1, GOLD_DARK)]),
                stroke=INK, sw=2.5, rx=16)
         s.rect(-153, -29, 306, 58, s.grad(CREAM_LIGHT, CREAM, "down"), stroke=darken(GOLD_DARK, 0.3), sw=1.5, rx=11)
-        depth.grain(s, lambda v, f: v.rect(-153, -29, 306, 58, f, stroke=None, rx=11), opacity=0.08)
         depth.inner_shadow(s, lambda v, f, st, sw: v.rect(-153, -29, 306, 58, f, stroke=st, sw=sw, rx=11),
                            dx=2, dy=3, width=7, deviation=2.5, opacity=0.3)
         s.begin("translate(135,-1) scale(0.5)")  # a round button at half size, drawn as any other
@@ -151,7 +150,8 @@ def picker_parts():
     arts["combobox"] = centred("combobox", 344, 100, box)
 
     def entry(s):
-        depth.drop_shadow(s, lambda v, f: v.rect(-106, -34, 212, 68, f, stroke=None, rx=12), dx=2, dy=4, deviation=3, opacity=0.5)
+        depth.soft_shadow(s, lambda v, f, st, sw: v.rect(-106, -34, 212, 68, f, stroke=st, sw=sw, rx=12), dx=2, dy=3,
+                          spread=4, opacity=0.5)
         s.rect(-106, -34, 212, 68, s.grad(CREAM_LIGHT, CREAM, "down"), stroke=darken(GOLD_DARK, 0.2), sw=2, rx=12)
         s.rect(-103, -31, 206, 62, None, stroke=s.grad(None, None, "down", stops=[(0, WHITE, 0.9), (1, WHITE, 0)]), sw=2, rx=10)
         s.rect(-106, 18, 212, 16, s.grad(None, None, "down", stops=[(0, CREAM_DARK, 0), (1, CREAM_DARK, 0.5)]), stroke=None, rx=10)

@@ -1,6 +1,6 @@
 """The pictures of the maker's other games (level select tiles 6 to 22 and the more-games
 list): each a small scene, 300 x 300 from (0, 0), lit from the top left, with a keyhole badge
-in its corner (they are escape games too)."""
+in its corner (they are escape games too). The tile's frame shades their edges."""
 import math
 
 from kit import depth
@@ -286,7 +286,6 @@ def scene(s, motif):
         C(s, cx + 2, 96, 7, "#7a4a22")
         C(s, cx + 16, 98, 7, "#7a4a22")
     badge(s)
-    depth.vignette(s, 300, 300, 0.35, inner=0.55)
 
 
 def badge(s):
@@ -308,4 +307,3 @@ def own_scene(s):
         R(s, dx, dy, 44, 120, G(s, "#7a5434", "#3e2a1a"), stroke=INK, sw=2, rx=4)
         R(s, dx + 6, dy + 8, 32, 104, G(s, GOLD_LIGHT, GOLD), opacity=0.9)
     PL(s, star_points(150, 60, 28, 12), G(s, "#fff1b8", GOLD), stroke=GOLD_DARK, sw=2)
-    depth.vignette(s, 300, 300, 0.35, inner=0.55)

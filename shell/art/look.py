@@ -25,7 +25,7 @@ def pill(s, w, h, finish=BUTTON):
     face_h = h - LIP
     r = face_h / 2
     x, y = -w / 2, -h / 2
-    depth.drop_shadow(s, lambda v, f: v.rect(x, y, w, h, f, stroke=None, rx=r), dx=2, dy=5, deviation=4, opacity=0.5)
+    depth.soft_shadow(s, lambda v, f, st, sw: v.rect(x, y, w, h, f, stroke=st, sw=sw, rx=r), dx=2, dy=4, spread=5, opacity=0.5)
     s.rect(x, y + LIP, w, face_h, s.grad(finish.lip, darken(finish.lip, 0.35), "down"), stroke=finish.outline, sw=2.5, rx=r)
     s.rect(x, y, w, face_h, face_fill(s, finish), stroke=finish.outline, sw=2.5, rx=r)
     s.rect(x + 2.5, y + 2.5, w - 5, face_h - 5, None, stroke=rim_light(s), sw=2, rx=r - 2.5)
@@ -34,7 +34,7 @@ def pill(s, w, h, finish=BUTTON):
 
 def disc(s, r, finish=BUTTON):
     """A raised round button of radius r."""
-    depth.drop_shadow(s, lambda v, f: v.circle(0, LIP / 2, r, f, stroke=None), dx=2, dy=4, deviation=3.5, opacity=0.5)
+    depth.soft_shadow(s, lambda v, f, st, sw: v.circle(0, LIP / 2, r, f, stroke=st, sw=sw), dx=2, dy=3, spread=4.5, opacity=0.5)
     s.circle(0, LIP / 2, r, s.grad(finish.lip, darken(finish.lip, 0.35), "down"), stroke=finish.outline, sw=2.5)
     s.circle(0, FACE_DY, r, face_fill(s, finish), stroke=finish.outline, sw=2.5)
     s.circle(0, FACE_DY, r - 2.5, None, stroke=rim_light(s), sw=2)
@@ -61,7 +61,8 @@ def socket(s, cx, cy, r, finish=BUTTON):
 
 def _frame(s, w, h, r, rim, face, face_edge, inset):
     x, y = -w / 2, -h / 2
-    depth.drop_shadow(s, lambda v, f: v.rect(x, y, w, h, f, stroke=None, rx=r), dx=4, dy=10, deviation=9, opacity=0.55)
+    depth.soft_shadow(s, lambda v, f, st, sw: v.rect(x, y, w, h, f, stroke=st, sw=sw, rx=r), dx=4, dy=8, spread=12,
+                      opacity=0.55, steps=4)
     s.rect(x, y, w, h, rim, stroke=INK, sw=3, rx=r)
     s.rect(x + 3, y + 3, w - 6, h - 6, None,
            stroke=s.grad(None, None, "diag", stops=[(0, WHITE, 0.7), (0.5, WHITE, 0), (1, SHADOW, 0.35)]), sw=2.5, rx=r - 3)
@@ -113,13 +114,12 @@ def ribbon(s, w, h, light="#d9503f", mid="#b8372d", dark="#7e1f18"):
         outer = ex + side * tail * 0.75
         notch = ex + side * tail * 0.4
         pts = [(inner, y + drop), (outer, y + drop), (notch, drop), (outer, y + h + drop), (inner, y + h + drop)]
-        depth.drop_shadow(s, lambda v, f, p=pts: v.poly(p, f, stroke=None), dx=2, dy=5, deviation=4, opacity=0.45)
+        depth.soft_shadow(s, lambda v, f, st, sw, p=pts: v.poly(p, f, stroke=st, sw=sw), dx=2, dy=4, spread=5, opacity=0.45)
         s.poly(pts, s.grad(mid, dark, "down"), stroke=INK, sw=2.5)
         fold = [(ex, y + h), (ex - side * tail * 0.35, y + h + drop), (ex - side * tail * 0.35, y + h)]
         s.poly(fold, darken(dark, 0.45), stroke=INK, sw=2)
-    depth.drop_shadow(s, lambda v, f: v.rect(x, y, w, h, f, stroke=None, rx=6), dx=3, dy=7, deviation=6, opacity=0.5)
+    depth.soft_shadow(s, lambda v, f, st, sw: v.rect(x, y, w, h, f, stroke=st, sw=sw, rx=6), dx=3, dy=6, spread=7, opacity=0.5)
     s.rect(x, y, w, h, s.grad(None, None, "down", stops=[(0, light), (0.5, mid), (1, dark)]), stroke=INK, sw=3, rx=6)
-    depth.grain(s, lambda v, f: v.rect(x, y, w, h, f, stroke=None, rx=6), opacity=0.12, frequency=(0.9, 0.35))
     for yy in (y + 9, y + h - 9):
         s.line(x + 14, yy, x + w - 14, yy, stroke=GOLD, sw=2.5, opacity=0.85)
     depth.sheen(s, x + 6, y + 3, w - 12, h * 0.38, rx=4, strength=0.3)

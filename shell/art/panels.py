@@ -84,13 +84,14 @@ def more_games_parts():
     def entry(s):
         ew, eh = MORE_GAMES_ENTRY
         x, y = -ew / 2, -eh / 2
-        depth.drop_shadow(s, lambda v, f: R(v, x, y, ew, eh, f, rx=18), dx=2, dy=5, deviation=4, opacity=0.55)
+        depth.soft_shadow(s, lambda v, f, st, sw: R(v, x, y, ew, eh, f, stroke=st, sw=sw, rx=18), dx=2, dy=4, spread=5,
+                          opacity=0.55)
         R(s, x, y, ew, eh, s.grad(CREAM_LIGHT, CREAM, "down"), stroke=INK, sw=2, rx=18)
-        depth.grain(s, lambda v, f: R(v, x, y, ew, eh, f, rx=18), opacity=0.07)
         R(s, x + 3, y + 3, ew - 6, eh - 6, None, stroke=s.grad(None, None, "down", stops=[(0, WHITE, 0.9), (1, WHITE, 0)]),
           sw=2, rx=15)
         R(s, x, y + eh - 30, ew, 30, s.grad(None, None, "down", stops=[(0, CREAM_DARK, 0), (1, CREAM_DARK, 0.5)]), rx=18)
         # the thumbnail's recess (the thumbnail sits at -180, -62, 120 x 120)
-        depth.drop_shadow(s, lambda v, f: R(v, -180, -62, 120, 120, f, rx=6), dx=2, dy=3, deviation=2.5, opacity=0.5)
+        depth.soft_shadow(s, lambda v, f, st, sw: R(v, -180, -62, 120, 120, f, stroke=st, sw=sw), dx=2, dy=3, spread=3,
+                          opacity=0.5)
     arts["more_games_entry"] = centred("more_games_entry", MORE_GAMES_ENTRY[0] + 24, MORE_GAMES_ENTRY[1] + 24, entry)
     return arts

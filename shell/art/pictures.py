@@ -34,7 +34,7 @@ def sparkle(s, x, y, r):
 def preloader_parts():
     def keyhole(s):
         depth.glow(s, 0, 0, 90, GOLD_LIGHT, 0.25)
-        depth.drop_shadow(s, lambda v, f: E(v, 0, 0, 50, 70, f), dx=4, dy=8, deviation=6, opacity=0.6)
+        depth.soft_shadow(s, lambda v, f, st, sw: E(v, 0, 0, 50, 70, f, stroke=st, sw=sw), dx=4, dy=7, spread=7, opacity=0.6)
         E(s, 0, 0, 50, 70, s.grad(None, None, "diag", stops=GILT), stroke=INK, sw=3)
         E(s, 0, 0, 42, 62, None, stroke=s.grad(None, None, "diag", stops=[(0, SHADOW, 0.5), (1, WHITE, 0.6)]), sw=3)
         depth.sheen(s, -30, -62, 60, 50, rx=30, strength=0.4)

@@ -16,11 +16,13 @@ FLOOR_Y = 572     # where the floor starts
 VANISH = (600, 200)  # the floor's boards run towards here
 
 
-def wallpaper_tile(s):
-    """One repeat of the wallpaper: a faint lozenge and pinstripes."""
-    PL(s, [(40, 14), (54, 40), (40, 66), (26, 40)], WHITE, opacity=0.05)
-    PL(s, [(40, 28), (47, 40), (40, 52), (33, 40)], GOLD_LIGHT, opacity=0.06)
-    R(s, 0, 0, 1.5, 80, GOLD_LIGHT, opacity=0.07)
+def wallpaper(s):
+    """The wallpaper's print on a tile of 160: faint lozenges and pinstripes every 80."""
+    for x in (0, 80):
+        for y in (0, 80):
+            PL(s, [(x + 40, y + 14), (x + 54, y + 40), (x + 40, y + 66), (x + 26, y + 40)], WHITE, opacity=0.05)
+            PL(s, [(x + 40, y + 28), (x + 47, y + 40), (x + 40, y + 52), (x + 33, y + 40)], GOLD_LIGHT, opacity=0.06)
+        R(s, x, 0, 1.5, 160, GOLD_LIGHT, opacity=0.07)
 
 
 def wall(s, wainscot=True, top=NIGHT_LIGHT, bottom=NIGHT):
@@ -28,8 +30,7 @@ def wall(s, wainscot=True, top=NIGHT_LIGHT, bottom=NIGHT):
     down to the skirting board."""
     paper_to = RAIL_Y if wainscot else SKIRT_Y
     R(s, 0, 0, W, paper_to, s.grad(top, bottom if wainscot else darken(bottom, 0.2), "down"))
-    R(s, 0, 0, W, paper_to, depth.pattern(s, 80, 80, wallpaper_tile))
-    depth.grain(s, lambda v, f: R(v, 0, 0, W, SKIRT_Y, f), opacity=0.16, frequency=0.75, seed=5)
+    depth.grain(s, lambda v, f: R(v, 0, 0, W, paper_to, f), opacity=0.16, frequency=0.75, seed=5, under=wallpaper)
     if wainscot:
         wainscot_panels(s, bottom)
     floor(s)
@@ -64,13 +65,12 @@ def floor(s):
 
 
 def light_from_top_left(s):
-    depth.glow(s, 180, 40, 760, "#bcd3f5", 0.16, ry=520)
+    R(s, 0, 0, W, H, s.grad(None, None, "diag", stops=[(0, "#bcd3f5", 0.2), (0.45, "#bcd3f5", 0)]))
 
 
 def sconce(s, x, y):
     """A brass wall lamp with its warm pool of light on the wall."""
-    depth.glow(s, x, y - 10, 200, GOLD_LIGHT, 0.32)
-    depth.glow(s, x, y - 20, 70, "#fff3c9", 0.5)
+    depth.glow(s, x, y - 16, 150, GOLD_LIGHT, 0.4)
     depth.contact_shadow(s, x + 6, y + 44, 26, 9, 0.45)
     R(s, x - 12, y + 18, 24, 30, s.grad(GOLD, GOLD_DARK, "right"), stroke=INK, sw=1.5, rx=5)
     P(s, "M%s,%s Q%s,%s %s,%s" % (x, y + 26, x, y + 6, x, y), None, stroke=GOLD_DARK, sw=5)
@@ -82,7 +82,6 @@ def sconce(s, x, y):
 def rug(s, cx, cy, rx, ry):
     depth.contact_shadow(s, cx + 10, cy + 10, rx + 30, ry + 14, 0.6)
     E(s, cx, cy, rx, ry, s.grad(CORAL, CORAL_DARK, "down"), stroke=INK, sw=2)
-    depth.grain(s, lambda v, f: E(v, cx, cy, rx, ry, f), opacity=0.3, frequency=1.2, seed=4)
     E(s, cx, cy, rx - 26, ry - 10, None, stroke=GOLD, sw=4, opacity=0.85)
     E(s, cx, cy, rx - 40, ry - 16, None, stroke=GOLD_LIGHT, sw=1.5, opacity=0.6)
 
@@ -95,7 +94,8 @@ def title_door(s):
        s.grad(None, None, "down", stops=[(0, GOLD_LIGHT, 0.55), (1, GOLD_LIGHT, 0)]))
     depth.glow(s, x + w, y + h * 0.55, 120, GOLD_LIGHT, 0.35, ry=240)
     # architrave
-    depth.drop_shadow(s, lambda v, f: R(v, x - 26, y - 30, w + 52, h + 30, f, rx=6), dx=6, dy=8, deviation=8, opacity=0.55)
+    depth.soft_shadow(s, lambda v, f, st, sw: R(v, x - 26, y - 30, w + 52, h + 30, f, stroke=st, sw=sw, rx=6), dx=6, dy=7,
+                      spread=10, opacity=0.55, steps=6)
     R(s, x - 26, y - 30, w + 52, h + 30, s.grad(WOOD_LIGHT, WOOD_DARK, "diag"), stroke=INK, sw=3, rx=6)
     R(s, x - 14, y - 18, w + 28, h + 18, None, stroke=s.grad(None, None, "diag", stops=[(0, WHITE, 0.35), (1, SHADOW, 0.5)]), sw=3, rx=4)
     # the opening behind the door: warm light
@@ -104,7 +104,6 @@ def title_door(s):
     gap = 16
     door = [(x, y), (x + w - gap, y + 6), (x + w - gap, y + h - 4), (x, y + h)]
     PL(s, door, s.grad(None, None, "right", stops=[(0, "#7b5434"), (0.8, WOOD), (1, "#4a301c")]), stroke=INK, sw=2.5)
-    depth.grain(s, lambda v, f: PL(v, door, f), opacity=0.3, frequency=(0.01, 0.35), seed=11)
     for py, ph in ((y + 26, 150), (y + 200, 154)):
         R(s, x + 22, py, w - gap - 46, ph, s.grad(lighten(WOOD, 0.08), darken(WOOD, 0.2), "down"), stroke=None, rx=5)
         P(s, "M%s,%s V%s H%s" % (x + 22, py + ph, py, x + w - gap - 24), None, stroke=SHADOW, sw=3, opacity=0.5)
@@ -134,18 +133,15 @@ def background_screens():
     def draw(s):
         wall(s, wainscot=False)
         light_from_top_left(s)
-        depth.glow(s, 600, 300, 460, NIGHT_GLOW, 0.35, ry=300)
-        depth.vignette(s, W, H, 0.6)
+        depth.vignette(s, W, H, 0.6, light=NIGHT_GLOW, light_opacity=0.35)
     return picture("bg_screens", W, H, draw)
 
 
 def background_loading():
     def draw(s):
         R(s, 0, 0, W, H, s.grad(NIGHT, NIGHT_DARK, "down"))
-        depth.grain(s, lambda v, f: R(v, 0, 0, W, H, f), opacity=0.18, frequency=0.75, seed=5)
-        depth.glow(s, 600, 320, 420, NIGHT_GLOW, 0.4, ry=300)
         depth.glow(s, 600, 310, 160, GOLD_LIGHT, 0.18)
-        depth.vignette(s, W, H, 0.65)
+        depth.vignette(s, W, H, 0.65, light=NIGHT_GLOW, light_opacity=0.4)
     return picture("bg_loading", W, H, draw)
 
 

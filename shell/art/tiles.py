@@ -46,9 +46,9 @@ def frame_picture(s, metal):
     wall = ("M%s,%s H%s V%s H%s Z " % (-big, -big, big, big, -big) +
             "M%s,%s V%s H%s V%s Z" % (PIC_X, PIC_Y, PIC_Y + PIC_H, PIC_X + PIC_W, PIC_Y))
     s.begin(clip=depth.clip(s, lambda v: v.path(wall, "#000000", stroke=None)))
-    depth.drop_shadow(s, lambda v, f: (v.rect(0, 0, W, FRAME_H, f, stroke=None, rx=10),
-                                       v.rect(x, y, w, h, f, stroke=None, rx=14)),
-                      dx=4, dy=9, deviation=7, opacity=0.6)
+    depth.soft_shadow(s, lambda v, f, st, sw: (v.rect(0, 0, W, FRAME_H, f, stroke=st, sw=sw, rx=10),
+                                               v.rect(x, y, w, h, f, stroke=st, sw=sw, rx=14)),
+                      dx=4, dy=8, spread=8, opacity=0.6, steps=5)
     s.end()
     frame(s, metal)
     s.end()
@@ -110,7 +110,6 @@ def room_scene(s, n):
     wall_top, wall_bottom, light, dark = ROOM_PALETTES[n]
     out = darken(dark, 0.5)
     R(s, 0, 0, 300, FLOOR_Y, G(s, wall_top, wall_bottom))
-    depth.grain(s, lambda v, f: R(v, 0, 0, 300, FLOOR_Y, f), opacity=0.1, frequency=0.9, seed=n)
     floor_top, floor_bottom = mix(dark, wall_bottom, 0.35), darken(dark, 0.35)
     R(s, 0, FLOOR_Y, 300, 300 - FLOOR_Y, G(s, floor_top, floor_bottom))
     for i in range(-3, 9):  # floorboards running towards the back wall
@@ -195,7 +194,8 @@ def padlock(s, cx, cy):
       stroke=darken("#9aa3b0", 0.6), sw=16)
     P(s, "M%s,%s V%s A34,34 0 0 1 %s,%s V%s" % (cx - 32, cy - 8, cy - 40, cx + 32, cy - 40, cy - 8), None,
       stroke=s.grad("#eef1f5", "#8a93a0", "right"), sw=11)
-    depth.drop_shadow(s, lambda v, f: R(v, cx - 54, cy - 14, 108, 86, f, rx=14), dx=3, dy=6, deviation=5, opacity=0.6)
+    depth.soft_shadow(s, lambda v, f, st, sw: R(v, cx - 54, cy - 14, 108, 86, f, stroke=st, sw=sw, rx=14), dx=3, dy=5,
+                      spread=5, opacity=0.6)
     R(s, cx - 54, cy - 14, 108, 86, s.grad(None, None, "diag", stops=GILT), stroke=INK, sw=3, rx=14)
     depth.sheen(s, cx - 48, cy - 10, 96, 30, rx=10, strength=0.45)
     C(s, cx, cy + 18, 11, INK)

@@ -26,6 +26,21 @@ struct DrawCommand {
     uint32_t colour = 0;                    // Text
     double size = 0;                        // Text, in stage units
     double scale = 1;                       // Text: vertical scale of the box to stage
+    // Light added over what is drawn, as a share of its own colour (0: none): the press
+    // feedback. Drawn as the same picture or text once more, added at this strength.
+    double brighten = 0;
+};
+
+// The press feedback: while the pointer holds an element that answers presses (see
+// InputRouter::held), its commands and those of its descendants are drawn shrunk about the
+// centre of its bounds and brightened. Only the drawing changes: the element's properties
+// and its hit area stay as they are.
+struct PressLook {
+    static constexpr double kMaxShrink = 0.06;      // at most this share of its size...
+    static constexpr double kMaxShrinkUnits = 16;   // ...and at most this many stage units
+    static constexpr double kBrighten = 0.18;
+    // The scale a held element with these stage bounds is drawn at.
+    static double scaleFor(const Rect& stageBounds);
 };
 
 struct DrawList {

@@ -334,6 +334,7 @@ void Element::clearHandlers() { press_ = click_ = release_ = over_ = out_ = null
 void Element::setEnabled(bool enabled) { enabled_ = enabled; }
 
 bool Element::armed() const { return enabled_ && (press_ || click_ || release_ || over_ || out_); }
+bool Element::answersPress() const { return enabled_ && !blocker() && (press_ || click_ || release_); }
 
 // --- geometry -------------------------------------------------------------------------
 

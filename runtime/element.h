@@ -122,6 +122,9 @@ public:
     bool blocker() const { return symbol_->blocker; }
     // Takes input: has a pointer handler and is enabled.
     bool armed() const;
+    // Answers a press: enabled, not a blocker, with a press, click or release handler
+    // (what shows the press feedback; hover handlers alone do not count).
+    bool answersPress() const;
     bool takesInput() const { return armed() || blocker(); }
 
     // Handlers, for the input router.

@@ -25,10 +25,14 @@ void InputRouter::down(Element& root, Point p) {
     Element* target = hitTest(root, p);
     pressed_.reset();
     lastPressed_.reset();
+    held_.reset();
+    lastPressedPath_.clear();
     if (!target) return;
     auto keep = target->shared_from_this();
     pressed_ = keep;
     lastPressed_ = keep;
+    held_ = keep;
+    lastPressedPath_ = target->path();
     if (target->enabled() && target->pressHandler()) {
         Handler h = target->pressHandler();
         h(*target);
@@ -39,6 +43,7 @@ void InputRouter::up(Element& root, Point p) {
     updateHover(root, p);
     auto pressed = pressed_.lock();
     pressed_.reset();
+    held_.reset();
     Element* target = hitTest(root, p);
     if (!target) return;
     auto keep = target->shared_from_this();
@@ -54,6 +59,11 @@ void InputRouter::up(Element& root, Point p) {
 
 void InputRouter::move(Element& root, Point p) { updateHover(root, p); }
 
+Element* InputRouter::held() const {
+    auto e = held_.lock();
+    return e && e->answersPress() ? e.get() : nullptr;
+}
+
 void InputRouter::updateHover(Element& root, Point p) {
     pointer_ = p;
     std::vector<std::shared_ptr<Element>> chain;
@@ -63,6 +73,10 @@ void InputRouter::updateHover(Element& root, Point p) {
         if (auto e = w.lock()) old.push_back(std::move(e));
     hovered_.clear();
     for (auto& e : chain) hovered_.push_back(e);
+    // A held press follows the pointer: on while it is over the pressed element.
+    auto pressed = pressed_.lock();
+    held_.reset();
+    if (pressed && !chain.empty() && chain.front() == pressed) held_ = pressed;
     auto contains = [](const std::vector<std::shared_ptr<Element>>& v, const Element* e) {
         return std::any_of(v.begin(), v.end(), [e](const auto& x) { return x.get() == e; });
     };

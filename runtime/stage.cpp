@@ -99,19 +99,26 @@ void Stage::tick() {
 
 void Stage::pointerDown(double x, double y) {
     for (auto& [id, l] : std::map(pressListeners_)) l(Point{x, y});
-    input_.down(*root_, Point{x, y});
+    routeShowingPress([&] { input_.down(*root_, Point{x, y}); });
     settle();
 }
 
 void Stage::pointerUp(double x, double y) {
-    input_.up(*root_, Point{x, y});
+    routeShowingPress([&] { input_.up(*root_, Point{x, y}); });
     for (auto& [id, l] : std::map(releaseListeners_)) l(Point{x, y});
     settle();
 }
 
 void Stage::pointerMove(double x, double y) {
-    input_.move(*root_, Point{x, y});
+    routeShowingPress([&] { input_.move(*root_, Point{x, y}); });
     settle();
+}
+
+void Stage::routeShowingPress(const std::function<void()>& route) {
+    // The held element is drawn pressed: taking hold of one or letting go is a change.
+    Element* before = input_.held();
+    route();
+    if (input_.held() != before) markChanged();
 }
 
 ListenerId Stage::onAnyPress(std::function<void(Point)> l) { return add(pressListeners_, std::move(l)); }

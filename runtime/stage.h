@@ -110,6 +110,7 @@ public:
 
 private:
     void tick();
+    void routeShowingPress(const std::function<void()>& route);
     template <class L>
     ListenerId add(std::map<ListenerId, L>& to, L listener) {
         ListenerId id = nextListener_++;

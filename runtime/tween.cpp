@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "runtime/element.h"
 
@@ -102,8 +103,11 @@ void Tweens::pulseStep(const std::shared_ptr<Element>& element, int phase, uint6
 }
 
 void Tweens::clear() {
-    running_.clear();
-    pulses_.clear();
+    // A tween may hold the last reference to an element whose destructor stops tweens of
+    // its own (a panel its arrows' pulses): the tweens are taken out first and dropped
+    // after, so that such calls meet empty tables instead of ones being torn down.
+    auto running = std::exchange(running_, {});
+    auto pulses = std::exchange(pulses_, {});
 }
 
 }  // namespace rt

@@ -15,6 +15,7 @@ Main::~Main() {
     stopObservingActivation();
     stage_.removeAppListener(keyListener_);
     stage_.removeAppListener(launchListener_);
+    stage_.removePointerListener(buttonSoundListener_);
     rating_.reset();
     if (main_ && main_->parent()) main_->parent()->removeChild(*main_);
 }
@@ -42,6 +43,7 @@ void Main::start() {
         services_.app->keepAwake();
     }
     keyListener_ = stage_.onKeyDown([this](rt::KeyEvent& event) { handleKeys(event); });
+    buttonSoundListener_ = stage_.onAnyPress([this](rt::Point at) { clickIfShellButton(at); });
     hideStopPanel();
     store_ = services_.openStore("Vuvad");
     records_.useStore(*store_);
@@ -97,6 +99,21 @@ void Main::startMusic() {
 void Main::stopAllSounds() {
     if (services_.sound) services_.sound->stopAll();
     bgSoundChannel_.reset();
+}
+
+void Main::playEffect(const std::string& effect) {
+    if (services_.sound && !pauseSoundVar_) services_.sound->play(effect, 1);
+}
+
+void Main::clickIfShellButton(rt::Point at) {
+    // Heard before the press reaches the button, whatever the button then does. Every
+    // element outside the room that answers a press is one of the shell's buttons; the
+    // room's own things make their own sounds.
+    rt::Element* hit = rt::InputRouter::hitTest(stage_.root(), at);
+    if (!hit || !hit->answersPress()) return;
+    for (const rt::Element* e = hit; e; e = e->parent())
+        if (e == bgClip_.get()) return;
+    playEffect(effect::kButton);
 }
 
 void Main::observeActivation() {

@@ -4,7 +4,8 @@
 // the rating prompt, and it makes the room the player chose. Rooms reach it as RoomHost.
 //
 // The member functions are grouped by screen or topic in their own files:
-//   main.cpp             start-up, showing screens, music, activation, the room interface
+//   main.cpp             start-up, showing screens, music and effects, activation, the room
+//                        interface
 //   title_screen.cpp     "playPage" and the play step
 //   language.cpp         lookup pass, label protocol, language picker, loadcook
 //   level_select.cpp     "levelpage": carousel, room tiles, other-game tiles
@@ -72,6 +73,7 @@ public:
     void timerFunc(int room) override;
     rt::TimerId& tId(int room) override;
     void showScreen(const std::string& label) override;
+    void playEffect(const std::string& effect) override;
 
     // --- for the shell's own elements -------------------------------------------------------
     // The label protocol: commanString1 = key, one lookup pass, the value found.
@@ -97,6 +99,7 @@ private:
     void readLanguageKeys();
     void startMusic();
     void stopAllSounds();
+    void clickIfShellButton(rt::Point at);
     void observeActivation();
     void stopObservingActivation();
     void onActivate();
@@ -206,6 +209,7 @@ private:
     rt::ListenerId deactivateListener_ = 0;
     rt::ListenerId launchListener_ = 0;
     rt::ListenerId pressListener_ = 0;
+    rt::ListenerId buttonSoundListener_ = 0;
 };
 
 }  // namespace shell

@@ -27,10 +27,19 @@ public:
     virtual void timerFunc(int room) = 0;       // one tick of level timer N
     virtual rt::TimerId& tId(int room) = 0;     // handle of level timer N (tId1 .. tId5)
     virtual void showScreen(const std::string& label) = 0;  // "escapepage" or "scorepage"
-    // A short sound effect of the room's ("pickup", "unlock", "wrong", "dial", "door"),
-    // played when the sound switch is on.
+    // Plays a short sound effect once (one of the names in `effect` below), when the
+    // options panel's sound switch is on; "stop all sounds" stops it like the music.
     virtual void playEffect(const std::string& effect) { (void)effect; }
 };
+
+// The sound effects (assets/sound/NAME.ogg|.m4a, made by tools/music/make_effects.py).
+namespace effect {
+inline constexpr const char* kButton = "button";  // a button pressed (the shell plays it)
+inline constexpr const char* kPickUp = "pickup";  // an item goes into the bar
+inline constexpr const char* kUnlock = "unlock";  // a lock or a drawer opens
+inline constexpr const char* kDial = "dial";      // a dial turns one step
+inline constexpr const char* kDoor = "door";      // the way out opens
+}  // namespace effect
 
 // A room as the shell holds it. Rooms derive from it through the engine.
 class RoomBase : public rt::Element {

@@ -380,6 +380,7 @@ private:
         }
         kind->check(p, library_, room_.file, problems_);
         reads(p.needs, where + ".needs");
+        reads(p.armWhen, where + ".armWhen");
         for (const auto& f : p.solved.set) sets(f, where + ".solved");
         if (!p.solved.view.empty()) checkLabel(where + ".solved.view", p.solved.view);
         if (p.solved.freefun != 0) {

@@ -187,6 +187,7 @@ struct PuzzleDef {
     std::string kind;
     std::string parameters;  // the entry's JSON text; the kind reads it
     Condition needs;         // besides the right setting (a clue seen, an item taken)
+    Condition armWhen;       // the puzzle takes presses only while this holds
     PuzzleOutcome solved;
 };
 

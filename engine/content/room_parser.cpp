@@ -355,6 +355,7 @@ PuzzleDef readPuzzle(const std::string& symbol, JsonEntry& e, const json& raw) {
     p.kind = e.text("kind");
     if (p.kind.empty()) e.problem("a puzzle needs its kind");
     p.needs = conditionField(e, "needs");
+    p.armWhen = conditionField(e, "armWhen");
     e.object("solved", [&](JsonEntry& s) {
         p.solved.advert = s.flag("advert", true);
         p.solved.afterMs = s.number("afterMs", p.solved.afterMs);
@@ -364,7 +365,7 @@ PuzzleDef readPuzzle(const std::string& symbol, JsonEntry& e, const json& raw) {
         p.solved.view = s.text("view");
     });
     json parameters = raw;
-    for (const char* key : {"kind", "needs", "solved"}) parameters.erase(key);
+    for (const char* key : {"kind", "needs", "armWhen", "solved"}) parameters.erase(key);
     p.parameters = parameters.dump();
     e.keepRest();  // the kind checks its own parameters
     return p;

@@ -1,37 +1,35 @@
 // The dial lock bound to its symbol: dials s1..sN (or another prefix), each turned by a press
 // on itself, or by a press on its button when the lock has buttons (button k plays its press
-// animation and turns dial k). The dials start to respond `armAfterMs` after the lock is made.
-// After every press the lock opens if the dials show the answer and the room's condition
-// holds, so dials left at the answer before the condition held need one more turn round.
-#include <nlohmann/json.hpp>
+// animation and turns dial k). The dials start to respond `armAfterMs` after the lock is made
+// (and only while the puzzle's armWhen holds). After every press the lock opens if the dials
+// show the answer and the room's condition holds, so dials left at the answer before the
+// condition held need one more turn round. A solved lock keeps its dials at the code.
+#include <algorithm>
 
-#include "engine/content/json_entry.h"
-#include "engine/content/symbol_paths.h"
 #include "engine/puzzles/dial_lock.h"
 #include "engine/puzzles/dial_lock_kind.h"
 #include "engine/puzzles/puzzle_element.h"
+#include "engine/puzzles/puzzle_kind_of.h"
 
 namespace engine {
 
 namespace {
 
 struct DialLockConfig {
-    std::vector<int> states;  // per dial
-    std::vector<int> answer;
+    std::vector<int> states{2};  // per dial
+    std::vector<int> answer{1};
     std::string dialPrefix = "s";
     std::string buttonPrefix;  // empty: the dials themselves take the presses
     int buttonPlaysFrom = 2;
     double armAfterMs = 0;
 };
 
-DialLockConfig readConfig(const PuzzleDef& p, std::vector<rt::AssetProblem>& problems, const std::string& file) {
+DialLockConfig readConfig(JsonEntry& e) {
     DialLockConfig c;
-    nlohmann::json params = nlohmann::json::parse(p.parameters, nullptr, false);
-    JsonEntry e(params, file, "puzzles." + p.symbol, problems);
-    if (!e.isObject()) return c;
     int dials = e.integer("dials", 4);
     if (dials < 1 || dials > 12) e.problemAt("dials", "a lock has 1 to 12 dials");
     dials = std::clamp(dials, 1, 12);
+    c.states.clear();
     const nlohmann::json* states = e.raw("states");
     if (states && states->is_array()) {
         for (const auto& s : *states) c.states.push_back(s.is_number_integer() ? s.get<int>() : 0);
@@ -53,7 +51,7 @@ DialLockConfig readConfig(const PuzzleDef& p, std::vector<rt::AssetProblem>& pro
     c.buttonPlaysFrom = e.integer("buttonPlaysFrom", c.buttonPlaysFrom);
     c.armAfterMs = e.number("armAfterMs", 0);
     if (c.armAfterMs < 0) e.problemAt("armAfterMs", "cannot be negative");
-    // Keep a model that always works, whatever was wrong.
+    // Keep a model that always works, whatever was wrong (the problems stop the start).
     if (c.states.size() != c.answer.size() || c.states.empty()) {
         c.states.assign(static_cast<std::size_t>(dials), 2);
         c.answer.assign(static_cast<std::size_t>(dials), 1);
@@ -63,6 +61,14 @@ DialLockConfig readConfig(const PuzzleDef& p, std::vector<rt::AssetProblem>& pro
         c.answer[i] = std::clamp(c.answer[i], 1, c.states[i]);
     }
     return c;
+}
+
+void checkSymbol(const DialLockConfig& c, const rt::SymbolDef& symbol, const rt::Library& library, const PuzzleProblem& problem) {
+    for (std::size_t i = 0; i < c.states.size(); ++i) {
+        std::string n = std::to_string(i + 1);
+        requirePart(symbol, library, c.dialPrefix + n, c.states[i], "dial", problem);
+        if (!c.buttonPrefix.empty()) requirePart(symbol, library, c.buttonPrefix + n, 1, "button", problem);
+    }
 }
 
 class DialLockElement : public PuzzleElement {
@@ -85,7 +91,7 @@ private:
     }
 
     void arm(bool responding) {
-        if (responding && solved()) return;
+        if (responding && (solved() || !armAllowed())) return;
         for (int k = 1; k <= model_.dials(); ++k) {
             rt::Element* p = presser(k);
             if (!p) continue;
@@ -117,41 +123,10 @@ private:
     DialLockModel model_;
 };
 
-class DialLockKind : public PuzzleKind {
-public:
-    void check(const PuzzleDef& p, const rt::Library& library, const std::string& file,
-               std::vector<rt::AssetProblem>& problems) const override {
-        DialLockConfig c = readConfig(p, problems, file);
-        const rt::SymbolDef* symbol = library.symbol(p.symbol);
-        std::string where = "puzzles." + p.symbol;
-        if (!symbol) {
-            problems.push_back({file, where, "no symbol '" + p.symbol + "' for this puzzle"});
-            return;
-        }
-        for (std::size_t i = 0; i < c.states.size(); ++i) {
-            std::string name = c.dialPrefix + std::to_string(i + 1);
-            const rt::ChildDef* d = childNamed(*symbol, name);
-            const rt::SymbolDef* ds = d ? library.symbol(d->symbol) : nullptr;
-            if (!ds) problems.push_back({file, where, "the lock's symbol has no dial '" + name + "'"});
-            else if (ds->stateCount() < c.states[i])
-                problems.push_back({file, where, "dial '" + name + "' has " + std::to_string(ds->stateCount()) +
-                                                     " states, the lock turns it through " + std::to_string(c.states[i])});
-            if (!c.buttonPrefix.empty() && !childNamed(*symbol, c.buttonPrefix + std::to_string(i + 1)))
-                problems.push_back({file, where, "the lock's symbol has no button '" + c.buttonPrefix + std::to_string(i + 1) + "'"});
-        }
-    }
-
-    rt::Stage::Factory factory(const PuzzleDef& p) const override {
-        std::vector<rt::AssetProblem> ignored;  // checked when the assets were loaded
-        DialLockConfig c = readConfig(p, ignored, {});
-        return [p, c](rt::Stage& stage, const rt::SymbolDef& symbol, std::string name) -> rt::ElementPtr {
-            return std::make_shared<DialLockElement>(stage, symbol, std::move(name), p, c);
-        };
-    }
-};
-
 }  // namespace
 
-std::unique_ptr<PuzzleKind> makeDialLockKind() { return std::make_unique<DialLockKind>(); }
+std::unique_ptr<PuzzleKind> makeDialLockKind() {
+    return std::make_unique<PuzzleKindOf<DialLockConfig, DialLockElement>>(readConfig, checkSymbol);
+}
 
 }  // namespace engine

@@ -15,6 +15,11 @@ bool PuzzleElement::needsMet() {
     return r && puzzle_.needs.holds(*r);
 }
 
+bool PuzzleElement::armAllowed() {
+    Room* r = room();
+    return !r || puzzle_.armWhen.holds(*r);
+}
+
 void PuzzleElement::playEffect(const std::string& effect) {
     if (Room* r = room()) r->playEffect(effect);
 }

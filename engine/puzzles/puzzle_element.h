@@ -23,8 +23,10 @@ public:
 
 protected:
     Room* room();
-    // The room's condition for this puzzle holds (an empty one always does).
+    // The room's condition for solving this puzzle holds (an empty one always does).
     bool needsMet();
+    // The room lets the puzzle take presses (its armWhen holds).
+    bool armAllowed();
     // Marks the puzzle solved and runs its outcome.
     void solve();
     // A sound effect through the room, when the puzzle is in one.

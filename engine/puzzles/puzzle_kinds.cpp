@@ -1,8 +1,11 @@
 // The puzzle kinds the engine knows. A new kind adds its line here.
 #include <map>
 
+#include "engine/puzzles/ball_maze_kind.h"
 #include "engine/puzzles/dial_lock_kind.h"
+#include "engine/puzzles/memory_game_kind.h"
 #include "engine/puzzles/puzzle_kind.h"
+#include "engine/puzzles/sequence_lock_kind.h"
 #include "engine/puzzles/tile_swap_kind.h"
 
 namespace engine {
@@ -12,7 +15,10 @@ namespace {
 const std::map<std::string, std::unique_ptr<PuzzleKind>>& kinds() {
     static const std::map<std::string, std::unique_ptr<PuzzleKind>> all = [] {
         std::map<std::string, std::unique_ptr<PuzzleKind>> k;
+        k["ballMaze"] = makeBallMazeKind();
         k["dialLock"] = makeDialLockKind();
+        k["memoryGame"] = makeMemoryGameKind();
+        k["sequenceLock"] = makeSequenceLockKind();
         k["tileSwap"] = makeTileSwapKind();
         return k;
     }();

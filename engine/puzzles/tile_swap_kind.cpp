@@ -2,13 +2,10 @@
 // piece as its state. Made with a fresh deal from the permutation utility; the first tile of
 // a pair glows until the second is pressed. After every press the puzzle is solved if every
 // tile shows its target piece and the room's condition holds.
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 
-#include "engine/content/json_entry.h"
-#include "engine/content/symbol_paths.h"
 #include "engine/puzzles/puzzle_element.h"
+#include "engine/puzzles/puzzle_kind_of.h"
 #include "engine/puzzles/tile_swap.h"
 #include "engine/puzzles/tile_swap_kind.h"
 #include "engine/random_number.h"
@@ -20,15 +17,13 @@ namespace {
 const rt::Glow kSelectedTile{0xFFE9A8, 1, 9, 9, 3, 3};
 
 struct TileSwapConfig {
-    std::vector<int> target;  // the piece that belongs on tile k
+    std::vector<int> target{1, 2};  // the piece that belongs on tile k
     std::string prefix = "s";
+    bool press = true;  // tiles take a press (false: a click)
 };
 
-TileSwapConfig readConfig(const PuzzleDef& p, std::vector<rt::AssetProblem>& problems, const std::string& file) {
+TileSwapConfig readConfig(JsonEntry& e) {
     TileSwapConfig c;
-    nlohmann::json params = nlohmann::json::parse(p.parameters, nullptr, false);
-    JsonEntry e(params, file, "puzzles." + p.symbol, problems);
-    if (!e.isObject()) return c;
     int tiles = e.integer("tiles", 0);
     if (tiles < 2 || tiles > 64) e.problemAt("tiles", "a tile swap has 2 to 64 tiles");
     tiles = std::clamp(tiles, 2, 64);
@@ -45,7 +40,13 @@ TileSwapConfig readConfig(const PuzzleDef& p, std::vector<rt::AssetProblem>& pro
         for (int k = 1; k <= tiles; ++k) c.target.push_back(k);
     }
     c.prefix = e.text("prefix", c.prefix);
+    c.press = !e.flag("click", false);
     return c;
+}
+
+void checkSymbol(const TileSwapConfig& c, const rt::SymbolDef& symbol, const rt::Library& library, const PuzzleProblem& problem) {
+    int n = static_cast<int>(c.target.size());
+    for (int k = 1; k <= n; ++k) requirePart(symbol, library, c.prefix + std::to_string(k), n, "tile", problem);
 }
 
 class TileSwapElement : public PuzzleElement {
@@ -61,7 +62,6 @@ public:
     void deal() override {
         std::vector<int> pieces = randomNumber::generateRandom(stage().random(), 1, model_.tiles());
         if (static_cast<int>(pieces.size()) != model_.tiles()) return;
-        // Piece numbers name the pictures; the target order says where each belongs.
         model_.deal(pieces);
         for (int k = 1; k <= model_.tiles(); ++k)
             if (rt::Element* t = tile(k)) {
@@ -77,12 +77,14 @@ private:
         for (int k = 1; k <= model_.tiles(); ++k) {
             rt::Element* t = tile(k);
             if (!t) continue;
+            rt::Handler handler;
             if (responding)
-                t->onPress([k](rt::Element& e) {
+                handler = [k](rt::Element& e) {
                     if (auto* puzzle = dynamic_cast<TileSwapElement*>(e.parent())) puzzle->press(k);
-                });
+                };
+            if (config_.press) t->onPress(handler);
             else
-                t->onPress(nullptr);
+                t->onClick(handler);
         }
     }
 
@@ -109,40 +111,10 @@ private:
     TileSwapModel model_;
 };
 
-class TileSwapKind : public PuzzleKind {
-public:
-    void check(const PuzzleDef& p, const rt::Library& library, const std::string& file,
-               std::vector<rt::AssetProblem>& problems) const override {
-        TileSwapConfig c = readConfig(p, problems, file);
-        const rt::SymbolDef* symbol = library.symbol(p.symbol);
-        std::string where = "puzzles." + p.symbol;
-        if (!symbol) {
-            problems.push_back({file, where, "no symbol '" + p.symbol + "' for this puzzle"});
-            return;
-        }
-        int n = static_cast<int>(c.target.size());
-        for (int k = 1; k <= n; ++k) {
-            std::string name = c.prefix + std::to_string(k);
-            const rt::ChildDef* t = childNamed(*symbol, name);
-            const rt::SymbolDef* ts = t ? library.symbol(t->symbol) : nullptr;
-            if (!ts) problems.push_back({file, where, "the puzzle's symbol has no tile '" + name + "'"});
-            else if (ts->stateCount() < n)
-                problems.push_back({file, where, "tile '" + name + "' has " + std::to_string(ts->stateCount()) +
-                                                     " states, one per piece needs " + std::to_string(n)});
-        }
-    }
-
-    rt::Stage::Factory factory(const PuzzleDef& p) const override {
-        std::vector<rt::AssetProblem> ignored;  // checked when the assets were loaded
-        TileSwapConfig c = readConfig(p, ignored, {});
-        return [p, c](rt::Stage& stage, const rt::SymbolDef& symbol, std::string name) -> rt::ElementPtr {
-            return std::make_shared<TileSwapElement>(stage, symbol, std::move(name), p, c);
-        };
-    }
-};
-
 }  // namespace
 
-std::unique_ptr<PuzzleKind> makeTileSwapKind() { return std::make_unique<TileSwapKind>(); }
+std::unique_ptr<PuzzleKind> makeTileSwapKind() {
+    return std::make_unique<PuzzleKindOf<TileSwapConfig, TileSwapElement>>(readConfig, checkSymbol);
+}
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 #include <iostream>
 #include <string>
 
-#include "platform/headless/headless_game.h"
+#include "platform/common/driver.h"
+#include "platform/common/game_host.h"
 
 namespace {
 int usage() {
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
         std::string line;
         while (std::getline(std::cin, line)) {
             if (line.empty() || line[0] == '#') continue;
-            std::cout << driver.run(line).dump() << std::endl;  // flushed at once
+            std::cout << platform::Driver::line(driver.run(line)) << std::endl;  // flushed at once
         }
     } catch (const std::exception& e) {
         std::cerr << "escape-driver: " << e.what() << "\n";

@@ -120,11 +120,18 @@ const CachedTexture* DrawListRenderer::text(const rt::DrawCommand& c, const std:
     return texts_.put(key, CachedTexture::own(upload(both), static_cast<float>(glow.padX / ppu), static_cast<float>(glow.padY / ppu)));
 }
 
-void DrawListRenderer::copy(const CachedTexture& t, const SDL_FRect& to, float kx, float ky, double alpha) {
+void DrawListRenderer::copy(const CachedTexture& t, const SDL_FRect& to, float kx, float ky, double alpha, double brighten) {
     if (!t.texture) return;
     SDL_FRect grown{to.x - t.reachX * kx, to.y - t.reachY * ky, to.w + 2 * t.reachX * kx, to.h + 2 * t.reachY * ky};
-    SDL_SetTextureAlphaMod(t.texture, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
+    auto alphaMod = [](double a) { return static_cast<Uint8>(std::lround(std::clamp(a, 0.0, 1.0) * 255)); };
+    SDL_SetTextureAlphaMod(t.texture, alphaMod(alpha));
     SDL_RenderCopyF(renderer_, t.texture, t.source ? &*t.source : nullptr, &grown);
+    if (brighten <= 0) return;
+    // The same pixels once more, added: each gets `brighten` of its own colour on top.
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_ADD);
+    SDL_SetTextureAlphaMod(t.texture, alphaMod(alpha * brighten));
+    SDL_RenderCopyF(renderer_, t.texture, t.source ? &*t.source : nullptr, &grown);
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
 }
 
 void DrawListRenderer::draw(const rt::DrawList& list, const std::string& language) {
@@ -150,13 +157,13 @@ void DrawListRenderer::draw(const rt::DrawList& list, const std::string& languag
             float ky = c.art->height > 0 ? to.h / static_cast<float>(c.art->height) : sy;
             if (c.glow && c.glow->alpha > 0)
                 if (const CachedTexture* g = pictureGlow(*c.art, *c.glow)) copy(*g, to, kx, ky, c.alpha);
-            if (const CachedTexture* t = picture(*c.art)) copy(*t, to, kx, ky, c.alpha);
+            if (const CachedTexture* t = picture(*c.art)) copy(*t, to, kx, ky, c.alpha, c.brighten);
         } else if (c.kind == rt::DrawCommand::Kind::Text && c.text && c.style) {
             float kx = c.style->w > 0 ? to.w / static_cast<float>(c.style->w * c.scale) : sx;
             float ky = c.style->h > 0 ? to.h / static_cast<float>(c.style->h * c.scale) : sy;
             if (!std::isfinite(kx)) kx = sx;
             if (!std::isfinite(ky)) ky = sy;
-            if (const CachedTexture* t = text(c, language, sy)) copy(*t, to, kx, ky, c.alpha);
+            if (const CachedTexture* t = text(c, language, sy)) copy(*t, to, kx, ky, c.alpha, c.brighten);
         }
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the runtime's draw list with an SDL_Renderer: the stage stretched exactly over
 // the whole output (width and height independently), pictures from their 2x rasters,
-// alpha, outer glows (made once per picture and glow), text laid out per language.
+// alpha, outer glows (made once per picture and glow), text laid out per language, and the
+// brightening of a held element.
 // The same code draws the window and the offscreen snapshots.
 #include <SDL2/SDL.h>
 
@@ -38,8 +39,9 @@ private:
     const CachedTexture* pictureGlow(const rt::ArtDef& art, const rt::Glow& glow);
     const CachedTexture* text(const rt::DrawCommand& c, const std::string& language, double pixelScale);
     SDL_Texture* upload(SDL_Surface* surface);
-    // Draws `t` over `to` grown by its reach, scaled by (kx, ky) output pixels per unit.
-    void copy(const CachedTexture& t, const SDL_FRect& to, float kx, float ky, double alpha);
+    // Draws `t` over `to` grown by its reach, scaled by (kx, ky) output pixels per unit;
+    // `brighten` adds that share of its own colour over it (the press feedback).
+    void copy(const CachedTexture& t, const SDL_FRect& to, float kx, float ky, double alpha, double brighten = 0);
 
     SDL_Renderer* renderer_;
     ArtFiles art_;

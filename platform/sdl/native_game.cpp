@@ -8,8 +8,8 @@
 #include <stdexcept>
 
 #include "platform/common/asset_loading.h"
-#include "platform/common/game_factory.h"
 #include "platform/sdl/input_mapping.h"
+#include "platform/sdl/user_data_folder.h"
 
 namespace native {
 
@@ -36,23 +36,21 @@ void defaultWindowSize(int& w, int& h) {
 NativeGame::NativeGame(NativeOptions options)
     : options_(std::move(options)),
       start_(std::chrono::steady_clock::now()),
-      appLife_([this] { quit("game"); }),
-      stores_(storeFolder(options_.game)) {
+      // The game's assets first: a broken set stops start-up before any window opens.
+      host_(options_.game, platform::loadAssets(options_.game.assetsDir), platform::CallLog::Keeping::None),
+      appLife_([this] { quit("game"); }) {
+    host_.useStores(platform::storesIn(storeFolder(options_.game)));
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot start the display: ") + SDL_GetError());
     SDL_DisableScreenSaver();
 
-    // The game first: a broken asset set stops start-up before any window opens.
     sound_ = std::make_unique<SdlSound>(options_.game.assetsDir + "/sound");
-    services_.openStore = [this](const std::string& name) { return stores_.open(name); };
-    services_.sound = sound_.get();
-    services_.links = &links_;
-    services_.app = &appLife_;
-    standIns_.wireInto(services_);
-    stage_ = std::make_unique<rt::Stage>(platform::loadAssets(options_.game.assetsDir));
-    if (options_.game.seed) stage_->random().seed(*options_.game.seed);
+    rt::Services& services = host_.services();
+    services.sound = sound_.get();
+    services.links = &links_;
+    services.app = &appLife_;
 
     int w = options_.width, h = options_.height;
     if (w <= 0 || h <= 0) defaultWindowSize(w, h);
@@ -65,17 +63,13 @@ NativeGame::NativeGame(NativeOptions options)
     if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
     drawer_ = std::make_unique<DrawListRenderer>(renderer_, options_.game.assetsDir);
 
-    app_ = options_.game.rootSymbol.empty() ? platform::makeGame(*stage_, services_, options_.game)
-                                            : platform::makeSymbolApp(*stage_, options_.game.rootSymbol);
-    app_->start();
-    if (!options_.language.empty()) stage_->setLanguage(options_.language);
-    stage_->clock().runDue();
+    host_.start([this] {
+        if (!options_.language.empty()) host_.stage().setLanguage(options_.language);
+    });
 }
 
 NativeGame::~NativeGame() {
-    // The game goes before the stage, the stage before the services it may call.
-    app_.reset();
-    stage_.reset();
+    host_.close();
     drawer_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -99,14 +93,14 @@ void NativeGame::quit(const char* why) {
 void NativeGame::run() {
     while (!quitting_) {
         catchUp();
-        if (app_->exited()) quit("game");
+        if (host_.app().exited()) quit("game");
         if (options_.exitAfterMs && elapsed() >= static_cast<rt::Micros>(*options_.exitAfterMs * 1000)) quit("timer");
         if (quitting_) break;
         bool hidden = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
-        if (!hidden && (repaint_ || stage_->revision() != drawnRevision_)) render();  // restoring repaints
+        if (!hidden && (repaint_ || host_.stage().revision() != drawnRevision_)) render();  // restoring repaints
 
         rt::Micros now = elapsed();
-        rt::Micros next = stage_->clock().nextDue();
+        rt::Micros next = host_.stage().clock().nextDue();
         rt::Micros wait = next < 0 ? 1000000 : std::max<rt::Micros>(0, next - now);
         if (options_.exitAfterMs)
             wait = std::min(wait, std::max<rt::Micros>(0, static_cast<rt::Micros>(*options_.exitAfterMs * 1000) - now));
@@ -122,8 +116,8 @@ void NativeGame::run() {
 
 void NativeGame::render() {
     auto began = std::chrono::steady_clock::now();
-    rt::buildDrawList(*stage_, list_);
-    drawer_->draw(list_, stage_->language());
+    rt::buildDrawList(host_.stage(), list_);
+    drawer_->draw(list_, host_.stage().language());
     SDL_RenderPresent(renderer_);
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
     renderMsTotal_ += ms;
@@ -131,15 +125,15 @@ void NativeGame::render() {
     presentTimes_.push_back(static_cast<double>(elapsed()) / 1000.0);
     drawnRevision_ = list_.revision;
     repaint_ = false;
-    auto screen = app_->inspect("screen");
+    auto screen = host_.app().inspect("screen");
     if (screen && (screens_.empty() || screens_.back() != *screen)) screens_.push_back(*screen);
 }
 
 void NativeGame::setActive(bool active) {
     if (active == active_) return;
     active_ = active;
-    if (active) stage_->activate();
-    else stage_->deactivate();
+    if (active) host_.stage().activate();
+    else host_.stage().deactivate();
 }
 
 bool NativeGame::fullscreen() const {
@@ -152,9 +146,9 @@ void NativeGame::toggleFullscreen() {
 }
 
 void NativeGame::pointer(Uint32 type, rt::Point at) {
-    if (type == SDL_MOUSEBUTTONDOWN || type == SDL_FINGERDOWN) stage_->pointerDown(at.x, at.y);
-    else if (type == SDL_MOUSEBUTTONUP || type == SDL_FINGERUP) stage_->pointerUp(at.x, at.y);
-    else stage_->pointerMove(at.x, at.y);
+    if (type == SDL_MOUSEBUTTONDOWN || type == SDL_FINGERDOWN) host_.stage().pointerDown(at.x, at.y);
+    else if (type == SDL_MOUSEBUTTONUP || type == SDL_FINGERUP) host_.stage().pointerUp(at.x, at.y);
+    else host_.stage().pointerMove(at.x, at.y);
 }
 
 void NativeGame::handleWindow(const SDL_WindowEvent& e) {
@@ -180,7 +174,7 @@ void NativeGame::handle(const SDL_Event& e) {
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
             if (e.key.keysym.scancode == SDL_SCANCODE_F11) toggleFullscreen();
-            else if (auto key = stageKey(e.key.keysym.scancode); key && !stage_->keyDown(*key)) quit("back key");
+            else if (auto key = stageKey(e.key.keysym.scancode); key && !host_.stage().keyDown(*key)) quit("back key");
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -207,7 +201,7 @@ void NativeGame::handle(const SDL_Event& e) {
             break;
         default: break;
     }
-    if (app_->exited()) quit("game");
+    if (host_.app().exited()) quit("game");
 }
 
 void NativeGame::writeReport() {
@@ -219,11 +213,11 @@ void NativeGame::writeReport() {
     report["presentTimesMs"] = presentTimes_;
     report["renderMs"] = {{"mean", presentTimes_.empty() ? 0.0 : renderMsTotal_ / static_cast<double>(presentTimes_.size())},
                           {"most", renderMsMost_}};
-    report["revision"] = stage_->revision();
-    auto screen = app_->inspect("screen");
+    report["revision"] = host_.stage().revision();
+    auto screen = host_.app().inspect("screen");
     report["screen"] = screen ? *screen : nlohmann::json();
     report["screens"] = screens_;
-    rt::Point pointer = stage_->input().pointer();
+    rt::Point pointer = host_.stage().input().pointer();
     report["pointer"] = {pointer.x, pointer.y};
     int w = 0, h = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(window_, &w, &h);

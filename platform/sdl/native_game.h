@@ -11,10 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/recording_services.h"
+#include "platform/common/game_host.h"
 #include "platform/sdl/draw_list_renderer.h"
 #include "platform/sdl/native_options.h"
-#include "platform/sdl/native_stores.h"
 #include "platform/sdl/sdl_app_life.h"
 #include "platform/sdl/sdl_links.h"
 #include "platform/sdl/sdl_sound.h"
@@ -36,8 +35,10 @@ public:
     void run();
     std::size_t presents() const { return presentTimes_.size(); }
     const std::string& endedBy() const { return endedBy_; }
-    rt::Stage& stage() { return *stage_; }
+    rt::Stage& stage() { return host_.stage(); }
     bool fullscreen() const;
+    // Service calls kept in the log: none, the desktop game keeps no log.
+    std::size_t recordedCalls() const { return host_.calls().all().size(); }
 
 private:
     // The game's time: wall-clock time since start, less the time the process stood still
@@ -45,7 +46,7 @@ private:
     // that waking up does not run hours of display ticks.
     static constexpr rt::Micros kLongestStep = 2'000'000;
     rt::Micros elapsed();
-    void catchUp() { stage_->advanceTo(elapsed()); }
+    void catchUp() { host_.stage().advanceTo(elapsed()); }
     void handle(const SDL_Event& e);
     void handleWindow(const SDL_WindowEvent& e);
     void pointer(Uint32 type, rt::Point at);
@@ -61,16 +62,13 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
 
-    platform::CallLog calls_;
+    // The host goes last: its game may call the services below on its way out, so the
+    // destructor closes it first.
+    platform::GameHost host_;
     std::unique_ptr<SdlSound> sound_;
     SdlLinks links_;
     SdlAppLife appLife_;
-    platform::AdvertStandIns standIns_{calls_};
-    NativeStores stores_;
-    rt::Services services_;
 
-    std::unique_ptr<rt::Stage> stage_;
-    std::unique_ptr<rt::App> app_;
     std::unique_ptr<DrawListRenderer> drawer_;
     rt::DrawList list_;
 

@@ -7,7 +7,8 @@
 #include <iostream>
 #include <string>
 
-#include "platform/headless/headless_game.h"
+#include "platform/common/driver.h"
+#include "platform/common/game_host.h"
 #include "platform/sdl/offscreen_renderer.h"
 
 namespace {

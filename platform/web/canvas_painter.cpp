@@ -38,14 +38,14 @@ void CanvasPainter::paint(rt::Stage& stage) {
         if (c.kind == rt::DrawCommand::Kind::Art) {
             auto it = ids_.find(c.art);
             if (it == ids_.end()) continue;
-            js_draw_art(it->second, c.dest.x, c.dest.y, c.dest.w, c.dest.h, c.alpha, hasGlow, glow.colour, glow.alpha,
-                        glow.blurX, glow.blurY, glow.strength);
+            js_draw_art(it->second, c.dest.x, c.dest.y, c.dest.w, c.dest.h, c.alpha, c.brighten, hasGlow, glow.colour,
+                        glow.alpha, glow.blurX, glow.blurY, glow.strength);
         } else {
             // The box may be stretched unevenly; the text follows the horizontal stretch.
             double widthScale = c.style->h > 0 && c.style->w > 0 && c.scale > 0 ? (c.dest.w / c.style->w) / c.scale : 1;
             js_draw_text(c.text->c_str(), c.dest.x, c.dest.y, c.dest.w, c.dest.h, c.size, widthScale, c.colour, c.alpha,
-                         alignCode(c.style->align), c.style->bold ? 1 : 0, hasGlow, glow.colour, glow.alpha, glow.blurX,
-                         glow.blurY, glow.strength);
+                         c.brighten, alignCode(c.style->align), c.style->bold ? 1 : 0, hasGlow, glow.colour, glow.alpha,
+                         glow.blurX, glow.blurY, glow.strength);
         }
     }
     js_frame_end();

@@ -16,10 +16,11 @@ void js_font_add(const char* language, const char* families, int rightToLeft, co
 
 // Painting one frame onto the canvas, in stage units (1200 x 700 stretched to the canvas).
 void js_frame_begin(const char* language);
-void js_draw_art(int id, double x, double y, double w, double h, double alpha, int hasGlow, uint32_t glowColour,
-                 double glowAlpha, double glowBlurX, double glowBlurY, double glowStrength);
+// `brighten` (0: none) adds that share of the drawing's own colour over it: a held press.
+void js_draw_art(int id, double x, double y, double w, double h, double alpha, double brighten, int hasGlow,
+                 uint32_t glowColour, double glowAlpha, double glowBlurX, double glowBlurY, double glowStrength);
 void js_draw_text(const char* text, double x, double y, double w, double h, double size, double widthScale,
-                  uint32_t colour, double alpha, int align, int bold, int hasGlow, uint32_t glowColour,
+                  uint32_t colour, double alpha, double brighten, int align, int bold, int hasGlow, uint32_t glowColour,
                   double glowAlpha, double glowBlurX, double glowBlurY, double glowStrength);
 void js_frame_end();
 // True when the picture on the canvas went stale without the game changing (a picture

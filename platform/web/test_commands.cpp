@@ -66,7 +66,7 @@ json TestCommands::glow(const std::string& path, const std::string& how) {
 json TestCommands::storeCommand(const std::string& command, const std::string& name, const std::string& key,
                                 const std::string& value) {
     if (name.empty()) return error("missing store name");
-    rt::Store* store = game_.openStore(name);
+    rt::Store* store = game_.host().openStore(name);
     if (command == "store-open") return {{"ok", true}};
     if (command == "store-flush") return {{"ok", store->flush()}};
     if (command == "store-aside") {
@@ -96,12 +96,16 @@ json TestCommands::run(const std::string& line) {
         std::string name = words.next();
         if (name.empty()) return error("missing sound name");
         std::string loops = words.next();
-        return {{"channel", game_.services().sound->play(name, loops.empty() ? 1 : std::atoi(loops.c_str()))}};
+        return {{"channel", game_.host().services().sound->play(name, loops.empty() ? 1 : std::atoi(loops.c_str()))}};
+    }
+    if (command == "stop") {
+        game_.services().sound->stopAll();
+        return {{"ok", true}};
     }
     if (command == "link") {
         std::string url = words.next();
         if (url.empty()) return error("missing address");
-        return {{"opened", game_.services().links->open(url)}};
+        return {{"opened", game_.host().services().links->open(url)}};
     }
     if (command == "language") {
         std::string code = words.next();

@@ -11,6 +11,7 @@
 //   store-flush NAME         flushes; {"ok": bool}
 //   store-aside NAME         where a damaged item of that store was moved ("" if it was not)
 //   play NAME LOOPS          plays a sound as the game would; {"channel": n}
+//   stop                     stops all sounds as the game would
 //   link URL                 opens a link as the game would; {"opened": bool}
 //   language CODE            text in that language's font and direction, as the game sets it
 //   glow PATH                gives an element a strong yellow glow (or "glow PATH off")
@@ -18,14 +19,14 @@
 
 #include <string>
 
-#include "platform/headless/driver.h"
+#include "platform/common/driver.h"
 #include "platform/web/web_game.h"
 
 namespace platform {
 
 class TestCommands {
 public:
-    explicit TestCommands(WebGame& game) : game_(game), driver_(game) {}
+    explicit TestCommands(WebGame& game) : game_(game), driver_(game.host()) {}
     nlohmann::json run(const std::string& line);
 
 private:

@@ -1,31 +1,29 @@
 #pragma once
-// The game in the page: the stage, the game on it, the browser's services, the canvas
-// painter and the wall clock. The page's events come in through web_exports.cpp.
-#include <map>
+// The game in the page: the game host with the browser's services, the canvas painter and
+// the wall clock. The page's events come in through web_main.cpp.
 #include <memory>
 #include <string>
 
+#include "platform/common/call_log.h"
+#include "platform/common/game_host.h"
 #include "platform/common/game_options.h"
-#include "platform/headless/driver.h"
-#include "platform/headless/recording_services.h"
 #include "platform/web/canvas_painter.h"
 #include "platform/web/frame_clock.h"
 #include "platform/web/web_services.h"
-#include "runtime/app.h"
-#include "runtime/stage.h"
 
 namespace platform {
 
 enum class PointerEvent { Down = 0, Up = 1, Move = 2 };
 
-class WebGame : public DriverTarget {
+class WebGame {
 public:
     // Loads the assets (throws std::runtime_error listing every problem when they are
-    // broken), hands the pictures to the page and starts the game (at game time 0).
-    explicit WebGame(const GameOptions& options);
+    // broken), hands the pictures to the page and starts the game (at game time 0). The
+    // service calls are logged only when `keeping` says so (the test build of the page).
+    WebGame(const GameOptions& options, CallLog::Keeping keeping);
+    ~WebGame();
     // The game's time 0 is this wall time (when the start is over and the frames begin).
     void startClock(double nowMs) { clock_.start(nowMs); }
-    ~WebGame() override;
 
     // One animation frame: time moves on to `nowMs`, then the canvas is painted if needed.
     void frame(double nowMs);
@@ -33,29 +31,17 @@ public:
     // The device back key (Escape, the browser's back); answers whether the game kept it.
     bool back();
     void setVisible(bool visible, double nowMs);
-    bool exited() const { return appLife_.exited() || (app_ && app_->exited()); }
+    bool exited() const { return appLife_.exited() || host_.exited(); }
 
-    rt::Stage& stage() override { return *stage_; }
-    rt::App& app() override { return *app_; }
-    nlohmann::json takeCalls() override { return calls_.take(); }
-    std::map<std::string, const rt::Store*> openStores() const override;
-    void advertShown() override { standIns_.fullScreen.notifyShown(); }
-    void advertHidden() override { standIns_.fullScreen.notifyHidden(); }
-    void setRated() override { standIns_.rating.setRated(true); }
-    rt::Store* openStore(const std::string& name);
-    rt::Services& services() { return services_; }
+    GameHost& host() { return host_; }
+    rt::Stage& stage() { return host_.stage(); }
     const CanvasPainter& painter() const { return painter_; }
 
 private:
-    CallLog calls_;
-    WebSound sound_{calls_};
-    WebLinks links_{calls_};
-    WebAppLife appLife_{calls_};
-    AdvertStandIns standIns_{calls_};
-    std::map<std::string, std::unique_ptr<rt::Store>> stores_;
-    rt::Services services_;
-    std::unique_ptr<rt::Stage> stage_;
-    std::unique_ptr<rt::App> app_;
+    GameHost host_;
+    WebSound sound_{host_.calls()};
+    WebLinks links_{host_.calls()};
+    WebAppLife appLife_{host_.calls()};
     CanvasPainter painter_;
     FrameClock clock_;
     bool closing_ = false;

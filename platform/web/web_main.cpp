@@ -8,7 +8,7 @@
 
 #include "platform/web/js_bridge.h"
 #include "platform/web/page_fonts.h"
-#include "platform/web/test_commands.h"
+#include "platform/web/test_hook.h"
 #include "platform/web/web_game.h"
 
 namespace {
@@ -17,7 +17,6 @@ namespace {
 const std::string kFiles = "/game";
 
 std::unique_ptr<platform::WebGame> game;
-std::unique_ptr<platform::TestCommands> commands;
 
 // A folder below the preloaded files, or nothing for anything that climbs out of them.
 bool isPlainRelativePath(const std::string& path) {
@@ -51,9 +50,9 @@ platform::GameOptions optionsFrom(int argc, char** argv) {
 int main(int argc, char** argv) {
     try {
         platform::sendPageFonts(platform::readPageFonts(kFiles + "/fonts.json"));
-        game = std::make_unique<platform::WebGame>(optionsFrom(argc, argv));
+        game = std::make_unique<platform::WebGame>(optionsFrom(argc, argv), platform::test_hook::callKeeping());
         game->startClock(emscripten_get_now());
-        commands = std::make_unique<platform::TestCommands>(*game);
+        platform::test_hook::attach(*game);
     } catch (const std::exception& e) {
         js_game_failed(e.what());
         return 1;
@@ -76,13 +75,6 @@ EMSCRIPTEN_KEEPALIVE int escape_back() { return game && game->back() ? 1 : 0; }
 
 EMSCRIPTEN_KEEPALIVE void escape_visibility(int visible, double nowMs) {
     if (game) game->setVisible(visible != 0, nowMs);
-}
-
-// Runs one test command; the answer (JSON) stays valid until the next command.
-EMSCRIPTEN_KEEPALIVE const char* escape_command(const char* line) {
-    static std::string answer;
-    answer = commands ? commands->run(line).dump() : R"({"error":"the game did not start"})";
-    return answer.c_str();
 }
 
 }  // extern "C"

@@ -4,7 +4,7 @@
 // recorded, so the test hook can report it like the headless driver does.
 #include <string>
 
-#include "platform/headless/recording_services.h"
+#include "platform/common/service_stand_ins.h"
 #include "runtime/services.h"
 
 namespace platform {

@@ -125,7 +125,7 @@ def check_boxes():
                    stroke=INK, sw=2.5, rx=12)
             s.rect(-23, -23, 46, 46, s.grad(CREAM, CREAM_LIGHT, "down"), stroke=darken(GOLD_DARK, 0.3), sw=1.5, rx=7)
             depth.inner_shadow(s, lambda v, f, st, sw: v.rect(-23, -23, 46, 46, f, stroke=st, sw=sw, rx=7),
-                               dx=2, dy=3, width=7, deviation=2.5, opacity=0.45)
+                               dx=2, dy=3, width=9.5, opacity=0.45)
             if ticked:
                 glyph(s, glyphs.tick, TICK, dy=0, scale=1.15)
         arts[name] = centred(name, 80, 80, draw)
@@ -142,7 +142,7 @@ def picker_parts():
                stroke=INK, sw=2.5, rx=16)
         s.rect(-153, -29, 306, 58, s.grad(CREAM_LIGHT, CREAM, "down"), stroke=darken(GOLD_DARK, 0.3), sw=1.5, rx=11)
         depth.inner_shadow(s, lambda v, f, st, sw: v.rect(-153, -29, 306, 58, f, stroke=st, sw=sw, rx=11),
-                           dx=2, dy=3, width=7, deviation=2.5, opacity=0.3)
+                           dx=2, dy=3, width=9.5, opacity=0.3)
         s.begin("translate(135,-1) scale(0.5)")  # a round button at half size, drawn as any other
         disc(s, 36)
         glyph(s, lambda v, f: glyphs.chevron(v, f, "down"), scale=1.2)

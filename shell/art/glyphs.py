@@ -2,14 +2,12 @@
 units across, so that look.glyph can emboss it on any button."""
 import math
 
+from kit import glyphs as kit_glyphs
+
 
 def star_points(cx, cy, r1, r2, n=5, rot=-90):
-    pts = []
-    for i in range(2 * n):
-        r = r1 if i % 2 == 0 else r2
-        a = math.radians(rot + i * 180.0 / n)
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return pts
+    """The kit's star, its inner radius given in units rather than as a share."""
+    return kit_glyphs.star_points(cx, cy, r1, r2 / float(r1), n, rot)
 
 
 def _circle_path(cx, cy, r):

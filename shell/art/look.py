@@ -2,7 +2,7 @@
 discs) with a side, a soft shadow, a rim of light and a sheen that fades before the label;
 cream paper panels in a gold frame; night-blue felt panels; ribbons for headings; inset plates
 for figures. Every shape here is centred on (0, 0), so that symbols place it by its centre."""
-from kit import depth
+from kit import depth, texture
 from kit.svg import darken, lighten
 from palette import (BUTTON, CREAM, CREAM_DARK, CREAM_LIGHT, GOLD, GOLD_DARK, GOLD_LIGHT, INK, NIGHT, NIGHT_DARK,
                      NIGHT_LIGHT, SHADOW, WHITE)
@@ -29,7 +29,7 @@ def pill(s, w, h, finish=BUTTON):
     s.rect(x, y + LIP, w, face_h, s.grad(finish.lip, darken(finish.lip, 0.35), "down"), stroke=finish.outline, sw=2.5, rx=r)
     s.rect(x, y, w, face_h, face_fill(s, finish), stroke=finish.outline, sw=2.5, rx=r)
     s.rect(x + 2.5, y + 2.5, w - 5, face_h - 5, None, stroke=rim_light(s), sw=2, rx=r - 2.5)
-    depth.sheen(s, x + r * 0.5, y + 4, w - r, face_h * 0.42, rx=face_h * 0.21, strength=0.42)
+    depth.highlight(s, x + r * 0.5, y + 4, w - r, face_h * 0.42, rx=face_h * 0.21, opacity=0.42)
 
 
 def disc(s, r, finish=BUTTON):
@@ -55,7 +55,7 @@ def socket(s, cx, cy, r, finish=BUTTON):
     """A round recess in a button's face that holds an icon."""
     s.circle(cx, cy, r, darken(finish.dark, 0.2), stroke=None)
     depth.inner_shadow(s, lambda v, f, st, sw: v.circle(cx, cy, r, f, stroke=st, sw=sw),
-                       dx=1.5, dy=3, width=6, deviation=2.5, opacity=0.6)
+                       dx=1.5, dy=3, width=8.5, opacity=0.6)
     s.circle(cx, cy, r, None, stroke=s.grad(None, None, "down", stops=[(0, finish.outline, 0.8), (1, finish.light, 0.9)]), sw=2)
 
 
@@ -83,11 +83,11 @@ def paper_panel(s, w, h, r=30, inset=13):
     """A cream paper panel in a gold frame: the options panel, the dialogs."""
     rim = s.grad(None, None, "diag", stops=[(0, GOLD_LIGHT), (0.45, GOLD), (1, GOLD_DARK)])
     fx, fy, fw, fh, fr, shape = _frame(s, w, h, r, rim, s.grad(CREAM_LIGHT, CREAM, "down"), darken(GOLD_DARK, 0.25), inset)
-    depth.grain(s, shape, opacity=0.09, frequency=0.85)
+    shape(s, texture.noise(s, opacity=0.09, frequency=0.85))
     s.rect(fx, fy, fw, fh, s.radial(None, None, 0.5, 0.45, 0.75,
                                     stops=[(0, CREAM_DARK, 0), (0.6, CREAM_DARK, 0), (1, CREAM_DARK, 0.45)]), stroke=None, rx=fr)
     depth.inner_shadow(s, lambda v, f, st, sw: v.rect(fx, fy, fw, fh, f, stroke=st, sw=sw, rx=fr),
-                       dx=2, dy=4, width=10, deviation=4, opacity=0.3)
+                       dx=2, dy=4, width=14, opacity=0.3)
     s.rect(fx + 11, fy + 11, fw - 22, fh - 22, None, stroke=GOLD, sw=2, rx=max(3, fr - 7), opacity=0.75)
     _studs(s, w, h, inset / 2 + 0.5)
 
@@ -96,11 +96,11 @@ def felt_panel(s, w, h, r=30, inset=13):
     """A night-blue felt panel in a gold frame: the more-games panel, the language list."""
     rim = s.grad(None, None, "diag", stops=[(0, GOLD_LIGHT), (0.45, GOLD), (1, GOLD_DARK)])
     fx, fy, fw, fh, fr, shape = _frame(s, w, h, r, rim, s.grad(NIGHT_LIGHT, NIGHT, "down"), darken(GOLD_DARK, 0.35), inset)
-    depth.grain(s, shape, opacity=0.22, frequency=1.1)
+    shape(s, texture.noise(s, opacity=0.22, frequency=1.1))
     s.rect(fx, fy, fw, fh, s.radial(None, None, 0.5, 0.4, 0.75,
                                     stops=[(0, NIGHT_DARK, 0), (0.55, NIGHT_DARK, 0), (1, NIGHT_DARK, 0.6)]), stroke=None, rx=fr)
     depth.inner_shadow(s, lambda v, f, st, sw: v.rect(fx, fy, fw, fh, f, stroke=st, sw=sw, rx=fr),
-                       dx=2, dy=4, width=12, deviation=5, opacity=0.55)
+                       dx=2, dy=4, width=17, opacity=0.55)
     _studs(s, w, h, inset / 2 + 0.5)
 
 
@@ -122,7 +122,7 @@ def ribbon(s, w, h, light="#d9503f", mid="#b8372d", dark="#7e1f18"):
     s.rect(x, y, w, h, s.grad(None, None, "down", stops=[(0, light), (0.5, mid), (1, dark)]), stroke=INK, sw=3, rx=6)
     for yy in (y + 9, y + h - 9):
         s.line(x + 14, yy, x + w - 14, yy, stroke=GOLD, sw=2.5, opacity=0.85)
-    depth.sheen(s, x + 6, y + 3, w - 12, h * 0.38, rx=4, strength=0.3)
+    depth.highlight(s, x + 6, y + 3, w - 12, h * 0.38, rx=4, opacity=0.3)
 
 
 def plate(s, w, h, r=None):
@@ -132,5 +132,5 @@ def plate(s, w, h, r=None):
     s.rect(x, y, w, h, s.grad(None, None, "diag", stops=[(0, GOLD_LIGHT), (0.5, GOLD), (1, GOLD_DARK)]), stroke=INK, sw=2.5, rx=r)
     s.rect(x + 5, y + 5, w - 10, h - 10, s.grad(NIGHT_DARK, NIGHT, "down"), stroke=darken(GOLD_DARK, 0.3), sw=1.5, rx=r - 5)
     depth.inner_shadow(s, lambda v, f, st, sw: v.rect(x + 5, y + 5, w - 10, h - 10, f, stroke=st, sw=sw, rx=r - 5),
-                       dx=2, dy=4, width=10, deviation=4, opacity=0.7)
+                       dx=2, dy=4, width=14, opacity=0.7)
     s.ellipse(0, y + h - 12, w * 0.35, 5, lighten(NIGHT_LIGHT, 0.2), stroke=None, opacity=0.25)

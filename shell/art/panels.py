@@ -1,7 +1,7 @@
 """The shell's panels and heading pieces: the options panel, the exit and rating dialogs, the
 more-games panel (a back under its list, a frame over it with a window, the entries), the
 ribbons that carry headings and the plates that carry figures."""
-from kit import depth
+from kit import depth, texture
 from kit.registry import centred
 
 from look import felt_panel, paper_panel, plate, ribbon
@@ -65,7 +65,7 @@ def more_games_parts():
     def back(s, w, h):
         # only its window shows: the dark well the entries scroll in
         window(s, s.grad(NIGHT, NIGHT_DARK, "down"))
-        depth.grain(s, lambda v, f: window(v, f), opacity=0.2, frequency=1.1)
+        window(s, texture.noise(s, opacity=0.2, frequency=1.1))
     arts["more_games_back"] = _panel_picture("more_games_back", MORE_GAMES_SIZE, back)
 
     def frame(s, w, h):
@@ -76,7 +76,7 @@ def more_games_parts():
         s.begin(clip=depth.clip(s, lambda v: v.path(ring, "#000000", stroke=None)))
         felt_panel(s, w, h)
         s.end()
-        depth.inner_shadow(s, window, dx=3, dy=6, width=16, deviation=6, opacity=0.75)
+        depth.inner_shadow(s, window, dx=3, dy=6, width=22, opacity=0.75)
         R(s, -ww / 2 - 4, -wh / 2 - 4, ww + 8, wh + 8, None, stroke=s.grad(GOLD, GOLD_DARK, "diag"), sw=5, rx=12)
         R(s, -ww / 2 - 4, -wh / 2 - 4, ww + 8, wh + 8, None, stroke=INK, sw=1.2, rx=12)
     arts["more_games_frame"] = _panel_picture("more_games_frame", MORE_GAMES_SIZE, frame)

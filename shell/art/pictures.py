@@ -3,7 +3,7 @@ dots, the open door of the level-complete screen, the trophy of the game-complet
 five doors of the final screen, the more-games heading and the stars of its entries."""
 import math
 
-from kit import depth
+from kit import depth, texture
 from kit.registry import centred, picture
 
 from glyphs import star_points
@@ -37,13 +37,13 @@ def preloader_parts():
         depth.soft_shadow(s, lambda v, f, st, sw: E(v, 0, 0, 50, 70, f, stroke=st, sw=sw), dx=4, dy=7, spread=7, opacity=0.6)
         E(s, 0, 0, 50, 70, s.grad(None, None, "diag", stops=GILT), stroke=INK, sw=3)
         E(s, 0, 0, 42, 62, None, stroke=s.grad(None, None, "diag", stops=[(0, SHADOW, 0.5), (1, WHITE, 0.6)]), sw=3)
-        depth.sheen(s, -30, -62, 60, 50, rx=30, strength=0.4)
+        depth.highlight(s, -30, -62, 60, 50, rx=30, opacity=0.4)
         for y in (-52, 52):
             C(s, 0, y, 4.5, s.radial(GOLD_LIGHT, GOLD_DARK, 0.35, 0.3, 0.8), stroke=INK, sw=1)
             P(s, "M-2.5,%s L2.5,%s" % (y - 2.5, y + 2.5), None, stroke=INK, sw=1)
         hole = "M-9,-6 A15,15 0 1 1 9,-6 L14,34 L-14,34 Z"
         P(s, hole, INK)
-        depth.inner_shadow(s, lambda v, f, st, sw: v.path(hole, f, stroke=st, sw=sw), dx=2, dy=3, width=6, deviation=2,
+        depth.inner_shadow(s, lambda v, f, st, sw: v.path(hole, f, stroke=st, sw=sw), dx=2, dy=3, width=8,
                            opacity=0.9, colour="#000000")
         P(s, hole, None, stroke=GOLD_LIGHT, sw=1.2, opacity=0.5)
     arts = {"keyhole": centred("preloader_keyhole", 200, 200, keyhole)}
@@ -68,7 +68,7 @@ def door_open(s):
        s.grad(None, None, "down", stops=[(0, GOLD_LIGHT, 0.8), (1, GOLD_LIGHT, 0)]))
     door = [(x, y), (x - 48, y - 14), (x - 48, y + h + 14), (x, y + h)]
     PL(s, door, s.grad(None, None, "right", stops=[(0, "#4a301c"), (1, WOOD)]), stroke=INK, sw=2.5)
-    depth.grain(s, lambda v, f: PL(v, door, f), opacity=0.3, frequency=(0.35, 0.01), seed=3)
+    PL(s, door, texture.noise(s, opacity=0.3, frequency=(0.35, 0.01), seed=3))
     for py in (y + 20, y + 124):
         PL(s, [(x - 10, py + 4), (x - 38, py - 4), (x - 38, py + 84), (x - 10, py + 86)], None, stroke=WOOD_LIGHT, sw=2,
            opacity=0.7)
@@ -133,7 +133,7 @@ def more_games_icon(s):
         R(s, -24, -38, 44, 64, s.grad(top, bottom, "down"), stroke=INK, sw=2, rx=6)
         R(s, -18, -32, 32, 30, CREAM_LIGHT, stroke=INK, sw=1.2, rx=3, opacity=0.9)
         PL(s, star_points(-2, -17, 9, 3.8), s.grad(GOLD_LIGHT, GOLD, "down"), stroke=GOLD_DARK, sw=1)
-        depth.sheen(s, -22, -36, 40, 24, rx=5, strength=0.35)
+        depth.highlight(s, -22, -36, 40, 24, rx=5, opacity=0.35)
         s.end()
 
 

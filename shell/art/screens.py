@@ -1,7 +1,7 @@
 """The shell's backgrounds (1200 x 700): the hall of the title screen with its door, the same
 hall without the door behind the other screens, the loading view, the playing screen, the
 dimming blocker, and the velvet curtains at the sides of the level select."""
-from kit import depth
+from kit import depth, texture
 from kit.registry import picture
 from kit.svg import darken, lighten
 
@@ -30,7 +30,7 @@ def wall(s, wainscot=True, top=NIGHT_LIGHT, bottom=NIGHT):
     down to the skirting board."""
     paper_to = RAIL_Y if wainscot else SKIRT_Y
     R(s, 0, 0, W, paper_to, s.grad(top, bottom if wainscot else darken(bottom, 0.2), "down"))
-    depth.grain(s, lambda v, f: R(v, 0, 0, W, paper_to, f), opacity=0.16, frequency=0.75, seed=5, under=wallpaper)
+    R(s, 0, 0, W, paper_to, texture.noise(s, opacity=0.16, frequency=0.75, seed=5, under=wallpaper))
     if wainscot:
         wainscot_panels(s, bottom)
     floor(s)
@@ -53,7 +53,7 @@ def floor(s):
     """The skirting board and the wooden floor, its boards running towards the back."""
     R(s, 0, SKIRT_Y, W, FLOOR_Y - SKIRT_Y, s.grad(WOOD_LIGHT, WOOD_DARK, "down"), stroke=INK, sw=1.5)
     R(s, 0, FLOOR_Y, W, H - FLOOR_Y, s.grad(WOOD, WOOD_DARK, "down"))
-    depth.grain(s, lambda v, f: R(v, 0, FLOOR_Y, W, H - FLOOR_Y, f), opacity=0.35, frequency=(0.006, 0.22), seed=8)
+    R(s, 0, FLOOR_Y, W, H - FLOOR_Y, texture.noise(s, opacity=0.35, frequency=(0.006, 0.22), seed=8))
     vx, vy = VANISH
     for i in range(-8, 9):
         x0 = vx + i * 74
@@ -171,7 +171,7 @@ def curtain(s, left):
         stops.append((i / 8.0, VELVET[0] if i % 2 else VELVET[2]))
     stops[0] = (0, VELVET[1])
     s.path(edge, s.grad(None, None, "right", stops=stops), stroke=INK, sw=2.5)
-    depth.grain(s, lambda v, f: v.path(edge, f, stroke=None), opacity=0.25, frequency=(0.9, 0.08), seed=12)
+    s.path(edge, texture.noise(s, opacity=0.25, frequency=(0.9, 0.08), seed=12), stroke=None)
     s.path(edge, s.grad(None, None, "down", stops=[(0, WHITE, 0.18), (0.4, WHITE, 0), (0.85, SHADOW, 0.2), (1, SHADOW, 0.5)]),
            stroke=None)
     # the rod, and the cord that ties the curtain back

@@ -69,12 +69,12 @@ def frame(s, metal):
            stroke=s.grad(None, None, "diag", stops=[(0, SHADOW, 0.55), (0.5, SHADOW, 0.1), (1, WHITE, 0.55)]), sw=4)
     s.rect(PIC_X, PIC_Y, PIC_W, PIC_H, None, stroke=INK, sw=2)
     depth.inner_shadow(s, lambda v, f, st, sw: v.rect(PIC_X, PIC_Y, PIC_W, PIC_H, f, stroke=st, sw=sw),
-                       dx=3, dy=5, width=12, deviation=5, opacity=0.45)
+                       dx=3, dy=5, width=17, opacity=0.45)
     # the plaque
     s.rect(x, y, w, h, s.grad(None, None, "diag", stops=metal), stroke=INK, sw=2.5, rx=14)
     s.rect(x + 5, y + 5, w - 10, h - 10, s.grad(CREAM_LIGHT, CREAM, "down"), stroke=darken(GOLD_DARK, 0.4), sw=1.5, rx=10)
     depth.inner_shadow(s, lambda v, f, st, sw: v.rect(x + 5, y + 5, w - 10, h - 10, f, stroke=st, sw=sw, rx=10),
-                       dx=2, dy=3, width=7, deviation=2.5, opacity=0.35)
+                       dx=2, dy=3, width=9.5, opacity=0.35)
     for cx in (x + 14, x + w - 14):
         C(s, cx, y + h / 2, 4, s.radial(GOLD_LIGHT, GOLD_DARK, 0.35, 0.3, 0.8), stroke=darken(GOLD_DARK, 0.4), sw=1)
 
@@ -197,7 +197,7 @@ def padlock(s, cx, cy):
     depth.soft_shadow(s, lambda v, f, st, sw: R(v, cx - 54, cy - 14, 108, 86, f, stroke=st, sw=sw, rx=14), dx=3, dy=5,
                       spread=5, opacity=0.6)
     R(s, cx - 54, cy - 14, 108, 86, s.grad(None, None, "diag", stops=GILT), stroke=INK, sw=3, rx=14)
-    depth.sheen(s, cx - 48, cy - 10, 96, 30, rx=10, strength=0.45)
+    depth.highlight(s, cx - 48, cy - 10, 96, 30, rx=10, opacity=0.45)
     C(s, cx, cy + 18, 11, INK)
     R(s, cx - 4.5, cy + 22, 9, 26, INK, rx=3)
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "driver_process.h"
+#include "platform/common/driver.h"
+#include "platform/common/game_host.h"
 
 using testing_support::fixtureArgs;
 using testing_support::runDriver;
@@ -80,6 +82,72 @@ TEST(Driver, StoreAndCallsAreEmptyWithoutAGame) {
     EXPECT_TRUE(answers[0]["store"].empty());
     EXPECT_TRUE(answers[1]["calls"].is_array());
     EXPECT_TRUE(answers[2].contains("error"));
+}
+
+std::string gameArgs() { return std::string("--assets ") + ESCAPE_SOURCE_DIR + "/assets --seed 7"; }
+
+TEST(DriverHonesty, PointsOutsideTheStageAreRefused) {
+    // On the level select the fourth room's tile lies on the next page, right of the stage.
+    auto answers = runDriver(gameArgs(),
+                             "wait 5000\ntap play_btn\ntap levl4\npress levl4\nrelease levl4\n"
+                             "down 1300 100\nup -1 5\nmove 600 701\ndown 1200 700\nup 1200 700\nscreen\n");
+    ASSERT_EQ(answers.size(), 11u);
+    for (std::size_t i = 2; i <= 7; ++i) {
+        ASSERT_TRUE(answers[i].contains("error")) << i << ": " << answers[i].dump();
+        EXPECT_NE(answers[i]["error"].get<std::string>().find("outside the stage"), std::string::npos) << answers[i].dump();
+    }
+    EXPECT_FALSE(answers[8].contains("error")) << "the stage's far corner is on it";
+    EXPECT_FALSE(answers[9].contains("error"));
+    EXPECT_EQ(answers[10]["screen"], "levelpage") << "no tap reached the tile";
+}
+
+TEST(DriverHonesty, ATapNamesItsReceiverEvenWhenThePressReplacedTheScreen) {
+    auto answers = runDriver(gameArgs(), "wait 5000\ntap play_btn\nscreen\n");
+    ASSERT_EQ(answers.size(), 3u);
+    ASSERT_TRUE(answers[1]["hit"].is_string()) << answers[1].dump();
+    EXPECT_EQ(answers[1]["hit"], "Main.play_btn");
+    EXPECT_EQ(answers[2]["screen"], "levelpage") << "the press replaced the title screen";
+}
+
+TEST(DriverHonesty, InvalidUtf8IsAnErrorAndTheDriverGoesOn) {
+    int code = -1;
+    auto answers = runDriver(fixtureArgs(), "screen\n\xff\nget Demo.\xc3(\nfind \xed\xa0\x80\nscreen\n", &code);
+    ASSERT_EQ(answers.size(), 5u);
+    EXPECT_EQ(code, 0);
+    for (std::size_t i = 1; i <= 3; ++i) {
+        ASSERT_TRUE(answers[i].contains("error")) << answers[i].dump();
+        EXPECT_NE(answers[i]["error"].get<std::string>().find("UTF-8"), std::string::npos) << answers[i].dump();
+    }
+    EXPECT_EQ(answers[4]["screen"], "bg1");
+}
+
+TEST(DriverHonesty, WaitsBeyondTheCapAreRefusedAndTheClockGoesOn) {
+    auto answers = runDriver(fixtureArgs(),
+                             "wait 1e16\nwait 1e15\nwait 86400001\nticks 1e12\nticks 2592001\n"
+                             "wait 86400000\nticks 30\nwait 0.5\n");
+    ASSERT_EQ(answers.size(), 8u);
+    for (std::size_t i = 0; i <= 4; ++i) {
+        ASSERT_TRUE(answers[i].contains("error")) << i << ": " << answers[i].dump();
+        EXPECT_NE(answers[i]["error"].get<std::string>().find("at most"), std::string::npos) << answers[i].dump();
+    }
+    EXPECT_EQ(answers[5]["time"], 86400000.0);
+    EXPECT_EQ(answers[6]["time"], 86401000.0);
+    EXPECT_EQ(answers[7]["time"], 86401000.5);
+}
+
+TEST(DriverHonesty, TheClockStopsAtItsLastTimeInsteadOfOverflowing) {
+    platform::GameOptions options;
+    options.assetsDir = std::string(ESCAPE_SOURCE_DIR) + "/tests/fixtures/runtime";
+    options.rootSymbol = "Demo";
+    platform::HeadlessGame game(options);
+    platform::Driver driver(game, platform::ClockLimits{1000, 2500});
+    EXPECT_EQ(driver.run("wait 1000")["time"], 1000);
+    EXPECT_EQ(driver.run("ticks 30")["time"], 2000);
+    EXPECT_TRUE(driver.run("wait 501").contains("error")) << "past the clock's end";
+    EXPECT_TRUE(driver.run("ticks 16").contains("error"));
+    EXPECT_EQ(driver.run("wait 500")["time"], 2500);
+    EXPECT_TRUE(driver.run("wait 0.001").contains("error"));
+    EXPECT_EQ(driver.run("time")["time"], 2500);
 }
 
 }  // namespace

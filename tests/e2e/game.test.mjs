@@ -1,6 +1,7 @@
 // The whole game in the browser: from the loading view to the title screen, a tap into the
-// level select (and full screen), the back gesture and the Escape key showing the exit
-// dialog, the page going to the background and back, and leaving through the dialog.
+// level select (and full screen), a held press and the button effect, the back gesture and
+// the Escape key showing the exit dialog, the page going to the background and back, and
+// leaving through the dialog.
 import { test, describe, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 
@@ -129,6 +130,50 @@ describe('the whole game in the browser', { skip: !wholeGame && 'the game shell 
       assert.deepEqual(game.errors, []);
       await context.close();
     }
+  });
+
+  test('a press shows on the canvas at once and lets go off the button; a tap asks for the button effect', async () => {
+    const context = await phone(browser);
+    const game = await GamePage.open(context);
+    await game.until('screen', (a) => a.screen === 'playPage', 20000);
+    await game.command('calls');
+    await game.tapElement('play_btn');  // the first touch: from now on the page may sound
+    await game.until('screen', (a) => a.screen === 'levelpage');
+    assert.deepEqual(callsOf(await game.command('calls'), 'sound', 'play')[0]?.args, ['button', 1]);
+    await game.page.waitForFunction(() => window.escapeTest.effects().context === 'running');
+    await game.command('wait 1500');  // the level select settles
+    await game.page.waitForTimeout(300);
+
+    // The mean colour of the middle of the "more games" button, on the canvas.
+    const { x, y, rect: [, , w, h] } = await game.command('where more_btn');
+    const middle = [x - w / 4, y - h / 6, w / 2, h / 3];
+    const brightness = () => game.page.evaluate(([bx, by, bw, bh]) => {
+      const canvas = document.getElementById('game');
+      const sx = canvas.width / 1200, sy = canvas.height / 700;
+      const data = canvas.getContext('2d').getImageData(Math.round(bx * sx), Math.round(by * sy),
+                                                        Math.round(bw * sx), Math.round(bh * sy)).data;
+      let sum = 0;
+      for (let i = 0; i < data.length; i += 4) sum += data[i] + data[i + 1] + data[i + 2];
+      return sum / (data.length / 4);
+    }, middle);
+    const toPage = (sx, sy) => [(sx * viewport.width) / 1200, (sy * viewport.height) / 700];
+    const plain = await brightness();
+    const startedBefore = (await game.page.evaluate(() => window.escapeTest.effects())).started.button ?? 0;
+
+    await game.page.mouse.move(...toPage(x, y));
+    await game.repaintAfter(() => game.page.mouse.down());
+    const held = await brightness();
+    assert.ok(held > plain * 1.05, `the held button is brighter: ${plain.toFixed(1)} -> ${held.toFixed(1)}`);
+    assert.deepEqual(callsOf(await game.command('calls'), 'sound', 'play').map((c) => c.args), [['button', 1]]);
+    const effects = await game.page.evaluate(() => window.escapeTest.effects());
+    assert.equal(effects.started.button, startedBefore + 1, 'the click went out through Web Audio');
+
+    await game.repaintAfter(() => game.page.mouse.move(...toPage(600, 300)));  // off the button, still held
+    assert.ok(Math.abs((await brightness()) - plain) < 1, 'back as it was when the press leaves it');
+    await game.page.mouse.up();
+    assert.equal((await game.command('get gamesPanel_mc')).y, 1500, 'a release off the button is no click');
+    assert.deepEqual(game.errors, []);
+    await context.close();
   });
 
   test('a room starts from the level select and paints', async (t) => {

@@ -51,6 +51,8 @@ describe('the browser page (runtime fixture)', () => {
     const first = await game.page.evaluate(() => window.escapeTest.firstFrameMs());
     t.diagnostic(`first frame painted ${first.toFixed(0)} ms after navigation`);
 
+    // The box's picture is decoded after the first frame; measure once it is painted.
+    await game.page.waitForFunction(() => window.escapeTest.firstCompleteFrameMs() > 0);
     const painted = await game.paintedShare();
     assert.deepEqual([painted.width, painted.height], [viewport.width * 2, viewport.height * 2]);
     assert.ok(painted.share > 0.005 && painted.colours >= 2, `canvas looks blank: ${JSON.stringify(painted)}`);
@@ -214,6 +216,35 @@ describe('the browser page (runtime fixture)', () => {
     await game.page.waitForFunction(() => window.escapeTest.sounds().every((s) => !s.paused));
     const calls = (await game.command('calls')).calls;
     assert.deepEqual(calls, [{ service: 'sound', call: 'play', args: ['bgSound', 2147483647] }]);
+    assert.deepEqual(game.errors, []);
+    await context.close();
+  });
+
+  test('effects play through Web Audio from the first touch on, beside the music, and stop with it', async () => {
+    const context = await phone(browser);
+    const game = await GamePage.open(context, fixture);
+    const effects = () => game.page.evaluate(() => window.escapeTest.effects());
+    // Before the player touched the page there is no audio context: an effect is let go,
+    // not kept for later.
+    await game.command('play button 1');
+    assert.deepEqual(await effects(), { context: 'null', started: {}, sounding: [], decoded: [] });
+
+    await game.tapStage(600, 350);
+    await game.page.waitForFunction(() => window.escapeTest.effects().context === 'running');
+    await game.command('play bgSound 2147483647');
+    await game.command('play door 1');  // its file is fetched and decoded at the first ask
+    await game.page.waitForFunction(() => window.escapeTest.effects().decoded.includes('door'));
+    const before = (await effects()).started.door ?? 0;
+    await game.command('play door 1');  // decoded once: now it starts at once
+    const playing = await effects();
+    assert.equal(playing.started.door, before + 1);
+    assert.ok(playing.sounding.includes('door'), JSON.stringify(playing));
+    const [music] = await game.page.evaluate(() => window.escapeTest.sounds());
+    assert.match(music.src, /\/sound\/bgSound\.ogg$/, 'the music is an audio element of its own');
+
+    await game.command('stop');
+    assert.deepEqual((await effects()).sounding, []);
+    assert.deepEqual(await game.page.evaluate(() => window.escapeTest.sounds()), []);
     assert.deepEqual(game.errors, []);
     await context.close();
   });

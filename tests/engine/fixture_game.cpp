@@ -73,11 +73,11 @@ int RecordingHost::count(const std::string& call) const {
     return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const Call& c) { return c.call == call; }));
 }
 
-FixtureGame::FixtureGame(int room, uint64_t seed, const std::function<void(engine::RoomDefinition&)>& adjust) {
+FixtureGame::FixtureGame(int room, uint64_t seed, const std::function<void(engine::RoomDefinition&)>& adjust)
+    : GameSession(static_cast<platform::DriverTarget&>(*this)) {
     stage_ = std::make_unique<rt::Stage>(fixtureLibrary());
     stage_->random().seed(seed);
     host_ = std::make_unique<RecordingHost>(*stage_, room);
-    driver_ = std::make_unique<platform::Driver>(*this);
     std::vector<rt::AssetProblem> problems;
     const rt::DataFile* file = stage_->library().roomFile("engine_room");
     engine::RoomDefinition definition = engine::parseRoomFile(file->file, file->text, problems);
@@ -108,60 +108,24 @@ std::optional<nlohmann::json> FixtureGame::inspect(const std::string& what) cons
     return std::nullopt;
 }
 
-nlohmann::json FixtureGame::run(const std::string& command) {
-    nlohmann::json answer = driver_->run(command);
-    if (answer.contains("error")) ADD_FAILURE() << command << ": " << answer.dump();
-    return answer;
-}
-
-std::string FixtureGame::tap(const std::string& path) {
-    auto answer = run("tap " + path);
-    return answer["hit"].is_null() ? "" : answer["hit"].get<std::string>();
-}
-
-void FixtureGame::tapOn(const std::string& path) {
-    // What will receive the press, found before the tap: a press that changes the view
-    // takes its own element away, so the driver's answer cannot name it afterwards.
-    auto found = run("get " + path);
-    ASSERT_FALSE(found.contains("error"));
-    rt::Element* target = nullptr;
-    std::vector<rt::Element*> all;
-    stage_->root().findAll(path.substr(path.rfind('.') == std::string::npos ? 0 : path.rfind('.') + 1), all);
-    for (auto* e : all)
-        if (e->path() == found["path"].get<std::string>()) target = e;
-    ASSERT_NE(target, nullptr);
-    rt::Point p = target->stageHitArea().centre();
-    rt::Element* receiver = rt::InputRouter::hitTest(stage_->root(), p);
-    EXPECT_EQ(receiver, target) << "tap " << path << " would land on '" << (receiver ? receiver->path() : "") << "'";
-    tap(path);
-}
-
-void FixtureGame::wait(double ms) { run("wait " + std::to_string(ms)); }
-
-std::string FixtureGame::view() { return run("view")["view"].get<std::string>(); }
-
-std::vector<std::string> FixtureGame::flags() { return run("flags")["flags"].get<std::vector<std::string>>(); }
-
-nlohmann::json FixtureGame::get(const std::string& path) { return run("get " + path); }
-
 void FixtureGame::goTo(const std::string& label) {
     if (view() == label) return;
-    for (int i = 0; i < 4 && view() != "bg1"; ++i) tapOn("back_btn");
+    for (int i = 0; i < 4 && view() != "bg1"; ++i) tap("back_btn");
     ASSERT_EQ(view(), "bg1");
     wait(engine::Room::kStartDelayMs);  // a player is never quicker than the main view's start
     if (label == "bg1") return;
-    if (label == "zoom1" || label == "zoom2") tapOn("hit1");
-    if (label == "zoom2") tapOn("lnk");
-    if (label == "zoom3") tapOn("hit2");
-    if (label == "zoom4") tapOn("hit3");
-    if (label == "zoom6") tapOn("hit4");
+    if (label == "zoom1" || label == "zoom2") tap("hit1");
+    if (label == "zoom2") tap("lnk");
+    if (label == "zoom3") tap("hit2");
+    if (label == "zoom4") tap("hit3");
+    if (label == "zoom6") tap("hit4");
     ASSERT_EQ(view(), label);
 }
 
 void FixtureGame::pickUp(const std::vector<int>& items) {
     for (int item : items) {
         goTo(viewOfItem(item));
-        tapOn("thing" + std::to_string(item));
+        tap("thing" + std::to_string(item));
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The fixture room on a virtual clock with a recording stand-in for the shell, driven
-// through the scripted driver (real hit testing at element centres).
+// The fixture room on a virtual clock with a recording stand-in for the shell, played on the
+// shared game session (the driver's commands, real hit testing at element centres).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,10 +12,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/room.h"
-#include "platform/headless/driver.h"
+#include "platform/common/driver_target.h"
 #include "runtime/app.h"
 #include "runtime/stage.h"
 #include "shell/room_host.h"
+#include "tests/support/game_session.h"
 
 namespace enginetest {
 
@@ -50,7 +51,7 @@ private:
     rt::ElementPtr ophide_, options_;
 };
 
-class FixtureGame : public platform::DriverTarget, public rt::App {
+class FixtureGame : public platform::DriverTarget, public rt::App, public testing_support::GameSession {
 public:
     // The fixture room (tests/fixtures/engine_room/rooms/engine_room.json) as room `room`
     // (2 to 5), its start 10 ms behind it; `adjust` may change its definition first.
@@ -65,17 +66,7 @@ public:
     void start() override {}
     std::optional<nlohmann::json> inspect(const std::string& what) const override;
 
-    // --- driving -------------------------------------------------------------------------
-    nlohmann::json run(const std::string& command);
-    // Taps the element at PATH; returns the path of what received the press ("" = nothing).
-    std::string tap(const std::string& path);
-    // Taps and expects the press to land on that element itself.
-    void tapOn(const std::string& path);
-    void wait(double ms);
-    std::string view();
-    std::vector<std::string> flags();
-    nlohmann::json get(const std::string& path);
-
+    // --- fixture room ways -----------------------------------------------------------------
     // Picks up items by tapping their pick-ups, going to the views that hold them.
     void pickUp(const std::vector<int>& items);
     void goTo(const std::string& label);  // from the main view, through the hotspots and the link
@@ -90,7 +81,6 @@ public:
 private:
     std::unique_ptr<rt::Stage> stage_;
     std::unique_ptr<RecordingHost> host_;
-    std::unique_ptr<platform::Driver> driver_;
     std::shared_ptr<engine::Room> room_;
 };
 

@@ -25,8 +25,8 @@ bool atHome(FixtureGame& game, int item, int home) {
 // Consumes an item the way play does: selected on the bar, used on its target in zoom4.
 void useInZoom4(FixtureGame& game, int item, const std::string& target) {
     game.goTo("zoom4");
-    game.tapOn("stobj" + std::to_string(item));
-    game.tapOn(target);
+    game.tap("stobj" + std::to_string(item));
+    game.tap(target);
     ASSERT_FALSE(game.get("stobj" + std::to_string(item))["visible"]) << "item " << item << " consumed";
 }
 
@@ -68,7 +68,7 @@ TEST(Inventory, SixPickUpsEnableTheNextArrowAndConsumingOneDisablesItAgain) {
     EXPECT_EQ(game.bar().items(), (std::vector<int>{9, 10, 11, 12, 13}));
     EXPECT_FALSE(nextEnabled(game));
     EXPECT_DOUBLE_EQ(alphaOf(game, "next_inv"), Inventory::kDim);
-    EXPECT_EQ(game.tap("next_inv"), "engine_room.nhit") << "the blocker swallows the press";
+    EXPECT_EQ(game.tapReceiver("next_inv"), "engine_room.nhit") << "the blocker swallows the press";
     EXPECT_EQ(game.bar().page(), 0);
 }
 
@@ -92,7 +92,7 @@ TEST(Inventory, RemovingSlotTwoOfFiveMovesTheRestDownInOrder) {
 TEST(Inventory, PagingShowsFiveSlotsAPageAndParksTheOnesBefore) {
     FixtureGame game;
     game.pickUp({9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
-    game.tapOn("next_inv");
+    game.tap("next_inv");
     EXPECT_EQ(game.bar().page(), 1);
     EXPECT_TRUE(prevEnabled(game));
     EXPECT_TRUE(nextEnabled(game)) << "slot 11 is taken";
@@ -101,26 +101,26 @@ TEST(Inventory, PagingShowsFiveSlotsAPageAndParksTheOnesBefore) {
         EXPECT_DOUBLE_EQ(game.get("stobj" + std::to_string(item))["x"].get<double>(), Inventory::kParking.x);
         EXPECT_DOUBLE_EQ(game.get("stobj" + std::to_string(item))["y"].get<double>(), Inventory::kParking.y);
     }
-    game.tapOn("next_inv");
+    game.tap("next_inv");
     EXPECT_TRUE(atHome(game, 19, 1)) << "page 2 shows slot 11";
     EXPECT_FALSE(nextEnabled(game));
-    game.tapOn("prev_inv");
+    game.tap("prev_inv");
     EXPECT_EQ(game.bar().page(), 1);
     EXPECT_TRUE(prevEnabled(game));
     EXPECT_TRUE(atHome(game, 14, 1));
-    game.tapOn("prev_inv");
+    game.tap("prev_inv");
     EXPECT_EQ(game.bar().page(), 0);
     EXPECT_FALSE(prevEnabled(game));
     EXPECT_DOUBLE_EQ(alphaOf(game, "prev_inv"), Inventory::kDim);
     for (int slot = 1; slot <= 5; ++slot) EXPECT_TRUE(atHome(game, 9 + slot - 1, slot)) << slot;
-    EXPECT_EQ(game.tap("prev_inv"), "engine_room.phit");
+    EXPECT_EQ(game.tapReceiver("prev_inv"), "engine_room.phit");
 }
 
 TEST(Inventory, OnPageOneWithSixItemsConsumingOneLeavesPageOneShownAndEmpty) {
     FixtureGame game;
     game.pickUp({9, 10, 11, 12, 13, 4});
     game.goTo("zoom4");
-    game.tapOn("next_inv");
+    game.tap("next_inv");
     ASSERT_TRUE(atHome(game, 4, 1)) << "page 1 shows slot 6";
     useInZoom4(game, 4, "hitstobj2");
     EXPECT_EQ(game.bar().page(), 1) << "a removal does not turn the page back";
@@ -128,7 +128,7 @@ TEST(Inventory, OnPageOneWithSixItemsConsumingOneLeavesPageOneShownAndEmpty) {
     EXPECT_FALSE(nextEnabled(game));
     for (int item : {9, 10, 11, 12, 13})
         for (int home = 1; home <= 5; ++home) EXPECT_FALSE(atHome(game, item, home)) << item << " in the strip";
-    game.tapOn("prev_inv");
+    game.tap("prev_inv");
     EXPECT_TRUE(atHome(game, 13, 5));
     EXPECT_FALSE(prevEnabled(game));
 }
@@ -136,7 +136,7 @@ TEST(Inventory, OnPageOneWithSixItemsConsumingOneLeavesPageOneShownAndEmpty) {
 TEST(Inventory, APickUpOnAnotherPageLandsInItsSlotOffTheStrip) {
     FixtureGame game;
     game.pickUp({9, 10, 11, 12, 13, 14});
-    game.tapOn("next_inv");
+    game.tap("next_inv");
     game.pickUp({15});
     EXPECT_EQ(slotOf(game.bar(), 15), 7);
     EXPECT_TRUE(atHome(game, 15, 2)) << "slot 7 is the second of page 1";
@@ -156,7 +156,7 @@ TEST(Inventory, WithAllThirtySlotsTakenAPickUpStaysInTheSceneUntaken) {
     EXPECT_EQ(slotOf(game.bar(), 5), 0);
 
     game.room().consumeItem(20);  // a slot comes free
-    game.tapOn("thing5");
+    game.tap("thing5");
     EXPECT_FALSE(visible(game, "thing5"));
     EXPECT_TRUE(game.room().flag("th5"));
     EXPECT_EQ(slotOf(game.bar(), 5), 30);

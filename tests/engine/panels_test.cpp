@@ -22,18 +22,18 @@ TEST(Selection, TheGlowsAreExactlyTheTwoWhiteOuterGlows) {
 TEST(Selection, SelectingOneIconThenAnotherLeavesOnlyTheSecondGlowing) {
     FixtureGame game;
     game.pickUp({3, 4, 5});
-    game.tapOn("stobj3");
+    game.tap("stobj3");
     EXPECT_EQ(game.bar().selected(), 3);
     EXPECT_EQ(game.get("stobj3")["glow"], glowJson(Inventory::selectedIconGlow));
     EXPECT_EQ(game.get(slotPath(game, 3))["glow"], glowJson(Inventory::selectedSlotGlow));
-    game.tapOn("stobj5");
+    game.tap("stobj5");
     EXPECT_EQ(game.bar().selected(), 5);
     EXPECT_EQ(game.bar().lastPressed(), 5);
     EXPECT_EQ(game.get("stobj5")["glow"], glowJson(Inventory::selectedIconGlow));
     EXPECT_EQ(game.get(slotPath(game, 5))["glow"], glowJson(Inventory::selectedSlotGlow));
     for (std::string path : {std::string("stobj3"), slotPath(game, 3), std::string("stobj4"), slotPath(game, 4)})
         EXPECT_TRUE(game.get(path)["glow"].is_null()) << path;
-    game.tapOn("stobj5");
+    game.tap("stobj5");
     EXPECT_EQ(game.bar().selected(), 5) << "pressing the selected icon keeps it selected";
     EXPECT_EQ(game.get("stobj5")["glow"], glowJson(Inventory::selectedIconGlow));
 }
@@ -41,7 +41,7 @@ TEST(Selection, SelectingOneIconThenAnotherLeavesOnlyTheSecondGlowing) {
 TEST(Panels, APanelItemOpensItsPanelAndHidesItsIcon) {
     FixtureGame game;
     game.pickUp({1});
-    game.tapOn("stobj1");
+    game.tap("stobj1");
     EXPECT_EQ(game.room().openPanel(), 1);
     EXPECT_TRUE(game.room().panelIsOpen());
     EXPECT_EQ(game.bar().selected(), 0) << "opening a panel clears the selection";
@@ -53,11 +53,11 @@ TEST(Panels, APanelItemOpensItsPanelAndHidesItsIcon) {
     game.wait(engine::Room::kPanelTweenMs);
     EXPECT_DOUBLE_EQ(game.get("panel1")["x"].get<double>(), 497.1);
     EXPECT_DOUBLE_EQ(game.get("panel1")["y"].get<double>(), 349.2);
-    EXPECT_EQ(game.tap("thing2"), "engine_room.panel_stop_mc") << "the views are blocked";
+    EXPECT_EQ(game.tapReceiver("thing2"), "engine_room.panel_stop_mc") << "the views are blocked";
 
-    game.tapOn("pep");  // work the enlarged item
+    game.tap("pep");  // work the enlarged item
     EXPECT_TRUE(game.room().flag("gap1"));
-    game.tapOn("close1");
+    game.tap("close1");
     EXPECT_FALSE(game.room().panelIsOpen());
     EXPECT_FALSE(game.get("ophide")["visible"]);
     EXPECT_FALSE(game.get("panel_stop_mc")["visible"]);
@@ -69,29 +69,29 @@ TEST(Panels, APanelItemOpensItsPanelAndHidesItsIcon) {
     EXPECT_DOUBLE_EQ(game.get("panel1")["x"].get<double>(), -1789.4);
     EXPECT_DOUBLE_EQ(game.get("panel1")["y"].get<double>(), 353.7);
     EXPECT_EQ(game.bar().items(), (std::vector<int>{1}));
-    game.tapOn("thing2");
+    game.tap("thing2");
     EXPECT_TRUE(game.room().flag("th2")) << "the views respond again";
 }
 
 TEST(Panels, ClosingAfterAllItsPickUpsWereTakenConsumesTheItemForGood) {
     FixtureGame game;
     game.pickUp({2, 3});
-    game.tapOn("stobj2");
+    game.tap("stobj2");
     game.wait(engine::Room::kPanelTweenMs);
-    game.tapOn("close2");
+    game.tap("close2");
     EXPECT_TRUE(game.get("stobj2")["visible"]) << "its pick-up is not taken yet";
     EXPECT_EQ(game.bar().items(), (std::vector<int>{2, 3}));
     game.wait(engine::Room::kPanelTweenMs);
     EXPECT_DOUBLE_EQ(game.get("panel2")["x"].get<double>(), -1589.4) << "this panel's own parked position";
 
-    game.tapOn("stobj2");
+    game.tap("stobj2");
     game.wait(engine::Room::kPanelTweenMs);
-    game.tapOn("sps");
+    game.tap("sps");
     EXPECT_EQ(game.get("panel2.obj2")["state"], 2);
-    game.tapOn("thing8");
+    game.tap("thing8");
     EXPECT_TRUE(game.room().flag("th8"));
     EXPECT_EQ(game.bar().items(), (std::vector<int>{2, 3, 8}));
-    game.tapOn("close2");
+    game.tap("close2");
     EXPECT_FALSE(game.get("stobj2")["visible"]);
     EXPECT_TRUE(game.room().flag("a2"));
     EXPECT_EQ(game.bar().items(), (std::vector<int>{3, 8})) << "the bar closes up";
@@ -107,16 +107,16 @@ TEST(Panels, ClosingAfterAllItsPickUpsWereTakenConsumesTheItemForGood) {
 TEST(Panels, ASecondPanelItemWhileAPanelIsOpenIsOnlySelected) {
     FixtureGame game;
     game.pickUp({1, 2});
-    game.tapOn("stobj1");
+    game.tap("stobj1");
     game.wait(engine::Room::kPanelTweenMs);
-    game.tapOn("stobj2");
+    game.tap("stobj2");
     EXPECT_EQ(game.room().openPanel(), 1);
     EXPECT_EQ(game.bar().selected(), 2);
     EXPECT_TRUE(game.get("stobj2")["visible"]);
     EXPECT_FALSE(game.get("panel2")["visible"]);
     EXPECT_EQ(game.get("stobj2")["glow"], glowJson(Inventory::selectedIconGlow));
     EXPECT_TRUE(game.get("stobj1")["glow"].is_null());
-    game.tapOn("close1");
+    game.tap("close1");
     EXPECT_EQ(game.bar().selected(), 0) << "closing a panel clears the selection";
     EXPECT_TRUE(game.get("stobj2")["glow"].is_null());
 }
@@ -124,10 +124,10 @@ TEST(Panels, ASecondPanelItemWhileAPanelIsOpenIsOnlySelected) {
 TEST(Panels, ItemsCanBeUsedOnTargetsInsideAnOpenPanel) {
     FixtureGame game;
     game.pickUp({1, 9});
-    game.tapOn("stobj1");
+    game.tap("stobj1");
     game.wait(engine::Room::kPanelTweenMs);
-    game.tapOn("stobj9");
-    game.tapOn("hitstobj6");
+    game.tap("stobj9");
+    game.tap("hitstobj6");
     EXPECT_TRUE(game.room().flag("use6"));
     EXPECT_EQ(game.get("panel1.obj1")["state"], 2);
     EXPECT_FALSE(game.get("hitstobj6")["visible"]);

@@ -101,9 +101,9 @@ const Fault kFaults[] = {
     {"AnswerOffTheDial", [](json& r) { r["puzzles"]["Lock"]["answer"] = {1, 5}; },
      "rooms/tiny.json: puzzles.Lock.answer: dial 2 has no picture 5"},
     {"MoreDialsThanTheSymbolHas", [](json& r) { r["puzzles"]["Lock"]["dials"] = 3; r["puzzles"]["Lock"]["answer"] = {1, 2, 3}; },
-     "rooms/tiny.json: puzzles.Lock: the lock's symbol has no dial 's3'"},
+     "rooms/tiny.json: puzzles.Lock: the puzzle's symbol has no dial 's3'"},
     {"DialTurnedPastItsPictures", [](json& r) { r["puzzles"]["Lock"]["states"] = 6; },
-     "rooms/tiny.json: puzzles.Lock: dial 's1' has 4 states, the lock turns it through 6"},
+     "rooms/tiny.json: puzzles.Lock: dial 's1' has 4 states, the puzzle needs 6"},
     {"NotJson", [](json& r) { r = "{ not json"; }, "rooms/tiny.json: is not valid JSON"},
 };
 

@@ -11,8 +11,8 @@ namespace {
 void useBox(FixtureGame& game) {
     game.pickUp({3});
     game.goTo("zoom2");
-    game.tapOn("stobj3");
-    game.tapOn("hitstobj1");
+    game.tap("stobj3");
+    game.tap("hitstobj1");
 }
 
 TEST(SteppedAnimation, OneStateEvery300msUnderTheBlocker) {
@@ -38,8 +38,8 @@ TEST(SteppedAnimation, TapsDuringTheAnimationReachNothing) {
     FixtureGame game;
     useBox(game);
     game.wait(300);
-    EXPECT_EQ(game.tap("thing4"), "engine_room.stop_mc");
-    EXPECT_EQ(game.tap("back_btn"), "engine_room.stop_mc");
+    EXPECT_EQ(game.tapReceiver("thing4"), "engine_room.stop_mc");
+    EXPECT_EQ(game.tapReceiver("back_btn"), "engine_room.stop_mc");
     EXPECT_FALSE(game.room().flag("th4"));
     EXPECT_EQ(game.view(), "zoom2");
 }
@@ -84,7 +84,7 @@ TEST(SteppedAnimation, ARoomDroppedWhileStepsArePendingLivesUntilTheyRanThenGoes
 TEST(ContinuousRun, PlaysAtTheDisplayRateUnderTheBlockerAndHoldsAtItsLastState) {
     FixtureGame game;
     game.room().showView("zoom5");  // reached in play through the group of zoom4
-    game.tapOn("wheel");
+    game.tap("wheel");
     EXPECT_EQ(game.get("wheel")["state"], 2);
     EXPECT_TRUE(game.get("stop_mc")["visible"]);
     game.run("ticks 3");
@@ -96,7 +96,7 @@ TEST(ContinuousRun, PlaysAtTheDisplayRateUnderTheBlockerAndHoldsAtItsLastState) 
     EXPECT_TRUE(game.room().flag("gap5"));
     game.run("ticks 10");
     EXPECT_EQ(game.get("wheel")["state"], 8);
-    game.tapOn("back_btn");
+    game.tap("back_btn");
     game.room().showView("zoom5");
     EXPECT_EQ(game.get("wheel")["state"], 8);
 }
@@ -105,10 +105,10 @@ TEST(ContinuousRun, PlaysAtTheDisplayRateUnderTheBlockerAndHoldsAtItsLastState) 
 void openTheDoor(FixtureGame& game) {
     useBox(game);
     game.wait(900);
-    game.tapOn("thing7");
+    game.tap("thing7");
     game.goTo("zoom6");
-    game.tapOn("stobj7");
-    game.tapOn("hitstobj5");
+    game.tap("stobj7");
+    game.tap("hitstobj5");
 }
 
 TEST(HandOff, FromTheExitStateToTheNextScreen) {
@@ -130,7 +130,7 @@ TEST(HandOff, FromTheExitStateToTheNextScreen) {
         EXPECT_FALSE(game.get("options")["visible"]);
         EXPECT_TRUE(game.get("stop_mc")["visible"]);
         EXPECT_TRUE(game.get("panel_stop_mc")["visible"]);
-        EXPECT_EQ(game.tap("dial"), "engine_room.stop_mc") << "no tap reaches the room";
+        EXPECT_EQ(game.tapReceiver("dial"), "engine_room.stop_mc") << "no tap reaches the room";
         rt::TimerId timer = game.host().tIds[c.room];
         EXPECT_TRUE(game.stage().clock().running(timer));
         game.wait(800);

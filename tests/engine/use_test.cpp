@@ -10,7 +10,7 @@ namespace enginetest {
 namespace {
 
 // Selects item `item` on the bar (turning pages is not needed: at most five held here).
-void select(FixtureGame& game, int item) { game.tapOn("stobj" + std::to_string(item)); }
+void select(FixtureGame& game, int item) { game.tap("stobj" + std::to_string(item)); }
 
 TEST(ItemUse, WrongPairingsOnlyClearTheSelection) {
     struct Case {
@@ -31,7 +31,7 @@ TEST(ItemUse, WrongPairingsOnlyClearTheSelection) {
         game.goTo(c.view);
         auto flagsBefore = game.flags();
         select(game, c.item);
-        game.tapOn(c.target);
+        game.tap(c.target);
         EXPECT_EQ(game.bar().selected(), 0);
         EXPECT_TRUE(game.get("stobj" + std::to_string(c.item))["glow"].is_null());
         EXPECT_EQ(game.flags(), flagsBefore);
@@ -44,10 +44,10 @@ TEST(ItemUse, WrongPairingsOnlyClearTheSelection) {
 TEST(ItemUse, APressWithNothingSelectedDoesNothingAtAll) {
     FixtureGame game;
     game.pickUp({1, 9});
-    game.tapOn("stobj1");  // the panel opens: no selection, the glows stay
+    game.tap("stobj1");  // the panel opens: no selection, the glows stay
     game.wait(engine::Room::kPanelTweenMs);
     ASSERT_EQ(game.bar().selected(), 0);
-    game.tapOn("hitstobj6");
+    game.tap("hitstobj6");
     EXPECT_FALSE(game.room().flag("use6"));
     EXPECT_FALSE(game.get("stobj1")["glow"].is_null()) << "not even the glow changes";
     EXPECT_TRUE(game.get("hitstobj6")["visible"]);
@@ -57,7 +57,7 @@ TEST(ItemUse, TheRightItemSetsTheFlagChangesTheSceneConsumesAndAsksForAnAdvert) 
     FixtureGame game;
     game.pickUp({3, 4});
     select(game, 3);
-    game.tapOn("hitstobj1");
+    game.tap("hitstobj1");
     EXPECT_TRUE(game.room().flag("use1"));
     EXPECT_FALSE(game.get("hitstobj1")["visible"]);
     EXPECT_FALSE(game.get("stobj3")["visible"]);
@@ -77,9 +77,9 @@ TEST(ItemUse, InterchangeableItemsFillBothTargetsInEitherOrder) {
         game.pickUp({4, 5});
         game.goTo("zoom4");
         select(game, order[0]);
-        game.tapOn("hitstobj2");
+        game.tap("hitstobj2");
         select(game, order[1]);
-        game.tapOn("hitstobj3");
+        game.tap("hitstobj3");
         EXPECT_TRUE(game.room().flag("use2"));
         EXPECT_TRUE(game.room().flag("use3"));
         EXPECT_DOUBLE_EQ(game.get("m2")["alpha"].get<double>(), 1);
@@ -104,7 +104,7 @@ TEST(ItemUse, TheGroupCheckFires300msAfterTheLastUseWhateverTheOrder) {
         game.goTo("zoom4");
         for (const Use& u : uses) {
             select(game, u.item);
-            game.tapOn(u.target);
+            game.tap(u.target);
             if (&u == &uses.back()) break;
             game.wait(300);  // the check of an incomplete group finds nothing to do
             EXPECT_EQ(game.view(), "zoom4");
@@ -124,9 +124,9 @@ TEST(ItemUse, TheGroupCheckLandsEvenAfterThePlayerLeftTheView) {
     game.goTo("zoom4");
     for (auto [item, target] : {std::pair{4, "hitstobj2"}, {5, "hitstobj3"}, {6, "hitstobj4"}}) {
         select(game, item);
-        game.tapOn(target);
+        game.tap(target);
     }
-    game.tapOn("back_btn");
+    game.tap("back_btn");
     EXPECT_EQ(game.view(), "bg1");
     game.wait(300);
     EXPECT_EQ(game.view(), "zoom5") << "delays are never cancelled";
@@ -138,10 +138,10 @@ TEST(ItemUse, FreefunConsumesThePuzzlesItemOnceAndOnlyWhenSolved) {
     game.room().consumePuzzleItem(2);
     EXPECT_EQ(game.bar().items(), (std::vector<int>{1, 3})) << "open2 not set yet";
     game.goTo("zoom6");
-    game.tapOn("dial");
+    game.tap("dial");
     EXPECT_FALSE(game.room().flag("open2")) << "the dial needs its clue";
     game.room().setFlag("gap1");
-    game.tapOn("dial");
+    game.tap("dial");
     EXPECT_TRUE(game.room().flag("open2"));
     EXPECT_TRUE(game.room().flag("fr2"));
     EXPECT_EQ(game.bar().items(), (std::vector<int>{3}));
@@ -161,13 +161,13 @@ TEST(ItemUse, AFilledSlotTakesNoFurtherPieceAndStaysShown) {
     FixtureGame game;
     game.pickUp({10, 11});
     game.goTo("zoom4");
-    game.tapOn("stobj10");
-    game.tapOn("hitstobj7");
+    game.tap("stobj10");
+    game.tap("hitstobj7");
     EXPECT_TRUE(game.room().flag("use7"));
     EXPECT_TRUE(game.get("hitstobj7")["visible"]);
     EXPECT_EQ(game.bar().items(), (std::vector<int>{11}));
-    game.tapOn("stobj11");
-    game.tapOn("hitstobj7");
+    game.tap("stobj11");
+    game.tap("hitstobj7");
     EXPECT_EQ(game.bar().items(), (std::vector<int>{11})) << "the piece stays in the bar";
     EXPECT_EQ(game.bar().selected(), 0);
     game.goTo("bg1");
@@ -179,12 +179,12 @@ TEST(ItemUse, AnItemWithTwoUsesGoesWithTheSecondAndAnImmediateCheckActsLater) {
     FixtureGame game;
     game.pickUp({12});
     game.goTo("zoom4");
-    game.tapOn("stobj12");
-    game.tapOn("hitstobj9");
+    game.tap("stobj12");
+    game.tap("hitstobj9");
     EXPECT_EQ(game.bar().items(), (std::vector<int>{12}));
     EXPECT_EQ(game.host().count("interAdFun"), 0);
-    game.tapOn("stobj12");
-    game.tapOn("hitstobj8");
+    game.tap("stobj12");
+    game.tap("hitstobj8");
     EXPECT_TRUE(game.bar().items().empty());
     EXPECT_EQ(game.host().count("interAdFun"), 1) << "the check ran at once";
     EXPECT_FALSE(game.room().flag("gap8"));
@@ -204,10 +204,10 @@ TEST(ItemUse, ARuleThatNamesAViewMatchesWhileThatViewIsShown) {
     FixtureGame game;
     game.pickUp({2, 13});
     game.goTo("zoom1");
-    game.tapOn("stobj2");
+    game.tap("stobj2");
     game.wait(engine::Room::kPanelTweenMs);
-    game.tapOn("stobj13");
-    game.tapOn("hitstobj10");
+    game.tap("stobj13");
+    game.tap("hitstobj10");
     EXPECT_TRUE(game.room().flag("use10"));
     EXPECT_FALSE(game.get("hitstobj10")["visible"]);
     EXPECT_EQ(game.bar().items(), (std::vector<int>{2}));
@@ -216,10 +216,10 @@ TEST(ItemUse, ARuleThatNamesAViewMatchesWhileThatViewIsShown) {
 TEST(ItemUse, TheSameRuleOverTheWrongViewOnlyClearsTheSelection) {
     FixtureGame game;
     game.pickUp({2, 13});
-    game.tapOn("stobj2");
+    game.tap("stobj2");
     game.wait(engine::Room::kPanelTweenMs);
-    game.tapOn("stobj13");
-    game.tapOn("hitstobj10");
+    game.tap("stobj13");
+    game.tap("hitstobj10");
     EXPECT_FALSE(game.room().flag("use10"));
     EXPECT_EQ(game.bar().selected(), 0);
     EXPECT_EQ(game.bar().items(), (std::vector<int>{2, 13}));

@@ -36,7 +36,7 @@ TEST(RoomStart, ShowingTheMainViewAgainClearsABlockerLeftVisible) {
     game.room().showBlocker(true);  // an interrupted sequence left stop_mc up
     game.room().showPanelBlocker(true);
     game.host().ophide()->setVisible(true);
-    EXPECT_EQ(game.tap("thing1"), "engine_room.stop_mc") << "the blocker swallows the tap";
+    EXPECT_EQ(game.tapReceiver("thing1"), "engine_room.stop_mc") << "the blocker swallows the tap";
     game.room().showView("bg1");
     game.wait(9);
     EXPECT_TRUE(game.get("stop_mc")["visible"]) << "cleared by startGame, 10 ms after the showing";
@@ -63,15 +63,15 @@ TEST(Views, ThereAndBackLeavesOneStaleMainViewOnTheStack) {
     FixtureGame game;
     EXPECT_TRUE(game.room().backStack().empty());
     EXPECT_FALSE(game.get("back_btn")["visible"]) << "no back button on the main view";
-    game.tapOn("hit1");
+    game.tap("hit1");
     EXPECT_EQ(game.view(), "zoom1");
     EXPECT_TRUE(game.get("back_btn")["visible"]);
-    game.tapOn("lnk");
+    game.tap("lnk");
     EXPECT_EQ(game.view(), "zoom2");
     EXPECT_EQ(game.room().backStack(), (std::vector<std::string>{"bg1", "zoom1"}));
-    game.tapOn("back_btn");
+    game.tap("back_btn");
     EXPECT_EQ(game.view(), "zoom1");
-    game.tapOn("back_btn");
+    game.tap("back_btn");
     EXPECT_EQ(game.view(), "bg1");
     EXPECT_EQ(game.room().backStack(), (std::vector<std::string>{"bg1"}));
     EXPECT_FALSE(game.get("back_btn")["visible"]);
@@ -85,7 +85,7 @@ TEST(Views, EveryHotspotShowsItsEntryAndNumbersWithoutOneDoNothing) {
     for (const Case& c : {Case{"hit1", "zoom1"}, Case{"hit2", "zoom3"}, Case{"hit3", "zoom4"}, Case{"hit4", "zoom6"}}) {
         SCOPED_TRACE(c.hotspot);
         FixtureGame game;
-        game.tapOn(c.hotspot);
+        game.tap(c.hotspot);
         EXPECT_EQ(game.view(), c.view);
         EXPECT_EQ(game.room().backStack(), (std::vector<std::string>{"bg1"}));
     }
@@ -125,7 +125,7 @@ TEST(Views, TakenPickUpsStayHiddenEverywhereTheyAreDrawn) {
     game.goTo("zoom2");
     EXPECT_EQ(game.get("box")["state"], 5) << "restored straight to the last state";
     EXPECT_TRUE(game.get("thing7")["armed"]) << "restoring the state re-arms its content";
-    game.tapOn("thing7");
+    game.tap("thing7");
     game.goTo("bg1");
     EXPECT_FALSE(game.get("boxcopy.thing7")["visible"]);
     game.goTo("zoom2");
@@ -164,10 +164,10 @@ TEST(Views, HotspotsCanBeSwitchedOffAndOnInRanges) {
     game.room().activateHotspots(3, 4, false);
     EXPECT_FALSE(game.get("hit3")["visible"]);
     EXPECT_FALSE(game.get("hit4")["armed"]);
-    EXPECT_EQ(game.tap("hit3"), "");
+    EXPECT_EQ(game.tapReceiver("hit3"), "");
     EXPECT_EQ(game.view(), "bg1");
     game.room().activateHotspots(3, 4, true);
-    game.tapOn("hit4");
+    game.tap("hit4");
     EXPECT_EQ(game.view(), "zoom6");
 }
 

@@ -10,13 +10,15 @@
 
 #include "shell/label_table.h"
 #include "shell/languages.h"
-#include "shell_game.h"
-#include "support/table_files.h"
+#include "tests/support/stand_in_rooms.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/string_table_files.h"
 
 namespace {
 
-using testing_support::ShellGame;
-using testing_support::TempDir;
+using testing_support::GameSession;
+using testing_support::StandInGame;
+using testing_support::TempFolder;
 
 class EveryLanguage : public testing::TestWithParam<int> {
 protected:
@@ -25,22 +27,13 @@ protected:
 
     // The text of `key` in the language's table file, read independently of the game.
     std::string expected(const std::string& key) const {
-        auto value = l10n_tests::tableFile(language()).value(key);
+        auto value = testing_support::tableFile(language()).value(key);
         EXPECT_TRUE(value.has_value()) << info().code << " has no line for " << key;
         return value.value_or("<" + key + " missing>");
     }
 
-    void openPickerAndChoose(ShellGame& g) {
-        rt::Element* box = g.resolve("combobox");
-        ASSERT_NE(box, nullptr);
-        rt::Point centre = box->stageHitArea().centre();
-        g.run("move " + std::to_string(centre.x) + " " + std::to_string(centre.y));
-        ASSERT_TRUE(g.get("langbox")["visible"]) << "the list opens while the pointer is over the box";
-        g.tap("lb" + std::to_string(language()));
-    }
-
     // Every label element now displayed shows the text of its key; remembers what it saw.
-    void checkDisplayedLabels(ShellGame& g, const std::string& where) {
+    void checkDisplayedLabels(StandInGame& g, const std::string& where) {
         std::map<std::string, shell::LabelDef> bySymbol;
         for (const auto& def : shell::labelTable()) bySymbol[def.symbol] = def;
         std::function<void(rt::Element&)> visit = [&](rt::Element& e) {
@@ -56,18 +49,18 @@ protected:
             }
             for (const auto& c : e.children()) visit(*c);
         };
-        visit(g.game().stage().root());
+        visit(g.stage().root());
     }
 
     std::set<std::string> seenSymbols, seenKeys;
 };
 
 TEST_P(EveryLanguage, ChosenInThePickerItShowsAtOnceIsStoredAndLabelsEveryScreenAfterARestart) {
-    TempDir dir;
+    TempFolder dir;
     {
-        ShellGame g(dir.path());
+        StandInGame g(dir.path());
         g.toTitle();
-        openPickerAndChoose(g);
+        g.chooseLanguage(language());
         // At once, without waiting for anything: the fixed texts, the box and the rate picture.
         EXPECT_EQ(g.get("title1.txt")["text"], expected("IDS_TR_Title="));
         EXPECT_EQ(g.get("play_btn.txt")["text"], expected("IDS_TR_PLAY="));
@@ -78,26 +71,24 @@ TEST_P(EveryLanguage, ChosenInThePickerItShowsAtOnceIsStoredAndLabelsEveryScreen
         EXPECT_EQ(g.get("combobox.flag")["label"], info().flagState);
         EXPECT_EQ(g.get("Rate_mc.Rate")["state"], language());
         EXPECT_FALSE(g.get("langbox")["visible"]);
-        EXPECT_EQ(g.game().stage().language(), info().code);
+        EXPECT_EQ(g.stage().language(), info().code);
         auto stored = g.flushed();
         EXPECT_EQ(stored["strloc"], language());
         EXPECT_EQ(stored["loc1"], info().displayName);
         EXPECT_EQ(stored["loc2"], language());
     }
 
-    ShellGame g(dir.path());
+    StandInGame g(dir.path());
     g.toTitle();
     g.wait(1);
-    EXPECT_EQ(g.game().stage().language(), info().code);
+    EXPECT_EQ(g.stage().language(), info().code);
     EXPECT_EQ(g.get("combobox.txt")["text"], info().displayName);
     EXPECT_EQ(g.get("Rate_mc.Rate")["state"], language());
     checkDisplayedLabels(g, "title");
     g.tap("play_btn");
     g.wait(1);
     checkDisplayedLabels(g, "level select");
-    g.tap("prevlevel");
-    g.wait(1000);
-    g.startRoom(4);
+    g.startRoom(4);  // pages the carousel to its tile
     g.tap("options");
     g.wait(600);
     checkDisplayedLabels(g, "options, sound playing");
@@ -112,9 +103,7 @@ TEST_P(EveryLanguage, ChosenInThePickerItShowsAtOnceIsStoredAndLabelsEveryScreen
     EXPECT_EQ(g.get("levelcom.txt")["text"], expected("IDS_TR_LEVELCOM_4="));
     checkDisplayedLabels(g, "level complete");
     g.tap("nextbtnn");
-    g.tap("prevlevel");
-    g.wait(1000);
-    g.startRoom(5);
+    g.startRoom(5);  // pages the carousel to its tile
     g.playAndFinish(2);
     g.tap("later");
     ASSERT_EQ(g.screen(), "scorepage");

@@ -6,13 +6,13 @@
 #include <map>
 
 #include "shell/languages.h"
-#include "support/table_files.h"
-#include "support/unicode.h"
+#include "tests/support/code_points.h"
+#include "tests/support/string_table_files.h"
 
 namespace {
 
-using l10n_tests::TableFile;
-using l10n_tests::tableFile;
+using testing_support::TableFile;
+using testing_support::tableFile;
 
 const std::string kByteOrderMark = "\xEF\xBB\xBF";
 const std::string kEndOfDocument = "// end of document DO NOT REMOVE THAT LINE";
@@ -27,7 +27,7 @@ std::vector<int> allLanguages() {
 std::vector<std::string> shapeOf(const TableFile& file) {
     std::vector<std::string> shape;
     for (const auto& line : file.lines) {
-        std::string key = l10n_tests::keyOf(line);
+        std::string key = testing_support::keyOf(line);
         shape.push_back(!key.empty() ? key : line.rfind("//", 0) == 0 ? "//" : line.empty() ? "" : "?" + line);
     }
     return shape;
@@ -37,7 +37,7 @@ std::vector<std::string> shapeOf(const TableFile& file) {
 std::map<std::string, std::string> valuesOf(const TableFile& file) {
     std::map<std::string, std::string> out;
     for (const auto& line : file.lines)
-        if (std::string key = l10n_tests::keyOf(line); !key.empty()) out.emplace(key, line.substr(key.size()));
+        if (std::string key = testing_support::keyOf(line); !key.empty()) out.emplace(key, line.substr(key.size()));
     return out;
 }
 
@@ -51,7 +51,7 @@ TEST(StringTableFiles, AreUtf8WithAByteOrderMarkAndLineFeedsOnly) {
         EXPECT_EQ(file.raw.find('|'), std::string::npos) << "a bar would cut its line";
         EXPECT_EQ(file.raw.back(), '\n');
         bool valid = true;
-        l10n_tests::codePoints(file.raw, &valid);
+        testing_support::codePoints(file.raw, &valid);
         EXPECT_TRUE(valid) << "not UTF-8";
     }
 }
@@ -118,7 +118,7 @@ TEST(StringTableFiles, TranslationsAreTheLanguagesOwnAndKeepTheEnglishSpacesAndN
             EXPECT_EQ(value.back() == ' ', source.back() == ' ') << code << " " << key << " \"" << value << "\": trailing space";
             EXPECT_EQ(numbers(value), numbers(source)) << code << " " << key << " \"" << value << "\"";
             if (auto script = scripts.find(code); script != scripts.end()) {
-                auto cps = l10n_tests::codePoints(value);
+                auto cps = testing_support::codePoints(value);
                 bool own = std::any_of(cps.begin(), cps.end(), [&](char32_t c) { return c >= script->second.first && c <= script->second.second; });
                 EXPECT_TRUE(own) << code << " " << key << " \"" << value << "\" has no letter of its script";
             }

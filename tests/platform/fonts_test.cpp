@@ -5,20 +5,21 @@
 
 #include "platform/sdl/font_cache.h"
 #include "platform/sdl/font_table.h"
-#include "support/string_tables.h"
+#include "tests/support/code_points.h"
+#include "tests/support/string_table_files.h"
 
 namespace {
 
 TEST(FontTable, NamesEveryStringTableLanguageAndRightToLeftOnlyForArabicHebrewAndPersian) {
     const auto& table = native::FontTable::standard();
-    auto tables = platform_tests::stringTableValues();
+    auto tables = testing_support::allTableFiles();
     ASSERT_EQ(tables.size(), 33u);
     std::set<std::string> codes, rtl;
     for (const auto& [code, fonts] : table.languages()) {
         codes.insert(code);
         if (fonts.rightToLeft) rtl.insert(code);
     }
-    for (const auto& [code, values] : tables) EXPECT_TRUE(codes.count(code)) << code << " has no fonts";
+    for (const auto& [code, file] : tables) EXPECT_TRUE(codes.count(code)) << code << " has no fonts";
     EXPECT_EQ(codes.size(), tables.size());
     EXPECT_EQ(rtl, (std::set<std::string>{"AR", "HE", "PN"}));
 }
@@ -26,12 +27,12 @@ TEST(FontTable, NamesEveryStringTableLanguageAndRightToLeftOnlyForArabicHebrewAn
 TEST(FontTable, EveryCharacterOfEveryStringTableHasAGlyphInTheFontsOfItsLanguage) {
     const auto& table = native::FontTable::standard();
     native::FontCache fonts;
-    for (const auto& [code, values] : platform_tests::stringTableValues()) {
+    for (const auto& [code, file] : testing_support::allTableFiles()) {
         const auto& language = table.forLanguage(code);
         std::set<char32_t> missing;
         int checked = 0;
-        for (const auto& value : values)
-            for (char32_t c : platform_tests::codePoints(value)) {
+        for (const auto& value : file->values())
+            for (char32_t c : testing_support::codePoints(value)) {
                 if (c == 0x200C || c == 0x200D) continue;  // joiners draw nothing
                 bool found = false;
                 for (const auto& face : language.faces) found = found || fonts.hasGlyph(face.regular, c);

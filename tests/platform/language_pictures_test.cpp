@@ -8,7 +8,8 @@
 #include "platform/sdl/text_layout.h"
 #include "support/fixture_stage.h"
 #include "support/images.h"
-#include "support/string_tables.h"
+#include "tests/support/code_points.h"
+#include "tests/support/string_table_files.h"
 
 namespace {
 
@@ -17,15 +18,15 @@ constexpr uint32_t kBackdrop = 0x46587a;
 TEST(LanguagePictures, EveryStringOfEveryTableIsDrawnWithFontsThatHaveItsGlyphs) {
     native::FontCache fonts;
     const auto& table = native::FontTable::standard();
-    for (const auto& [code, values] : platform_tests::stringTableValues()) {
+    for (const auto& [code, file] : testing_support::allTableFiles()) {
         int runs = 0;
-        for (const auto& value : values) {
+        for (const auto& value : file->values()) {
             auto layout = native::layoutText(fonts, table, native::TextRequest{value, code, 32, false, 800, 100});
             for (const auto& line : layout.lines)
                 for (const auto& run : line.runs) {
                     ++runs;
                     TTF_Font* font = fonts.get(run.font, 32);
-                    for (char32_t c : platform_tests::codePoints(run.utf8)) {
+                    for (char32_t c : testing_support::codePoints(run.utf8)) {
                         if (c == 0x200C || c == 0x200D) continue;
                         EXPECT_TRUE(TTF_GlyphIsProvided32(font, c))
                             << code << ": U+" << std::hex << static_cast<unsigned>(c) << " in \"" << value << "\" from " << run.font.path;
@@ -37,12 +38,12 @@ TEST(LanguagePictures, EveryStringOfEveryTableIsDrawnWithFontsThatHaveItsGlyphs)
 }
 
 TEST(LanguagePictures, ACaptionInEveryLanguage) {
-    auto tables = platform_tests::stringTableValues();
+    auto tables = testing_support::allTableFiles();
     ASSERT_EQ(tables.size(), 33u);
     platform_tests::FixtureStage fixture("TextBoard");
     native::OffscreenRenderer renderer(platform_tests::frontendFixture());
-    for (const auto& [code, values] : tables) {
-        std::string text = platform_tests::stringTableEntry(code, "IDS_TR_NEW_LEVEL_COMING_SOON") + " 12";
+    for (const auto& [code, table] : tables) {
+        std::string text = table->value("IDS_TR_NEW_LEVEL_COMING_SOON=").value_or("") + " 12";
         fixture.stage->setLanguage(code);
         fixture.find("TextBoard.caption").setText(text);
         renderer.draw(*fixture.stage);

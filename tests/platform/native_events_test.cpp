@@ -21,12 +21,7 @@ protected:
         display = std::make_unique<platform_tests::VirtualDisplay>();
         ASSERT_TRUE(display->ok());
         for (const auto& [k, v] : display->env()) ::setenv(k.c_str(), v.c_str(), 1);
-        native::NativeOptions options;
-        options.game.assetsDir = std::string(ESCAPE_SOURCE_DIR) + "/tests/fixtures/runtime";
-        options.game.rootSymbol = "Demo";
-        options.game.storeDir = platform_tests::freshFolder("events");
-        options.exitAfterMs = 20000;  // a safety net: each test ends with a quit event
-        game = std::make_unique<native::NativeGame>(options);
+        game = std::make_unique<native::NativeGame>(gameOptions());
         rt::Stage& stage = game->stage();
         stage.onActivate([this] { ++seen.activations; });
         stage.onDeactivate([this] { ++seen.deactivations; });
@@ -36,6 +31,15 @@ protected:
         });
         stage.onAnyPress([this](rt::Point p) { seen.presses.push_back(p); });
         stage.onAnyRelease([this](rt::Point p) { seen.releases.push_back(p); });
+    }
+    // The runtime's fixture symbol alone.
+    virtual native::NativeOptions gameOptions() {
+        native::NativeOptions options;
+        options.game.assetsDir = std::string(ESCAPE_SOURCE_DIR) + "/tests/fixtures/runtime";
+        options.game.rootSymbol = "Demo";
+        options.game.storeDir = platform_tests::freshFolder("events");
+        options.exitAfterMs = 20000;  // a safety net: each test ends with a quit event
+        return options;
     }
     void TearDown() override {
         game.reset();
@@ -148,6 +152,35 @@ TEST_F(NativeEventsTest, ClosingTheWindowEndsTheGameAndNothingAfterItIsHandled) 
     game->run();
     EXPECT_EQ(game->endedBy(), "window");
     EXPECT_EQ(seen.backKeys, 0);
+}
+
+// The whole game, whose services are called on every deactivation and activation.
+class NativeGameLogTest : public NativeEventsTest {
+protected:
+    native::NativeOptions gameOptions() override {
+        native::NativeOptions options = NativeEventsTest::gameOptions();
+        options.game = platform::defaultGameOptions();
+        options.game.storeDir = platform_tests::freshFolder("log");
+        options.exitAfterMs = 20000;
+        return options;
+    }
+};
+
+TEST_F(NativeGameLogTest, TheDesktopGameKeepsNoLogOfItsServiceCalls) {
+    // The same play headless, where the log is kept, records calls: the desktop's would grow.
+    platform::HeadlessGame headless(gameOptions().game);
+    headless.stage().advanceBy(5000);  // the title screen, its music playing
+    headless.calls().take();
+    for (int i = 0; i < 50; ++i) {
+        window(SDL_WINDOWEVENT_FOCUS_LOST);
+        window(SDL_WINDOWEVENT_FOCUS_GAINED);
+        headless.stage().deactivate();
+        headless.stage().activate();
+    }
+    runThroughEvents();
+    EXPECT_EQ(seen.deactivations, 50);
+    EXPECT_EQ(headless.calls().take().size(), 100u) << "the music stopped and started again each time";
+    EXPECT_EQ(game->recordedCalls(), 0u);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The draw-list renderer, offscreen: stretching, alpha, glow and text as pixels.
+// The draw-list renderer, offscreen: stretching, alpha, glow, text and the press feedback
+// as pixels.
 #include <gtest/gtest.h>
 
 #include "platform/sdl/offscreen_renderer.h"
@@ -127,6 +128,23 @@ TEST(Renderer, AGlowingTextFieldHasAHaloAroundItsGlyphs) {
     caption.setGlow(glow);
     EXPECT_GT(redAround(), 200);
     EXPECT_EQ(renderer.drawer().texts().size(), 2u) << "the plain and the glowing text";
+}
+
+TEST(Renderer, AHeldElementIsDrawnSmallerAndBrighterUntilTheRelease) {
+    FixtureStage fixture("Board");
+    native::OffscreenRenderer renderer(platform_tests::frontendFixture());
+    fixture.find("Board.plain").onClick([](rt::Element&) {});  // the swatch at 100..200
+    fixture.stage->pointerDown(150, 150);
+    renderer.draw(*fixture.stage);
+    // Each channel gains the press's share of itself: 0x30a050 becomes about 0x38bd5e.
+    uint32_t held = rgb(renderer, 150, 150);
+    EXPECT_TRUE(near(held, 0x38bd5e, 4)) << std::hex << held;
+    EXPECT_TRUE(near(rgb(renderer, 101, 150), kBlack, 8)) << "shrunk by 3 units a side";
+    EXPECT_TRUE(near(rgb(renderer, 350, 150), 0x185028, 3)) << "the others are drawn as they were";
+    fixture.stage->pointerUp(150, 150);
+    renderer.draw(*fixture.stage);
+    EXPECT_TRUE(near(rgb(renderer, 150, 150), kSwatch, 4));
+    EXPECT_TRUE(near(rgb(renderer, 101, 150), kSwatch, 8));
 }
 
 }  // namespace

@@ -41,6 +41,22 @@ TEST_F(SoundOnDummyDevice, ASoundPlayedAFewTimesUsesAChannel) {
     EXPECT_EQ(sound.channelsPlaying(), 0);
 }
 
+TEST_F(SoundOnDummyDevice, EffectsPlayOnFreeChannelsWhileTheMusicStreamsAndStopWithIt) {
+    native::SdlSound sound(std::string(ESCAPE_SOURCE_DIR) + "/assets/sound");
+    ASSERT_TRUE(sound.available());
+    ASSERT_NE(sound.play("bgSound", rt::kLoopForever), 0);
+    for (const char* effect : {"pickup", "unlock", "dial", "button", "door"})
+        EXPECT_GT(sound.play(effect, 1), 0) << effect;
+    rt::ChannelId first = sound.play("door", 1), second = sound.play("door", 1);
+    EXPECT_GT(first, 0);
+    EXPECT_NE(first, second) << "the same effect twice at once, on two channels";
+    EXPECT_TRUE(sound.musicPlaying()) << "the music streams on";
+    EXPECT_GE(sound.channelsPlaying(), 2);
+    sound.stopAll();
+    EXPECT_FALSE(sound.musicPlaying());
+    EXPECT_EQ(sound.channelsPlaying(), 0);
+}
+
 TEST_F(SoundOnDummyDevice, UnknownOrOutsideAssetsAreNotPlayed) {
     native::SdlSound sound(std::string(ESCAPE_SOURCE_DIR) + "/assets/sound");
     for (const char* asset : {"noSuchSound", "", "../sound/bgSound", "/etc/passwd"})

@@ -10,12 +10,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/sdl/native_stores.h"
+#include "platform/common/store_shelf.h"
+#include "platform/sdl/user_data_folder.h"
 #include "support/processes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The desktop game's stores: JSON files in its folder, each store opened once.
+struct NativeStores : platform::StoreShelf {
+    explicit NativeStores(const std::string& folder) : StoreShelf(platform::storesIn(folder)) {}
+};
 
 std::string slurp(const std::string& file) {
     std::ifstream in(file);
@@ -36,7 +42,7 @@ TEST(NativeStores, LiveInTheUsersDataFolder) {
 TEST(NativeStores, WhatWasFlushedComesBackInTheNextRunAndNothingElse) {
     std::string folder = platform_tests::freshFolder("stores");
     {
-        native::NativeStores stores(folder);
+        NativeStores stores(folder);
         rt::Store* s = stores.open("Vuvad");
         EXPECT_EQ(stores.open("Vuvad"), s);  // one store per name
         s->set("strloc", 7.0);
@@ -46,7 +52,7 @@ TEST(NativeStores, WhatWasFlushedComesBackInTheNextRunAndNothingElse) {
         s->set("timeCount1", 99.0);  // never flushed
         EXPECT_FALSE(fs::exists(folder + "/Vuvad.json.tmp"));
     }
-    native::NativeStores again(folder);
+    NativeStores again(folder);
     rt::Store* s = again.open("Vuvad");
     EXPECT_EQ(s->number("strloc"), 7.0);
     EXPECT_EQ(s->text("loc1"), "unlocked");
@@ -59,7 +65,7 @@ TEST(NativeStores, AProcessKilledAfterAFlushKeepsTheFlushedValues) {
     std::string folder = platform_tests::freshFolder("killed");
     pid_t child = ::fork();
     if (child == 0) {
-        native::NativeStores stores(folder);
+        NativeStores stores(folder);
         rt::Store* s = stores.open("Vuvad");
         s->set("strloc", 3.0);
         s->set("loc2", std::string("yes"));
@@ -73,7 +79,7 @@ TEST(NativeStores, AProcessKilledAfterAFlushKeepsTheFlushedValues) {
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child could not flush";
     EXPECT_EQ(WTERMSIG(status), SIGKILL);
-    native::NativeStores stores(folder);
+    NativeStores stores(folder);
     rt::Store* s = stores.open("Vuvad");
     EXPECT_EQ(s->number("strloc"), 3.0);
     EXPECT_EQ(s->text("loc2"), "yes");
@@ -93,7 +99,7 @@ TEST(NativeStores, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     for (const auto& c : cases) {
         std::string folder = platform_tests::freshFolder("damaged");
         std::ofstream(folder + "/Vuvad.json", std::ios::binary) << c.contents;
-        native::NativeStores stores(folder);
+        NativeStores stores(folder);
         rt::Store* s = stores.open("Vuvad");
         EXPECT_TRUE(s->flushed().empty()) << c.what;
         EXPECT_FALSE(fs::exists(folder + "/Vuvad.json")) << c.what;
@@ -109,7 +115,7 @@ TEST(NativeStores, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         // The game carries on with a store that works.
         s->set("strloc", 1.0);
         EXPECT_TRUE(s->flush()) << c.what;
-        EXPECT_EQ(native::NativeStores(folder).open("Vuvad")->number("strloc"), 1.0) << c.what;
+        EXPECT_EQ(NativeStores(folder).open("Vuvad")->number("strloc"), 1.0) << c.what;
     }
 }
 

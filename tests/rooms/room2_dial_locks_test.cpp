@@ -1,6 +1,6 @@
 // Room 2's four dial locks: how a dial turns, the clue that must be seen first, and what
 // solving does 100 ms after the last press.
-#include "room2_game.h"
+#include "tests/rooms/room2_game.h"
 
 namespace room2test {
 namespace {

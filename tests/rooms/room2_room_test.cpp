@@ -1,7 +1,7 @@
 // Room 2's own rules besides its puzzles: the two halves of the main view, the recesses
 // that take the coins either way round, the little box's sockets and its panel, the
 // television's programme and the exit.
-#include "room2_game.h"
+#include "tests/rooms/room2_game.h"
 #include "runtime/input.h"
 
 namespace room2test {
@@ -15,7 +15,7 @@ protected:
 
 bool reaches(Room2Game& g, const std::string& path) {
     rt::Element* e = g.resolve(path);
-    return e && rt::InputRouter::hitTest(g.game().stage().root(), e->stageHitArea().centre()) == e;
+    return e && rt::InputRouter::hitTest(g.stage().root(), e->stageHitArea().centre()) == e;
 }
 
 TEST_F(Room2, OnlyTheHotspotsOfTheHalfShownTakeTapsAndTheHalfShownLastComesBack) {

@@ -2,7 +2,7 @@
 // deals anew, and the assembled picture opens the box 300 ms after the last press.
 #include <set>
 
-#include "room2_game.h"
+#include "tests/rooms/room2_game.h"
 
 namespace room2test {
 namespace {

@@ -58,4 +58,27 @@ TEST(Tweens, PulseGrowsShrinksPausesAndRepeatsUntilStopped) {
     EXPECT_DOUBLE_EQ(arrow->scaleX(), held);
 }
 
+// A panel that stops its arrow's pulse when it goes, as the more-games panel does.
+class PulsingPanel : public rt::Element {
+public:
+    using rt::Element::Element;
+    ~PulsingPanel() override {
+        if (auto* a = child("arrow")) stage().tweens().stopPulse(*a);
+    }
+};
+
+TEST(Tweens, ShuttingDownWhileATweenHoldsTheLastOfAnElementIsSafe) {
+    auto f = std::make_unique<StageFixture>(kAssets);
+    {
+        auto panel = f->stage.make<PulsingPanel>("Box", "panel");
+        auto arrow = f->stage.create("Box", "arrow");
+        panel->addChild(arrow);
+        f->stage.tweens().pulse(arrow);
+        f->stage.tweens().to(panel, {{rt::Property::Y, 500}}, 700);  // sliding in, off the display
+    }
+    f->stage.advanceBy(100);
+    f.reset();  // the panel goes with its tween, stopping the pulse as it goes
+}
+
 }  // namespace
+

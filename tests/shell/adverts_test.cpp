@@ -1,15 +1,17 @@
 // Adverts and the rating prompt: when each service call comes.
-#include "shell_game.h"
+#include "tests/support/stand_in_rooms.h"
+#include "tests/support/temp_folder.h"
 
 using testing_support::json;
-using testing_support::ShellGame;
+using testing_support::GameSession;
+using testing_support::StandInGame;
 
 namespace {
 
-int showCached(ShellGame& g) { return ShellGame::count(g.calls(), "fullScreenAdverts", "showCached"); }
+int showCached(StandInGame& g) { return GameSession::count(g.calls(), "fullScreenAdverts", "showCached"); }
 
 TEST(IdleAdvert, ComesAfterTenIdleTicksAndAgainAfterTenMore) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     g.calls();
     g.wait(29999);
@@ -22,7 +24,7 @@ TEST(IdleAdvert, ComesAfterTenIdleTicksAndAgainAfterTenMore) {
 }
 
 TEST(IdleAdvert, APressStartsTheCountAgain) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     g.calls();
     g.wait(29000);
@@ -36,7 +38,7 @@ TEST(IdleAdvert, APressStartsTheCountAgain) {
 }
 
 TEST(IdleAdvert, TicksDoNotCountWhileAnAdvertIsShownOrTheAppIsAway) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     g.wait(6000);
     EXPECT_EQ(g.shell()["adCnt"], 2);
@@ -56,7 +58,7 @@ TEST(IdleAdvert, TicksDoNotCountWhileAnAdvertIsShownOrTheAppIsAway) {
 }
 
 TEST(IdleAdvert, DoesNotTickOnTheTitleScreen) {
-    ShellGame g;
+    StandInGame g;
     g.toTitle();
     g.wait(60000);
     EXPECT_EQ(showCached(g), 0);
@@ -75,7 +77,7 @@ TEST(IdleAdvert, DoesNotTickOnTheTitleScreen) {
 }
 
 TEST(Interstitial, EveryOpeningOfTheOptionsPanelAsksForOne) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     g.startRoom(1);
     g.calls();
@@ -85,14 +87,14 @@ TEST(Interstitial, EveryOpeningOfTheOptionsPanelAsksForOne) {
         g.tap("closeOp");
         g.wait(600);
     }
-    EXPECT_EQ(ShellGame::count(g.calls(), "adverts", "showInterstitial"), 3);
+    EXPECT_EQ(GameSession::count(g.calls(), "adverts", "showInterstitial"), 3);
 }
 
 TEST(OneTimeSetUp, RunsOnTheFirstTitleEntryOnly) {
-    ShellGame g;
+    StandInGame g;
     g.toTitle();
     json calls = g.calls();
-    EXPECT_EQ(ShellGame::count(calls, "adverts", "showBanner"), 1);
+    EXPECT_EQ(GameSession::count(calls, "adverts", "showBanner"), 1);
     json create;
     for (const auto& c : calls)
         if (c["service"] == "rating" && c["call"] == "create") create = c["args"];
@@ -108,19 +110,15 @@ TEST(OneTimeSetUp, RunsOnTheFirstTitleEntryOnly) {
     g.wait(600);
     g.tap("menuBtn");
     calls = g.calls();
-    EXPECT_EQ(ShellGame::count(calls, "adverts", "showBanner"), 0);
-    EXPECT_EQ(ShellGame::count(calls, "rating", "create"), 0);
-    EXPECT_EQ(ShellGame::count(calls, "fullScreenAdverts", "subscribe"), 1) << "every title entry subscribes";
+    EXPECT_EQ(GameSession::count(calls, "adverts", "showBanner"), 0);
+    EXPECT_EQ(GameSession::count(calls, "rating", "create"), 0);
+    EXPECT_EQ(GameSession::count(calls, "fullScreenAdverts", "subscribe"), 1) << "every title entry subscribes";
 }
 
 // Reaches the game-complete screen with room 5 unlocked by the store.
-void finishTheGame(ShellGame& g) {
+void finishTheGame(StandInGame& g) {
     g.toLevelSelect();
-    g.tap("prevlevel");
-    g.wait(1000);
-    g.tap("prevlevel");
-    g.wait(1000);
-    g.startRoom(5);
+    g.startRoom(5);  // pages the carousel to its tile
     g.playAndFinish(4);
     ASSERT_EQ(g.screen(), "scorepage");
 }
@@ -128,11 +126,11 @@ void finishTheGame(ShellGame& g) {
 class RatingPrompt : public testing::Test {
 protected:
     RatingPrompt() { testing_support::presetStore(dir.path(), {{"selectCnt", 5}}); }
-    testing_support::TempDir dir;
+    testing_support::TempFolder dir;
 };
 
 TEST_F(RatingPrompt, ComesAtTheGameCompleteScreenUntilRated) {
-    ShellGame g(dir.path());
+    StandInGame g(dir.path());
     finishTheGame(g);
     json calls = g.calls();
     json shown;
@@ -148,7 +146,7 @@ TEST_F(RatingPrompt, ComesAtTheGameCompleteScreenUntilRated) {
 
     g.tap("ratingPrompt.rate_now");
     calls = g.calls();
-    ASSERT_EQ(ShellGame::count(calls, "links", "open"), 1);
+    ASSERT_EQ(GameSession::count(calls, "links", "open"), 1);
     EXPECT_EQ(calls.back()["args"][0], "https://apps.example.com/store/app/five-rooms-escape");
     EXPECT_EQ(g.flushed("ratingPrompt")["rated"], 1);
     EXPECT_EQ(g.flushed().contains("rated"), false) << "not in the game's own store";
@@ -159,12 +157,12 @@ TEST_F(RatingPrompt, ComesAtTheGameCompleteScreenUntilRated) {
     g.startRoom(5);
     g.playAndFinish(2);
     EXPECT_EQ(g.screen(), "scorepage");
-    EXPECT_EQ(ShellGame::count(g.calls(), "rating", "show"), 0);
+    EXPECT_EQ(GameSession::count(g.calls(), "rating", "show"), 0);
     EXPECT_EQ(g.run("find ratingPrompt")["paths"], json::array());
 }
 
 TEST_F(RatingPrompt, AskMeLaterComesBackAndDontAskAgainDoesNot) {
-    ShellGame g(dir.path());
+    StandInGame g(dir.path());
     finishTheGame(g);
     g.tap("ratingPrompt.later");
     EXPECT_EQ(g.run("find ratingPrompt")["paths"], json::array());
@@ -178,16 +176,16 @@ TEST_F(RatingPrompt, AskMeLaterComesBackAndDontAskAgainDoesNot) {
 }
 
 TEST_F(RatingPrompt, ThePlatformServiceSayingRatedIsEnough) {
-    ShellGame g(dir.path());
+    StandInGame g(dir.path());
     g.run("rated");
     finishTheGame(g);
     json calls = g.calls();
-    EXPECT_GE(ShellGame::count(calls, "rating", "isRated"), 1);
-    EXPECT_EQ(ShellGame::count(calls, "rating", "show"), 0);
+    EXPECT_GE(GameSession::count(calls, "rating", "isRated"), 1);
+    EXPECT_EQ(GameSession::count(calls, "rating", "show"), 0);
 }
 
 TEST_F(RatingPrompt, TheGameCompleteRateButtonWorksFromTenMillisecondsOn) {
-    ShellGame g(dir.path());
+    StandInGame g(dir.path());
     g.run("rated");  // no prompt in the way
     finishTheGame(g);
     // The screen has just been shown: the button takes clicks 10 ms later.
@@ -196,24 +194,24 @@ TEST_F(RatingPrompt, TheGameCompleteRateButtonWorksFromTenMillisecondsOn) {
     EXPECT_TRUE(g.get("Rate_mc")["armed"]);
     g.calls();
     g.tap("Rate_mc");
-    EXPECT_EQ(ShellGame::count(g.calls(), "rating", "isRated"), 1);
+    EXPECT_EQ(GameSession::count(g.calls(), "rating", "isRated"), 1);
 }
 
 TEST(RateButtons, AskForARatingOnEveryScreenThatHasThem) {
-    ShellGame g;
+    StandInGame g;
     g.toTitle();
     g.calls();
     g.tap("Rate_mc");
     json calls = g.calls();
-    EXPECT_EQ(ShellGame::count(calls, "rating", "isRated"), 1);
-    EXPECT_EQ(ShellGame::count(calls, "rating", "show"), 1);
+    EXPECT_EQ(GameSession::count(calls, "rating", "isRated"), 1);
+    EXPECT_EQ(GameSession::count(calls, "rating", "show"), 1);
     g.tap("ratingPrompt.later");
     g.tap("play_btn");
     g.startRoom(1);
     g.playAndFinish(1);
     g.calls();
     g.tap("Rate_mc");
-    EXPECT_EQ(ShellGame::count(g.calls(), "rating", "show"), 1);
+    EXPECT_EQ(GameSession::count(g.calls(), "rating", "show"), 1);
 }
 
 }  // namespace

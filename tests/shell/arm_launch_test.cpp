@@ -4,9 +4,9 @@
 
 #include "platform/common/asset_loading.h"
 #include "platform/common/memory_store.h"
-#include "platform/headless/recording_services.h"
+#include "platform/common/service_stand_ins.h"
 #include "shell/main.h"
-#include "shell_game.h"
+#include "tests/support/game_session.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ struct Device {
         stage.reset();
     }
     int count(const std::string& service, const std::string& call) {
-        return testing_support::ShellGame::count(log.take(), service, call);
+        return testing_support::GameSession::count(log.take(), service, call);
     }
 
     platform::CallLog log;
@@ -52,13 +52,13 @@ struct Device {
 
 TEST(LaunchReport, ComesWithEveryActivationOnAnArmDevice) {
     Device arm("ARM");
-    arm.stage->advanceBy(testing_support::ShellGame::kLoadingMs + 10);
+    arm.stage->advanceBy(testing_support::GameSession::kLoadingMs + 10);
     ASSERT_EQ(arm.game->inspect("screen"), nlohmann::json("playPage"));
     arm.log.take();
     arm.stage->activate();
     nlohmann::json calls = arm.log.take();
-    EXPECT_EQ(testing_support::ShellGame::count(calls, "rating", "reportLaunch"), 1);
-    EXPECT_EQ(testing_support::ShellGame::count(calls, "app", "keepAwake"), 1);
+    EXPECT_EQ(testing_support::GameSession::count(calls, "rating", "reportLaunch"), 1);
+    EXPECT_EQ(testing_support::GameSession::count(calls, "app", "keepAwake"), 1);
     arm.stage->deactivate();
     arm.stage->activate();
     EXPECT_EQ(arm.count("rating", "reportLaunch"), 1);
@@ -66,12 +66,12 @@ TEST(LaunchReport, ComesWithEveryActivationOnAnArmDevice) {
 
 TEST(LaunchReport, IsNotMadeOnOtherDevices) {
     Device other("x86");
-    other.stage->advanceBy(testing_support::ShellGame::kLoadingMs + 10);
+    other.stage->advanceBy(testing_support::GameSession::kLoadingMs + 10);
     other.log.take();
     other.stage->activate();
     nlohmann::json calls = other.log.take();
-    EXPECT_EQ(testing_support::ShellGame::count(calls, "rating", "reportLaunch"), 0);
-    EXPECT_EQ(testing_support::ShellGame::count(calls, "app", "keepAwake"), 0);
+    EXPECT_EQ(testing_support::GameSession::count(calls, "rating", "reportLaunch"), 0);
+    EXPECT_EQ(testing_support::GameSession::count(calls, "app", "keepAwake"), 0);
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include "shell/label_table.h"
 #include "shell/languages.h"
 #include "shell/string_tables.h"
-#include "shell_game.h"
+#include "tests/support/stand_in_rooms.h"
+#include "tests/support/temp_folder.h"
 
 using testing_support::json;
-using testing_support::ShellGame;
-using testing_support::TempDir;
+using testing_support::GameSession;
+using testing_support::StandInGame;
+using testing_support::TempFolder;
 
 namespace {
 
@@ -31,19 +33,19 @@ TEST(LabelTable, HoldsTheFortyEightLabelsAndEachIsInTheAssets) {
     }
     EXPECT_EQ(symbols.size(), 48u);
     EXPECT_EQ(keys.count("IDS_TR_LEVEL_SELECT="), 2u);
-    ShellGame g;
+    StandInGame g;
     for (const auto& def : table) {
-        const rt::SymbolDef* sym = g.game().stage().library().symbol(def.symbol);
+        const rt::SymbolDef* sym = g.stage().library().symbol(def.symbol);
         ASSERT_NE(sym, nullptr) << def.symbol;
         bool hasText = false;
         for (const auto& c : sym->children)
-            if (c.name == "txt") hasText = g.game().stage().library().symbol(c.symbol)->text.has_value();
+            if (c.name == "txt") hasText = g.stage().library().symbol(c.symbol)->text.has_value();
         EXPECT_TRUE(hasText) << def.symbol << " needs a text child txt";
     }
 }
 
 // Every label element that is displayed shows the English text of its key.
-void checkLabels(ShellGame& g, std::set<std::string>& seen) {
+void checkLabels(StandInGame& g, std::set<std::string>& seen) {
     std::map<std::string, shell::LabelDef> bySymbol;
     for (const auto& def : shell::labelTable()) bySymbol[def.symbol] = def;
     std::function<void(rt::Element&)> visit = [&](rt::Element& e) {
@@ -58,14 +60,14 @@ void checkLabels(ShellGame& g, std::set<std::string>& seen) {
         }
         for (const auto& c : e.children()) visit(*c);
     };
-    visit(g.game().stage().root());
+    visit(g.stage().root());
 }
 
 TEST(Labels, EveryLabelShowsItsEnglishTextWhenDisplayed) {
     std::set<std::string> seen;
-    testing_support::TempDir dir;
+    testing_support::TempFolder dir;
     testing_support::presetStore(dir.path(), {{"selectCnt", 5}});
-    ShellGame g(dir.path());
+    StandInGame g(dir.path());
     g.wait(10);
     checkLabels(g, seen);  // the exit dialog's
     g.toTitle();
@@ -88,11 +90,7 @@ TEST(Labels, EveryLabelShowsItsEnglishTextWhenDisplayed) {
     g.playAndFinish(1);
     checkLabels(g, seen);
     g.tap("nextbtnn");
-    g.tap("prevlevel");
-    g.wait(1000);
-    g.tap("prevlevel");
-    g.wait(1000);
-    g.startRoom(5);
+    g.startRoom(5);  // pages the carousel to its tile
     g.playAndFinish(1);
     checkLabels(g, seen);
     g.tap("later");
@@ -107,12 +105,8 @@ TEST(Labels, EveryLabelShowsItsEnglishTextWhenDisplayed) {
 
 TEST(Labels, TheLevelCompleteLabelNamesTheRoomJustFinished) {
     for (int room : {1, 4}) {
-        ShellGame g;
+        StandInGame g;
         g.toLevelSelect();
-        if (room > 2) {
-            g.tap("prevlevel");
-            g.wait(1000);
-        }
         g.startRoom(room);
         g.playAndFinish(2);
         g.wait(1);
@@ -130,9 +124,9 @@ class LanguageChoice : public testing::TestWithParam<LanguageCase> {};
 TEST_P(LanguageChoice, ChangesTheFixedTextsAtOnceAndSurvivesARestart) {
     const int i = GetParam().index;
     const auto& lang = shell::languages()[static_cast<std::size_t>(i)];
-    TempDir dir;
+    TempFolder dir;
     {
-        ShellGame g(dir.path());
+        StandInGame g(dir.path());
         g.toTitle();
         EXPECT_EQ(g.get("title1.txt")["text"], text(1, "IDS_TR_Title="));
         EXPECT_EQ(g.get("combobox.txt")["text"], "english");
@@ -150,13 +144,13 @@ TEST_P(LanguageChoice, ChangesTheFixedTextsAtOnceAndSurvivesARestart) {
         EXPECT_EQ(g.get("Rate_mc.Rate")["state"], i);
         EXPECT_EQ(g.get("combobox.txt")["text"], lang.displayName);
         EXPECT_EQ(g.get("combobox.flag")["label"], lang.flagState);
-        EXPECT_EQ(g.game().stage().language(), lang.code);
+        EXPECT_EQ(g.stage().language(), lang.code);
         json stored = g.flushed();
         EXPECT_EQ(stored["strloc"], i);
         EXPECT_EQ(stored["loc1"], lang.displayName);
         EXPECT_EQ(stored["loc2"], i);
     }
-    ShellGame g(dir.path());
+    StandInGame g(dir.path());
     g.toTitle();
     g.wait(1);
     EXPECT_EQ(g.shell()["strloc"], i);
@@ -181,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Shell, LanguageChoice,
                          [](const testing::TestParamInfo<LanguageCase>& p) { return std::string(p.param.code); });
 
 TEST(LanguagePicker, ListsEveryLanguageWithItsNameAndFlag) {
-    ShellGame g;
+    StandInGame g;
     g.toTitle();
     for (int i = 1; i <= shell::kLanguageCount; ++i) {
         const auto& lang = shell::languages()[static_cast<std::size_t>(i)];
@@ -194,7 +188,7 @@ TEST(LanguagePicker, ListsEveryLanguageWithItsNameAndFlag) {
 }
 
 TEST(LanguagePicker, TheListFollowsThePointer) {
-    ShellGame g;
+    StandInGame g;
     g.toTitle();
     g.run("move 185 628");
     EXPECT_TRUE(g.get("langbox")["visible"]);
@@ -205,9 +199,9 @@ TEST(LanguagePicker, TheListFollowsThePointer) {
 }
 
 TEST(StoredLanguage, ABrokenValueLeavesEnglish) {
-    TempDir dir;
+    TempFolder dir;
     testing_support::presetStore(dir.path(), {{"strloc", 99}});
-    ShellGame g(dir.path());
+    StandInGame g(dir.path());
     g.toTitle();
     EXPECT_EQ(g.shell()["strloc"], 1);
     EXPECT_EQ(g.get("title1.txt")["text"], text(1, "IDS_TR_Title="));

@@ -1,24 +1,21 @@
 // The level select carousel, its tiles, and the more-games panel.
-#include "shell/settings.h"
-#include "shell_game.h"
+#include "tests/support/game_settings.h"
+#include "tests/support/stand_in_rooms.h"
+#include "tests/support/temp_folder.h"
 
 using testing_support::json;
-using testing_support::ShellGame;
+using testing_support::GameSession;
+using testing_support::StandInGame;
 
 namespace {
 
-const shell::Settings& settings() {
-    static const shell::Settings s = shell::Settings::load(std::string(ESCAPE_SOURCE_DIR) + "/config/settings.json");
-    return s;
-}
-
-void nextPage(ShellGame& g) {
+void nextPage(StandInGame& g) {
     g.tap("prevlevel");
     g.wait(1000);
 }
 
 TEST(Carousel, TenPagesForwardReachTheEndAndHideTheForwardArrow) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     for (int page = 1; page <= 10; ++page) {
         nextPage(g);
@@ -36,7 +33,7 @@ TEST(Carousel, TenPagesForwardReachTheEndAndHideTheForwardArrow) {
 }
 
 TEST(Carousel, APressDuringAMoveDoesNothing) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     g.tap("prevlevel");
     g.wait(500);
@@ -55,9 +52,9 @@ TEST(Carousel, APressDuringAMoveDoesNothing) {
 }
 
 TEST(Carousel, ThePageSurvivesAVisitToARoom) {
-    testing_support::TempDir dir;
+    testing_support::TempFolder dir;
     testing_support::presetStore(dir.path(), {{"selectCnt", 5}});
-    ShellGame g(dir.path());
+    StandInGame g(dir.path());
     g.toLevelSelect();
     nextPage(g);
     nextPage(g);
@@ -72,7 +69,7 @@ TEST(Carousel, ThePageSurvivesAVisitToARoom) {
 }
 
 TEST(Carousel, LeavingDuringAMoveKeepsThePageItWasGoingTo) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     g.tap("prevlevel");
     g.wait(100);
@@ -89,7 +86,7 @@ TEST(Carousel, LeavingDuringAMoveKeepsThePageItWasGoingTo) {
 }
 
 TEST(OtherGameTiles, OpenTheirStorePageAndLeaveTheLevelSelectAsItWas) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     for (int page = 0; page <= 10; ++page) {
         for (int tile = 2 * page + 1; tile <= 2 * page + 2; ++tile) {
@@ -97,31 +94,32 @@ TEST(OtherGameTiles, OpenTheirStorePageAndLeaveTheLevelSelectAsItWas) {
             g.calls();
             g.tap("levl" + std::to_string(tile));
             json calls = g.calls();
-            ASSERT_EQ(ShellGame::count(calls, "links", "open"), 1) << "tile " << tile;
+            ASSERT_EQ(GameSession::count(calls, "links", "open"), 1) << "tile " << tile;
             for (const auto& c : calls) {
                 if (c["call"] != "open") continue;
-                EXPECT_EQ(c["args"][0], settings().otherGameLinks[static_cast<std::size_t>(tile)]);
+                EXPECT_EQ(c["args"][0], testing_support::gameSettings().otherGameLinks[static_cast<std::size_t>(tile)]);
             }
             EXPECT_EQ(g.screen(), "levelpage");
             EXPECT_EQ(g.shell()["cc"], page);
         }
         if (page < 10) nextPage(g);
     }
-    EXPECT_EQ(settings().otherGameLinks[10], "https://apps.example.com/store/app/five-rooms-escape") << "tile 10 is this game";
+    EXPECT_EQ(testing_support::gameSettings().otherGameLinks[10], "https://apps.example.com/store/app/five-rooms-escape") << "tile 10 is this game";
 }
 
 TEST(MoreEscapeGames, OpensTheMakersStoreSearch) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     g.calls();
     g.tap("moreEscape_mc.escape_btn");
     json calls = g.calls();
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0]["args"][0], settings().makerStoreSearch);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0], testing_support::buttonClickCall());
+    EXPECT_EQ(calls[1]["args"][0], testing_support::gameSettings().makerStoreSearch);
 }
 
 TEST(MoreGamesPanel, SlidesInAndOutOverSevenTenthsOfASecond) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     EXPECT_EQ(g.get("gamesPanel_mc")["y"], 1500);
     g.tap("more_btn");
@@ -137,7 +135,7 @@ TEST(MoreGamesPanel, SlidesInAndOutOverSevenTenthsOfASecond) {
 }
 
 TEST(MoreGamesPanel, ScrollsWithItsArrowsOneMoveAtATime) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     g.tap("more_btn");
     g.wait(700);
@@ -168,7 +166,7 @@ TEST(MoreGamesPanel, ScrollsWithItsArrowsOneMoveAtATime) {
 }
 
 TEST(MoreGamesPanel, EachEntryOpensItsStorePage) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     g.tap("more_btn");
     g.wait(700);
@@ -182,13 +180,14 @@ TEST(MoreGamesPanel, EachEntryOpensItsStorePage) {
         g.calls();
         g.tap("link" + std::to_string(entry));
         json calls = g.calls();
-        ASSERT_EQ(calls.size(), 1u) << entry;
-        EXPECT_EQ(calls[0]["args"][0], settings().panelLinks[static_cast<std::size_t>(entry)]) << entry;
+        ASSERT_EQ(calls.size(), 2u) << entry;
+        EXPECT_EQ(calls[0], testing_support::buttonClickCall()) << entry;
+        EXPECT_EQ(calls[1]["args"][0], testing_support::gameSettings().panelLinks[static_cast<std::size_t>(entry)]) << entry;
     }
 }
 
 TEST(MoreGamesPanel, IsOnTheFourScreensAfterThePlay) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     g.startRoom(1);
     g.playAndFinish(2);

@@ -1,13 +1,15 @@
 // When the background music starts and stops.
-#include "shell_game.h"
+#include "tests/support/stand_in_rooms.h"
+#include "tests/support/temp_folder.h"
 
 using testing_support::json;
-using testing_support::ShellGame;
+using testing_support::GameSession;
+using testing_support::StandInGame;
 
 namespace {
 
 // The sound calls since the last look, as "stopAll" / "play bgSound 2147483647".
-std::vector<std::string> soundCalls(ShellGame& g) {
+std::vector<std::string> soundCalls(StandInGame& g) {
     std::vector<std::string> out;
     for (const auto& c : g.calls()) {
         if (c["service"] != "sound") continue;
@@ -21,13 +23,13 @@ std::vector<std::string> soundCalls(ShellGame& g) {
 const std::vector<std::string> kRestart = {"stopAll", "play bgSound 2147483647"};
 
 TEST(Music, StartsFromTheBeginningOnTheTitleScreen) {
-    ShellGame g;
+    StandInGame g;
     g.toTitle();
     EXPECT_EQ(soundCalls(g), kRestart);
 }
 
 TEST(Music, StopsWhenTheAppGoesAwayAndComesBackWithIt) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     soundCalls(g);
     g.run("deactivate");
@@ -37,7 +39,7 @@ TEST(Music, StopsWhenTheAppGoesAwayAndComesBackWithIt) {
 }
 
 TEST(Music, TheMenuButtonRestartsItFromTheBeginning) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     g.startRoom(1);
     g.tap("options");
@@ -45,11 +47,11 @@ TEST(Music, TheMenuButtonRestartsItFromTheBeginning) {
     soundCalls(g);
     g.tap("menuBtn");
     EXPECT_EQ(g.screen(), "playPage");
-    EXPECT_EQ(soundCalls(g), (std::vector<std::string>{"stopAll", "stopAll", "play bgSound 2147483647"}));
+    EXPECT_EQ(soundCalls(g), (std::vector<std::string>{"play button 1", "stopAll", "stopAll", "play bgSound 2147483647"}));
 }
 
 TEST(Music, SwitchedOffItStaysOffUntilSwitchedOn) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     g.startRoom(1);
     g.tap("options");
@@ -57,7 +59,7 @@ TEST(Music, SwitchedOffItStaysOffUntilSwitchedOn) {
     EXPECT_EQ(g.get("sound")["state"], 1);
     soundCalls(g);
     g.tap("sound");
-    EXPECT_EQ(soundCalls(g), std::vector<std::string>{"stopAll"});
+    EXPECT_EQ(soundCalls(g), (std::vector<std::string>{"play button 1", "stopAll"})) << "the click, then silence";
     json s = g.shell();
     EXPECT_TRUE(s["pauseSoundVar"]);
     EXPECT_TRUE(s["soundVar"]);
@@ -79,16 +81,16 @@ TEST(Music, SwitchedOffItStaysOffUntilSwitchedOn) {
 }
 
 TEST(Music, ARestartBringsTheSoundBack) {
-    testing_support::TempDir dir;
+    testing_support::TempFolder dir;
     {
-        ShellGame g(dir.path());
+        StandInGame g(dir.path());
         g.toLevelSelect();
         g.startRoom(1);
         g.tap("options");
         g.wait(600);
         g.tap("sound");
     }
-    ShellGame g(dir.path());
+    StandInGame g(dir.path());
     g.toTitle();
     EXPECT_EQ(soundCalls(g), kRestart);
 }

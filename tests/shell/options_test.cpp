@@ -1,19 +1,16 @@
 // The options panel over the playing screen, and the final screen's buttons.
-#include "shell/settings.h"
-#include "shell_game.h"
+#include "tests/support/game_settings.h"
+#include "tests/support/stand_in_rooms.h"
+#include "tests/support/temp_folder.h"
 
 using testing_support::json;
-using testing_support::ShellGame;
+using testing_support::GameSession;
+using testing_support::StandInGame;
 
 namespace {
 
-const shell::Settings& settings() {
-    static const shell::Settings s = shell::Settings::load(std::string(ESCAPE_SOURCE_DIR) + "/config/settings.json");
-    return s;
-}
-
 TEST(OptionsPanel, OpensOverHalfASecondAndBlocksTheRoom) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     g.startRoom(1);
     json closed = g.get("optionsPanel");
@@ -22,7 +19,7 @@ TEST(OptionsPanel, OpensOverHalfASecondAndBlocksTheRoom) {
     EXPECT_FALSE(g.get("stopPanel")["visible"]);
     g.calls();
     g.tap("options");
-    EXPECT_EQ(ShellGame::count(g.calls(), "adverts", "showInterstitial"), 1);
+    EXPECT_EQ(GameSession::count(g.calls(), "adverts", "showInterstitial"), 1);
     EXPECT_TRUE(g.shell()["optionsVar"]);
     EXPECT_TRUE(g.get("stopPanel")["visible"]);
     EXPECT_EQ(g.run("tap door")["hit"], "Main.stopPanel") << "nothing behind the panel takes input";
@@ -44,27 +41,24 @@ TEST(OptionsPanel, OpensOverHalfASecondAndBlocksTheRoom) {
 
 TEST(OptionsPanel, TheWalkthroughIsTheCurrentRoomsAndThePanelStaysOpen) {
     for (int room = 1; room <= 4; ++room) {
-        ShellGame g;
+        StandInGame g;
         g.toLevelSelect();
-        if (room > 2) {
-            g.tap("prevlevel");
-            g.wait(1000);
-        }
         g.startRoom(room);
         g.tap("options");
         g.wait(500);
         g.calls();
         g.tap("walk_mc");
         json calls = g.calls();
-        ASSERT_EQ(calls.size(), 1u);
-        EXPECT_EQ(calls[0]["args"][0], settings().walkthroughLinks[static_cast<std::size_t>(room)]);
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls[0], testing_support::buttonClickCall());
+        EXPECT_EQ(calls[1]["args"][0], testing_support::gameSettings().walkthroughLinks[static_cast<std::size_t>(room)]);
         EXPECT_TRUE(g.shell()["optionsVar"]) << "the game stays paused";
         EXPECT_EQ(g.get("optionsPanel")["y"], 350);
     }
 }
 
 TEST(OptionsPanel, IsClosedAgainWhenThePlayingScreenComesBack) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     g.startRoom(1);
     g.tap("options");
@@ -76,7 +70,7 @@ TEST(OptionsPanel, IsClosedAgainWhenThePlayingScreenComesBack) {
 }
 
 TEST(OptionsPanel, TheCoverOverTheButtonKeepsItFromTheFinger) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     g.startRoom(1);
     rt::Element* cover = g.resolve("ophide");
@@ -87,16 +81,12 @@ TEST(OptionsPanel, TheCoverOverTheButtonKeepsItFromTheFinger) {
 }
 
 TEST(FinalScreen, ButtonsGoWhereTheySay) {
-    testing_support::TempDir dir;
+    testing_support::TempFolder dir;
     testing_support::presetStore(dir.path(), {{"selectCnt", 5}});
-    ShellGame g(dir.path());
+    StandInGame g(dir.path());
     g.run("rated");
     g.toLevelSelect();
-    g.tap("prevlevel");
-    g.wait(1000);
-    g.tap("prevlevel");
-    g.wait(1000);
-    g.startRoom(5);
+    g.startRoom(5);  // pages the carousel to its tile
     g.playAndFinish(3);
     g.tap("nextbtnn1");
     ASSERT_EQ(g.screen(), "compage");
@@ -114,11 +104,13 @@ TEST(FinalScreen, ButtonsGoWhereTheySay) {
     g.tap("try_btn");
     g.tap("try_btn2");
     json calls = g.calls();
-    ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0]["args"][0], settings().makerStorePage);
-    EXPECT_EQ(calls[1]["args"][0], settings().makerStorePage);
+    ASSERT_EQ(calls.size(), 4u);
+    for (std::size_t i : {0u, 2u}) {
+        EXPECT_EQ(calls[i], testing_support::buttonClickCall());
+        EXPECT_EQ(calls[i + 1]["args"][0], testing_support::gameSettings().makerStorePage);
+    }
     g.tap("rate_btn");
-    EXPECT_EQ(ShellGame::count(g.calls(), "rating", "isRated"), 1);
+    EXPECT_EQ(GameSession::count(g.calls(), "rating", "isRated"), 1);
     g.tap("level_btn");
     EXPECT_EQ(g.screen(), "levelpage");
 }

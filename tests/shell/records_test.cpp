@@ -1,11 +1,13 @@
 // Records: the level timers, the completion hook, the scores, the totals and the store.
 #include "platform/common/memory_store.h"
 #include "shell/records.h"
-#include "shell_game.h"
+#include "tests/support/stand_in_rooms.h"
+#include "tests/support/temp_folder.h"
 
 using testing_support::json;
-using testing_support::ShellGame;
-using testing_support::TempDir;
+using testing_support::GameSession;
+using testing_support::StandInGame;
+using testing_support::TempFolder;
 
 namespace {
 
@@ -101,7 +103,7 @@ TEST(StartUpReading, TakesStoredRecordsAndIgnoresWhatIsNotANumber) {
 // --- through the game -------------------------------------------------------------------------
 
 TEST(Records, RoomTwoAtTwoMinutesOnAFreshStore) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     g.startRoom(2);
     g.playAndFinish(120);
@@ -121,11 +123,9 @@ TEST(Records, RoomTwoAtTwoMinutesOnAFreshStore) {
 }
 
 TEST(Records, FinishingRoomFourUnlocksRoomFive) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
-    g.tap("prevlevel");
-    g.wait(1000);
-    g.startRoom(4);
+    g.startRoom(4);  // pages the carousel to its tile
     g.playAndFinish(10);
     EXPECT_EQ(g.shell()["selectCnt"], 5);
     EXPECT_EQ(g.flushed()["selectCnt"], 5);
@@ -140,7 +140,7 @@ TEST(Records, FinishingRoomFourUnlocksRoomFive) {
 }
 
 TEST(Records, ATimeOfZeroScoresZeroAndIsNotStored) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     g.startRoom(1);
     g.playAndFinish(0);
@@ -160,20 +160,16 @@ struct TotalsCase {
 class Totals : public testing::TestWithParam<TotalsCase> {};
 
 TEST_P(Totals, TheGameCompleteScreenShowsTheSumsOfTheRecords) {
-    TempDir dir;
+    TempFolder dir;
     json preset = {{"selectCnt", 5}};
     if (GetParam().storedTimeOfRoomOne > 0) {
         preset["timeCount1"] = GetParam().storedTimeOfRoomOne;
         preset["gameScore1"] = 1000;
     }
     testing_support::presetStore(dir.path(), preset);
-    ShellGame g(dir.path());
+    StandInGame g(dir.path());
     g.toLevelSelect();
-    g.tap("prevlevel");
-    g.wait(1000);
-    g.tap("prevlevel");
-    g.wait(1000);
-    g.startRoom(5);
+    g.startRoom(5);  // pages the carousel to its tile
     g.playAndFinish(GetParam().roomFiveSeconds);
     EXPECT_EQ(g.screen(), "scorepage");
     EXPECT_EQ(g.get("totaltime_mc")["text"], GetParam().shown);
@@ -185,15 +181,11 @@ INSTANTIATE_TEST_SUITE_P(Shell, Totals,
                          testing::Values(TotalsCase{0, 59, "00:59"}, TotalsCase{5941, 59, "100:00"}, TotalsCase{3700, 25, "62:05"}));
 
 TEST(Records, RoomFivesRecordReachesTheStoreAtItsOwnFinish) {
-    TempDir dir;
+    TempFolder dir;
     testing_support::presetStore(dir.path(), {{"selectCnt", 5}});
-    ShellGame g(dir.path());
+    StandInGame g(dir.path());
     g.toLevelSelect();
-    g.tap("prevlevel");
-    g.wait(1000);
-    g.tap("prevlevel");
-    g.wait(1000);
-    g.startRoom(5);
+    g.startRoom(5);  // pages the carousel to its tile
     g.playAndFinish(30);
     json stored = g.flushed();
     EXPECT_EQ(stored["timeCount5"], 30);
@@ -213,14 +205,14 @@ TEST(Records, RoomFivesRecordReachesTheStoreAtItsOwnFinish) {
 }
 
 TEST(Records, SurviveARestart) {
-    TempDir dir;
+    TempFolder dir;
     {
-        ShellGame g(dir.path());
+        StandInGame g(dir.path());
         g.toLevelSelect();
         g.startRoom(1);
         g.playAndFinish(25);
     }
-    ShellGame g(dir.path());
+    StandInGame g(dir.path());
     json s = g.shell();
     EXPECT_EQ(s["timeCount1"], 25);
     EXPECT_EQ(s["gameScore1"], 0) << "its score was not stored yet";
@@ -228,15 +220,11 @@ TEST(Records, SurviveARestart) {
 }
 
 TEST(Records, ReplayFromTheFinalScreenReloadsTheStoredRecords) {
-    TempDir dir;
+    TempFolder dir;
     testing_support::presetStore(dir.path(), {{"selectCnt", 5}, {"timeCount3", 40}, {"gameScore3", 125000}});
-    ShellGame g(dir.path());
+    StandInGame g(dir.path());
     g.toLevelSelect();
-    g.tap("prevlevel");
-    g.wait(1000);
-    g.tap("prevlevel");
-    g.wait(1000);
-    g.startRoom(5);
+    g.startRoom(5);  // pages the carousel to its tile
     g.playAndFinish(12);
     g.tap("later");
     g.tap("nextbtnn1");

@@ -2,7 +2,8 @@
 #include <fstream>
 
 #include "shell/settings.h"
-#include "shell_game.h"
+#include "tests/support/stand_in_rooms.h"
+#include "tests/support/temp_folder.h"
 
 using nlohmann::json;
 
@@ -59,7 +60,7 @@ TEST(Settings, AMalformedValueIsReportedByItsKey) {
 }
 
 TEST(Settings, AMalformedFileStopsStartUp) {
-    testing_support::TempDir dir;
+    testing_support::TempFolder dir;
     json doc = json::parse(shipped());
     doc["panelLinks"][16] = "not a link";
     std::string file = dir.path() + "/settings.json";

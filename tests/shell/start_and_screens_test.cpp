@@ -1,23 +1,25 @@
 // Start-up, the loading view, the screen flow and the exit dialog of the back key.
-#include "shell_game.h"
+#include "tests/support/stand_in_rooms.h"
+#include "tests/support/temp_folder.h"
 
 using testing_support::json;
-using testing_support::ShellGame;
+using testing_support::GameSession;
+using testing_support::StandInGame;
 
 namespace {
 
 TEST(StartUp, TitleComesAHundredTicksAndOneSecondAfterStart) {
-    ShellGame g;
+    StandInGame g;
     EXPECT_EQ(g.screen(), "") << "the loading view has no label";
     EXPECT_TRUE(g.get("preloader")["visible"]);
-    g.wait(ShellGame::kLoadingMs - 1);
+    g.wait(GameSession::kLoadingMs - 1);
     EXPECT_EQ(g.screen(), "");
     g.wait(1);
     EXPECT_EQ(g.screen(), "playPage");
 }
 
 TEST(StartUp, CallsTheServicesInTheirOrder) {
-    ShellGame g;
+    StandInGame g;
     json calls = g.calls();
     ASSERT_GE(calls.size(), 4u);
     EXPECT_EQ(calls[0]["call"], "start");
@@ -28,7 +30,7 @@ TEST(StartUp, CallsTheServicesInTheirOrder) {
 }
 
 TEST(StartUp, AnEmptyStoreShowsRoomsOneToFourOpenOnPageZero) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     EXPECT_EQ(g.shell()["cc"], 0);
     EXPECT_EQ(g.get("comlevel")["x"], 51);
@@ -51,13 +53,13 @@ TEST(StartUp, AnEmptyStoreShowsRoomsOneToFourOpenOnPageZero) {
 class EveryScreen : public testing::TestWithParam<std::string> {};
 
 TEST_P(EveryScreen, IsReachable) {
-    ShellGame g;
+    StandInGame g;
     g.reach(GetParam());
     EXPECT_EQ(g.screen(), GetParam());
 }
 
 TEST_P(EveryScreen, BackKeyShowsTheExitDialogAndNoFadesItAway) {
-    ShellGame g;
+    StandInGame g;
     g.reach(GetParam());
     json answer = g.run("key back");
     EXPECT_TRUE(answer["prevented"]) << "the app must not close";
@@ -83,18 +85,19 @@ TEST_P(EveryScreen, BackKeyShowsTheExitDialogAndNoFadesItAway) {
 }
 
 TEST_P(EveryScreen, YesSilencesEverythingAndExits) {
-    ShellGame g;
+    StandInGame g;
     g.reach(GetParam());
     g.calls();
     g.run("key back");
     g.tap("gamesClose_mc.yes_btn");
     json calls = g.calls();
-    ASSERT_EQ(calls.size(), 2u) << calls.dump();
-    EXPECT_EQ(calls[0]["service"], "sound");
-    EXPECT_EQ(calls[0]["call"], "stopAll");
-    EXPECT_EQ(calls[1]["service"], "app");
-    EXPECT_EQ(calls[1]["call"], "exit");
-    EXPECT_TRUE(g.game().exited());
+    ASSERT_EQ(calls.size(), 3u) << calls.dump();
+    EXPECT_EQ(calls[0], testing_support::buttonClickCall());
+    EXPECT_EQ(calls[1]["service"], "sound");
+    EXPECT_EQ(calls[1]["call"], "stopAll");
+    EXPECT_EQ(calls[2]["service"], "app");
+    EXPECT_EQ(calls[2]["call"], "exit");
+    EXPECT_TRUE(g.game()->exited());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shell, EveryScreen,
@@ -104,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Shell, EveryScreen,
                          });
 
 TEST(BackKey, AgainDuringTheFadeBringsTheDialogBackForGood) {
-    ShellGame g;
+    StandInGame g;
     g.toTitle();
     g.run("key back");
     g.tap("gamesClose_mc.no_btn");
@@ -118,7 +121,7 @@ TEST(BackKey, AgainDuringTheFadeBringsTheDialogBackForGood) {
 }
 
 TEST(BackKey, TheRoomAndItsTimerGoOnBehindTheDialog) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     g.startRoom(1);
     g.run("key back");

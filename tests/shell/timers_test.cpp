@@ -1,14 +1,16 @@
 // The level timer counts only while its room is played, the app is active and the options
 // panel is closed.
-#include "shell_game.h"
+#include "tests/support/stand_in_rooms.h"
+#include "tests/support/temp_folder.h"
 
 using testing_support::json;
-using testing_support::ShellGame;
+using testing_support::GameSession;
+using testing_support::StandInGame;
 
 namespace {
 
 TEST(LevelTimer, StandsStillWhileTheOptionsPanelIsOpen) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     g.startRoom(1);
     g.wait(3000);
@@ -23,7 +25,7 @@ TEST(LevelTimer, StandsStillWhileTheOptionsPanelIsOpen) {
 }
 
 TEST(LevelTimer, StandsStillWhileTheAppIsInactive) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     g.startRoom(3 - 2);
     g.wait(2000);
@@ -37,7 +39,7 @@ TEST(LevelTimer, StandsStillWhileTheAppIsInactive) {
 }
 
 TEST(LevelTimer, StopsWhenThePlayerLeavesThroughTheLevelSelectButton) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     g.startRoom(1);
     g.wait(4000);
@@ -56,7 +58,7 @@ TEST(LevelTimer, StopsWhenThePlayerLeavesThroughTheLevelSelectButton) {
 }
 
 TEST(LevelTimer, AReplayedRoomContinuesItsCount) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     g.startRoom(2);
     g.wait(7000);
@@ -71,7 +73,7 @@ TEST(LevelTimer, AReplayedRoomContinuesItsCount) {
 }
 
 TEST(Rooms, EveryStartMakesAFreshRoom) {
-    ShellGame g;
+    StandInGame g;
     EXPECT_EQ(g.run("view")["view"], nullptr) << "no room before the first start";
     EXPECT_EQ(g.run("flags")["flags"], nullptr);
     g.toLevelSelect();
@@ -89,7 +91,7 @@ TEST(Rooms, EveryStartMakesAFreshRoom) {
 }
 
 TEST(Rooms, AFinishedRoomMovesOnAfterThreeHundredPlusFiveHundredMilliseconds) {
-    ShellGame g;
+    StandInGame g;
     g.toLevelSelect();
     g.startRoom(3 - 1);
     g.wait(2000);
@@ -102,15 +104,11 @@ TEST(Rooms, AFinishedRoomMovesOnAfterThreeHundredPlusFiveHundredMilliseconds) {
 }
 
 TEST(GameEnd, AfterTheGameCompleteScreenNothingIsObservedUntilTheTitle) {
-    testing_support::TempDir dir;
+    testing_support::TempFolder dir;
     testing_support::presetStore(dir.path(), {{"selectCnt", 5}});
-    ShellGame g(dir.path());
+    StandInGame g(dir.path());
     g.toLevelSelect();
-    g.tap("prevlevel");
-    g.wait(1000);
-    g.tap("prevlevel");
-    g.wait(1000);
-    g.startRoom(5);
+    g.startRoom(5);  // pages the carousel to its tile
     g.playAndFinish(3);
     g.tap("later");
     g.tap("nextbtnn1");
@@ -120,8 +118,8 @@ TEST(GameEnd, AfterTheGameCompleteScreenNothingIsObservedUntilTheTitle) {
     g.run("deactivate");
     g.wait(40000);
     json calls = g.calls();
-    EXPECT_EQ(ShellGame::count(calls, "sound", "stopAll"), 0) << "the music goes on";
-    EXPECT_EQ(ShellGame::count(calls, "fullScreenAdverts", "showCached"), 0) << "no idle advert";
+    EXPECT_EQ(GameSession::count(calls, "sound", "stopAll"), 0) << "the music goes on";
+    EXPECT_EQ(GameSession::count(calls, "fullScreenAdverts", "showCached"), 0) << "no idle advert";
     EXPECT_EQ(g.shell()["timeCount5"], 43) << "the timer is not paused";
     // The title screen observes the app again.
     g.tap("options");
@@ -129,7 +127,7 @@ TEST(GameEnd, AfterTheGameCompleteScreenNothingIsObservedUntilTheTitle) {
     g.tap("menuBtn");
     g.calls();
     g.run("deactivate");
-    EXPECT_EQ(ShellGame::count(g.calls(), "sound", "stopAll"), 1);
+    EXPECT_EQ(GameSession::count(g.calls(), "sound", "stopAll"), 1);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Everything a finger may tap on the shell's screens is at least 70 x 70 units.
-#include "shell_game.h"
+#include "tests/support/stand_in_rooms.h"
+#include "tests/support/temp_folder.h"
 
-using testing_support::ShellGame;
+using testing_support::GameSession;
+using testing_support::StandInGame;
 
 namespace {
 
@@ -19,7 +21,7 @@ void checkTargets(rt::Element& e, const std::string& screen, int& checked) {
 class TouchTargets : public testing::TestWithParam<std::string> {};
 
 TEST_P(TouchTargets, AreAtLeastSeventyUnitsEachWay) {
-    ShellGame g;
+    StandInGame g;
     g.reach(GetParam());
     g.wait(20);
     if (GetParam() == "addlevel") {
@@ -35,7 +37,7 @@ TEST_P(TouchTargets, AreAtLeastSeventyUnitsEachWay) {
     }
     g.run("key back");
     int checked = 0;
-    checkTargets(g.game().stage().root(), GetParam(), checked);
+    checkTargets(g.stage().root(), GetParam(), checked);
     EXPECT_GT(checked, 2);
 }
 

@@ -9,15 +9,8 @@ repo="$(cd "$here/../.." && pwd)"
 out_dir="$repo/assets/sound"
 max_bytes=$((700 * 1024))
 
-missing=()
-command -v oggenc >/dev/null 2>&1 || missing+=(vorbis-tools)
-command -v ffmpeg >/dev/null 2>&1 || missing+=(ffmpeg)
-command -v sox >/dev/null 2>&1 || missing+=(sox)
-if ((${#missing[@]})); then
-    echo "installing ${missing[*]}"
-    apt-get update
-    DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
-fi
+source "$here/encoders.sh"
+need_commands oggenc:vorbis-tools ffmpeg:ffmpeg soxi:sox
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

@@ -322,22 +322,25 @@ def render():
     return normalise(remove_dc(pad_left), remove_dc(pad_right))
 
 
-def to_pcm16(left, right):
-    """Interleaves two float channels into little-endian 16-bit PCM bytes."""
-    frames = array('h', bytes(4 * len(left)))
-    frames[0::2] = array('h', [int(round(x * 32767.0)) for x in left])
-    frames[1::2] = array('h', [int(round(x * 32767.0)) for x in right])
+def to_pcm16(*channels):
+    """Interleaves float channels into little-endian 16-bit PCM bytes."""
+    count = len(channels)
+    frames = array('h', bytes(2 * count * len(channels[0])))
+    for index, channel in enumerate(channels):
+        frames[index::count] = array('h', [int(round(x * 32767.0))
+                                           for x in channel])
     if sys.byteorder == 'big':
         frames.byteswap()
     return frames.tobytes()
 
 
-def write_wav(path, left, right):
+def write_wav(path, *channels):
+    """Writes one float list per channel (the music: left and right)."""
     with wave.open(path, 'wb') as output:
-        output.setnchannels(2)
+        output.setnchannels(len(channels))
         output.setsampwidth(2)
         output.setframerate(SAMPLE_RATE)
-        output.writeframes(to_pcm16(left, right))
+        output.writeframes(to_pcm16(*channels))
 
 
 def describe(left, right):

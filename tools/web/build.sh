@@ -29,4 +29,8 @@ row "index.data (all preloaded)" "$out/index.data"
 row "  art: ${#art[@]} SVG pictures" "${art[@]}"
 row "sound: bgSound.ogg" "$out/sound/bgSound.ogg"
 row "sound: bgSound.m4a (Safari)" "$out/sound/bgSound.m4a"
+mapfile -t effects_ogg < <(find "$out/sound" -name '*.ogg' ! -name 'bgSound.*' | sort)
+mapfile -t effects_m4a < <(find "$out/sound" -name '*.m4a' ! -name 'bgSound.*' | sort)
+row "  effects: ${#effects_ogg[@]} ogg" "${effects_ogg[@]}"
+row "  effects: ${#effects_m4a[@]} m4a (Safari)" "${effects_m4a[@]}"
 row "fonts (system fonts)"

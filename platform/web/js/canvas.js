@@ -164,6 +164,17 @@ var EscapeCanvasLibrary = {
       ctx.restore();
     },
 
+    // A held press: what was just drawn, drawn once more and added, so that each pixel gets
+    // `brighten` of its own colour on top (as the desktop does).
+    brighten: function(ctx, draw, alpha, brighten) {
+      if (!(brighten > 0)) return;
+      ctx.save();
+      ctx.globalCompositeOperation = 'lighter';
+      ctx.globalAlpha = alpha * brighten;
+      draw(0);
+      ctx.restore();
+    },
+
     // Lays a text out in its box, by the rules the desktop build follows too: lines break
     // at the box width where the language allows; a text that still does not fit (a piece
     // wider than the box, or more lines than the box holds) is made smaller, down to half
@@ -229,7 +240,7 @@ var EscapeCanvasLibrary = {
   },
 
   js_draw_art__deps: ['$EscapeCanvas'],
-  js_draw_art: function(id, x, y, w, h, alpha, hasGlow, glowColour, glowAlpha, blurX, blurY, strength) {
+  js_draw_art: function(id, x, y, w, h, alpha, brighten, hasGlow, glowColour, glowAlpha, blurX, blurY, strength) {
     var picture = EscapeCanvas.pictures[id];
     if (!picture) return;
     if (!picture.image) EscapeCanvas.decode(id);
@@ -250,11 +261,12 @@ var EscapeCanvasLibrary = {
     ctx.globalAlpha = alpha;
     if (hasGlow) EscapeCanvas.glow(ctx, copy, glowColour, glowAlpha, blurX, blurY, strength);
     copy(0);
+    EscapeCanvas.brighten(ctx, copy, alpha, brighten);
   },
 
   js_draw_text__deps: ['$EscapeCanvas'],
-  js_draw_text: function(textPtr, x, y, w, h, size, widthScale, colour, alpha, align, bold, hasGlow, glowColour,
-                         glowAlpha, blurX, blurY, strength) {
+  js_draw_text: function(textPtr, x, y, w, h, size, widthScale, colour, alpha, brighten, align, bold, hasGlow,
+                         glowColour, glowAlpha, blurX, blurY, strength) {
     var ctx = EscapeCanvas.ctx;
     var font = EscapeCanvas.font;
     var text = UTF8ToString(textPtr);
@@ -296,6 +308,7 @@ var EscapeCanvasLibrary = {
     };
     if (hasGlow) EscapeCanvas.glow(ctx, paint, glowColour, glowAlpha, blurX, blurY, strength);
     paint(0);
+    EscapeCanvas.brighten(ctx, paint, alpha, brighten);
     ctx.restore();
   },
 

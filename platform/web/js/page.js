@@ -1,8 +1,9 @@
 // The page around the game: the frame loop, the player's input, the back gesture, the
-// page being hidden and shown, the closing screen, and the test hook.
+// page being hidden and shown, the closing screen, and what the page reports of itself
+// (window.escapeTest: its state and timings; the test build adds its commands there).
 var EscapePageLibrary = {
   $EscapePage__deps: ['$EscapeCanvas', '$EscapeSound', '$EscapeAwake', '$EscapeDisplay', 'escape_frame',
-                      'escape_pointer', 'escape_back', 'escape_visibility', 'escape_command', 'malloc', 'free'],
+                      'escape_pointer', 'escape_back', 'escape_visibility'],
   $EscapePage: {
     running: false,
     historyKept: false,
@@ -124,22 +125,11 @@ var EscapePageLibrary = {
       failure.textContent = 'The game cannot start.\n\n' + message;
       failure.hidden = false;
       console.error(message);
-    },
-
-    // window.escapeTest.command("screen"): a driver command on the live game, as JSON.
-    command: function(line) {
-      var size = lengthBytesUTF8(line) + 1;
-      var at = _malloc(size);
-      stringToUTF8(line, at, size);
-      var answer = UTF8ToString(_escape_command(at));
-      _free(at);
-      return JSON.parse(answer);
-    },
+    }
   },
 
   js_game_started__deps: ['$EscapePage'],
   js_game_started: function() {
-    window.escapeTest.command = EscapePage.command;
     window.escapeTest.frames = function() { return EscapeCanvas.frames; };
     window.escapeTest.startedMs = performance.now();
     window.escapeTest.firstFrameMs = function() { return EscapeCanvas.firstFrameMs; };
@@ -149,6 +139,12 @@ var EscapePageLibrary = {
       return EscapeSound.playing.map(function(audio) {
         return {src: audio.src, loop: audio.loop, paused: audio.paused, channel: Number(audio.dataset.channel)};
       });
+    };
+    window.escapeTest.effects = function() {
+      var context = EscapeSound.context;
+      return {context: context ? context.state : String(context), started: Object.assign({}, EscapeSound.started),
+              sounding: EscapeSound.effects.map(function(e) { return e.asset; }),
+              decoded: Object.keys(EscapeSound.buffers).filter(function(a) { return !!EscapeSound.buffers[a].buffer; })};
     };
     EscapePage.start();
   },

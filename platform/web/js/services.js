@@ -1,5 +1,5 @@
 // What the browser does for the game's services: the store's items in localStorage, music
-// through audio elements, links in a new tab, the screen kept awake, full screen, and the
+// through audio elements and effects through Web Audio, links in a new tab, the screen kept awake, full screen, and the
 // closing screen that stands in for leaving (a page cannot close itself).
 var EscapeServicesLibrary = {
   $EscapeText__deps: ['malloc'],
@@ -46,13 +46,24 @@ var EscapeServicesLibrary = {
     return EscapeText.toHeap(aside);
   },
 
-  // Music and sounds: one audio element per playing sound, from sound/NAME.ogg where the
-  // browser plays Ogg Vorbis and sound/NAME.m4a (AAC) where it does not. A browser that
-  // blocks sound until the player touches the page gets it at the first touch.
+  // Music and sounds, from sound/NAME.ogg where the browser plays Ogg Vorbis and
+  // sound/NAME.m4a (AAC) where it does not.
+  // - Music (a sound played for ever): one audio element, streamed. A browser that blocks
+  //   sound until the player touches the page gets it at the first touch.
+  // - Short sounds (the effects): Web Audio, each file fetched and decoded once and
+  //   started the moment it is asked for, beside the music. The audio context is made at
+  //   the player's first touch, as browsers want; an effect asked for before that, or while
+  //   the browser still holds the context back, is let go rather than played late.
   $EscapeSound: {
     extension: null,
     playing: [],
     blocked: [],
+    context: null,   // the effects' audio context; false where the browser has none
+    buffers: {},     // effect name -> {buffer, waiting}: decoded, or the plays waiting for it
+    effects: [],     // effects sounding now: {asset, source}
+    started: {},     // effect name -> how many were started (the test hook reads it)
+    generation: 0,   // moves on at every stop: effects still loading then are let go
+    lateMs: 250,     // an effect whose file came later than this after it was asked for is let go
 
     fileFor: function(asset) {
       if (EscapeSound.extension === null) {
@@ -73,11 +84,95 @@ var EscapeServicesLibrary = {
       }
     },
 
-    // Called on every touch, click and key: starts what the browser held back.
+    // Called on every touch, click and key: starts what the browser held back, and makes
+    // (or wakes) the effects' audio context.
     unblock: function() {
       var waiting = EscapeSound.blocked;
       EscapeSound.blocked = [];
       waiting.forEach(EscapeSound.start);
+      if (EscapeSound.context === null) {
+        var Context = window.AudioContext || window.webkitAudioContext;
+        EscapeSound.context = Context ? new Context() : false;
+      }
+      var context = EscapeSound.context;
+      if (context && context.state !== 'running' && context.resume) {
+        var resumed = context.resume();
+        if (resumed && resumed.catch) resumed.catch(function() {});
+      }
+    },
+
+    music: function(asset, loops, channel) {
+      var audio = new Audio(EscapeSound.fileFor(asset));
+      audio.dataset.channel = channel;
+      // A huge count is "for ever"; a few repeats are counted at each end.
+      var left = loops;
+      audio.loop = loops >= 1000;
+      audio.addEventListener('ended', function() {
+        left -= 1;
+        if (left > 0 && EscapeSound.playing.indexOf(audio) >= 0) {
+          audio.currentTime = 0;
+          EscapeSound.start(audio);
+        } else {
+          EscapeSound.playing = EscapeSound.playing.filter(function(a) { return a !== audio; });
+        }
+      });
+      EscapeSound.playing.push(audio);
+      EscapeSound.start(audio);
+    },
+
+    effect: function(asset, loops) {
+      var context = EscapeSound.context;
+      if (!context) return;  // before the first touch
+      var entry = EscapeSound.buffers[asset];
+      if (entry && entry.buffer) {
+        EscapeSound.startEffect(asset, entry.buffer, loops);
+        return;
+      }
+      var askedAt = performance.now(), generation = EscapeSound.generation;
+      var play = function(buffer) {
+        if (generation === EscapeSound.generation && performance.now() - askedAt <= EscapeSound.lateMs) {
+          EscapeSound.startEffect(asset, buffer, loops);
+        }
+      };
+      if (entry) {
+        if (entry.waiting) entry.waiting.push(play);  // loading; nothing when it failed
+        return;
+      }
+      entry = EscapeSound.buffers[asset] = {buffer: null, waiting: [play]};
+      var failed = function(e) {
+        entry.waiting = null;
+        console.warn('sound ' + asset + ' could not be played: ' + (e && e.message ? e.message : e));
+      };
+      fetch(EscapeSound.fileFor(asset)).then(function(response) {
+        if (!response.ok) throw new Error('HTTP ' + response.status);
+        return response.arrayBuffer();
+      }).then(function(data) {
+        context.decodeAudioData(data, function(buffer) {
+          var waiting = entry.waiting;
+          entry.buffer = buffer;
+          entry.waiting = null;
+          waiting.forEach(function(p) { p(buffer); });
+        }, failed);
+      }).catch(failed);
+    },
+
+    startEffect: function(asset, buffer, loops) {
+      var context = EscapeSound.context;
+      if (context.state !== 'running') return;  // the browser holds sound back: not later
+      var source = context.createBufferSource();
+      source.buffer = buffer;
+      source.connect(context.destination);
+      var sounding = {asset: asset, source: source};
+      source.onended = function() {
+        EscapeSound.effects = EscapeSound.effects.filter(function(e) { return e !== sounding; });
+      };
+      EscapeSound.effects.push(sounding);
+      EscapeSound.started[asset] = (EscapeSound.started[asset] || 0) + 1;
+      source.start();
+      if (loops > 1) {
+        source.loop = true;
+        source.stop(context.currentTime + buffer.duration * loops);
+      }
     },
 
     stopAll: function() {
@@ -87,27 +182,22 @@ var EscapeServicesLibrary = {
       });
       EscapeSound.playing = [];
       EscapeSound.blocked = [];
+      EscapeSound.effects.forEach(function(e) {
+        e.source.onended = null;
+        e.source.stop();
+      });
+      EscapeSound.effects = [];
+      EscapeSound.generation += 1;
     },
   },
 
   js_sound_play__deps: ['$EscapeSound'],
-  js_sound_play: function(asset, loops, channel) {
-    var audio = new Audio(EscapeSound.fileFor(UTF8ToString(asset)));
-    audio.dataset.channel = channel;
-    // A huge count is "for ever"; a few repeats are counted at each end.
-    var left = loops;
-    audio.loop = loops >= 1000;
-    audio.addEventListener('ended', function() {
-      left -= 1;
-      if (left > 0 && EscapeSound.playing.indexOf(audio) >= 0) {
-        audio.currentTime = 0;
-        EscapeSound.start(audio);
-      } else {
-        EscapeSound.playing = EscapeSound.playing.filter(function(a) { return a !== audio; });
-      }
-    });
-    EscapeSound.playing.push(audio);
-    EscapeSound.start(audio);
+  js_sound_play: function(assetPtr, loops, channel) {
+    var asset = UTF8ToString(assetPtr);
+    // Music streams; short sounds go through Web Audio, or, where there is none, an
+    // audio element each as the music does.
+    if (loops < 1000 && EscapeSound.context !== false) EscapeSound.effect(asset, loops);
+    else EscapeSound.music(asset, loops, channel);
   },
 
   js_sound_stop_all__deps: ['$EscapeSound'],

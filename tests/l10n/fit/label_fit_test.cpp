@@ -10,7 +10,7 @@
 #include "shell/languages.h"
 #include "shell/string_tables.h"
 #include "support/label_texts.h"
-#include "support/unicode.h"
+#include "tests/support/code_points.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ TEST_F(Fit, EveryLanguageNameFitsThePickerAndHasItsGlyphsWhateverTheCurrentLangu
                 if (std::string problem = fitProblem(fit); !problem.empty()) findings.push_back(where + problem);
                 for (const auto& line : fit.layout.lines)
                     for (const auto& run : line.runs)
-                        for (char32_t c : l10n_tests::codePoints(run.utf8))
+                        for (char32_t c : testing_support::codePoints(run.utf8))
                             if (!TTF_GlyphIsProvided32(fonts.get(run.font, fit.layout.pixels), c)) {
                                 char hex[16];
                                 std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(c));

@@ -8,8 +8,9 @@
 #include <iostream>
 #include <string>
 
-#include "../stand_in_room.h"
-#include "platform/headless/headless_game.h"
+#include "tests/support/stand_in_rooms.h"
+#include "platform/common/driver.h"
+#include "platform/common/game_host.h"
 #include "platform/sdl/offscreen_renderer.h"
 
 int main(int argc, char** argv) {

@@ -74,6 +74,13 @@ class Svg:
         items.append("</g>")
         self._add("".join(items))
 
+    def capture(self, draw, *args):
+        """What draw(self, *args) would add, as text, without adding it (for clip paths and
+        pattern tiles)."""
+        self.stack.append([])
+        draw(self, *args)
+        return "".join(self.stack.pop())
+
     def text(self):
         body = "".join(self.stack[0])
         defs = "<defs>%s</defs>" % "".join(self.defs) if self.defs else ""

@@ -1,0 +1,8 @@
+#pragma once
+#include <memory>
+
+#include "engine/puzzles/puzzle_kind.h"
+
+namespace engine {
+std::unique_ptr<PuzzleKind> makeSequenceLockKind();
+}  // namespace engine

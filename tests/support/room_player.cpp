@@ -1,0 +1,91 @@
+#include "tests/support/room_player.h"
+
+#include "runtime/input.h"
+
+namespace testing_support {
+
+namespace {
+std::string icon(int item) { return "stobj" + std::to_string(item); }
+}  // namespace
+
+engine::Room* RoomPlayer::shownRoom() {
+    std::string name = room_;
+    if (name.empty()) {
+        json lev = game_.shell()["lev"];
+        name = "level" + std::to_string(lev.is_number() ? lev.get<int>() : 0);
+    }
+    return dynamic_cast<engine::Room*>(game_.resolve(name));
+}
+
+std::vector<int> RoomPlayer::held() {
+    engine::Room* shown = shownRoom();
+    if (!shown) {
+        game_.fail("no room is shown");
+        return {};
+    }
+    return shown->inventory().items();
+}
+
+bool RoomPlayer::select(int item) {
+    rt::Element* e = game_.resolve(icon(item));
+    if (!e || !e->visible()) return game_.fail("item " + std::to_string(item) + " is not on the bar");
+    // An icon on a later page lies right of the stage; one on an earlier page is parked above it.
+    for (int guard = 0; guard < 12; ++guard) {
+        rt::Point centre = e->stageHitArea().centre();
+        if (rt::InputRouter::hitTest(game_.stage().root(), centre) == e) break;
+        bool earlier = centre.y < 0;
+        bool later = centre.x > rt::Stage::kWidth;
+        if (!earlier && !later) return game_.fail("the icon of item " + std::to_string(item) + " is covered");
+        if (!game_.tap(earlier ? "prev_inv" : "next_inv")) return false;
+    }
+    if (!game_.tap(icon(item))) return false;
+    // Selected: the icon glows; or its panel opened and the icon left the bar meanwhile.
+    return game_.check(e->glow().has_value() || !e->visible(), "item " + std::to_string(item) + " was not selected");
+}
+
+bool RoomPlayer::use(int item, int target) { return select(item) && game_.tap("hitstobj" + std::to_string(target)); }
+
+bool RoomPlayer::openPanel(int item) {
+    if (!select(item)) return false;
+    game_.wait(kPanelMs + 1);
+    return true;
+}
+
+bool RoomPlayer::closePanel(int item) {
+    if (!game_.tap("close" + std::to_string(item))) return false;
+    game_.wait(kPanelMs + 1);
+    return true;
+}
+
+bool RoomPlayer::setDials(const std::string& prefix, const std::vector<int>& combination, int states) {
+    for (std::size_t i = 0; i < combination.size(); ++i) {
+        std::string dial = prefix + std::to_string(i + 1);
+        int presses = ((combination[i] - game_.state(dial)) % states + states) % states;
+        for (int p = 0; p < presses; ++p)
+            if (!game_.tap(dial)) return false;
+    }
+    return true;
+}
+
+int RoomPlayer::solveTiles(const std::string& prefix, int tiles) {
+    int taps = 0;
+    for (int k = 1; k <= tiles; ++k) {
+        std::string here = prefix + std::to_string(k);
+        if (game_.state(here) == k) continue;
+        bool swapped = false;
+        for (int j = k + 1; j <= tiles && !swapped; ++j) {
+            std::string there = prefix + std::to_string(j);
+            if (game_.state(there) != k) continue;
+            if (!game_.tap(here) || !game_.tap(there)) return 0;
+            taps += 2;
+            swapped = true;
+        }
+        if (!swapped) {
+            game_.fail("no tile after " + here + " shows piece " + std::to_string(k));
+            return 0;
+        }
+    }
+    return taps;
+}
+
+}  // namespace testing_support

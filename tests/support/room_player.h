@@ -1,0 +1,46 @@
+#pragma once
+// A room played as a player plays it, by taps: back, selecting an item on the bar (turning
+// its pages with the arrows until the icon shows), using it on a target, opening and closing
+// an item's panel, turning a lock's dials to a combination from the pictures they show,
+// solving a tile swap from the pieces the tiles show. Each step answers false (and has
+// reported why) when it went wrong.
+#include <string>
+#include <vector>
+
+#include "engine/room.h"
+#include "tests/support/game_session.h"
+
+namespace testing_support {
+
+class RoomPlayer {
+public:
+    static constexpr double kPanelMs = 500;
+
+    // `room` names the room's element ("level2"); "" = the shell's current room.
+    explicit RoomPlayer(GameSession& game, std::string room = {}) : game_(game), room_(std::move(room)) {}
+
+    bool back() { return game_.tap("back_btn"); }
+    // Selects item n on the bar, paging the bar first when its icon is on another page.
+    bool select(int item);
+    // Selects item n and taps use target hitstobjT.
+    bool use(int item, int target);
+    // Selects the item whose close-up panel opens and waits for the panel to arrive; closes it.
+    bool openPanel(int item);
+    bool closePanel(int item);
+    // Turns dials prefix1, prefix2, ... (each with `states` pictures, a press shows the
+    // next) from the picture each shows to the combination.
+    bool setDials(const std::string& prefix, const std::vector<int>& combination, int states);
+    // Tiles prefix1..prefixN show pieces; tapping two swaps them. Swaps until tile k shows
+    // piece k; answers the number of taps (0 when something went wrong).
+    int solveTiles(const std::string& prefix, int tiles);
+
+    // The room shown, and the items on its bar in slot order.
+    engine::Room* shownRoom();
+    std::vector<int> held();
+
+private:
+    GameSession& game_;
+    std::string room_;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,38 @@
+#pragma once
+// Walkthrough scripts (tests/walkthroughs/*.txt, format in docs/walkthroughs.md): a room
+// played from the start of the game by driver commands and player steps, with expectations
+// on what the game shows and stores along the way.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/support/game_session.h"
+
+namespace testing_support {
+
+struct ScriptLine {
+    int number = 0;                  // in the file, from 1
+    std::string text;                // without its comment
+    std::vector<std::string> words;  // split at white space
+};
+
+struct WalkthroughScript {
+    std::string file;
+    uint64_t seed = 7;
+    json store = json::object();    // the store "Vuvad" before the game starts
+    std::vector<ScriptLine> steps;  // in order
+    std::vector<std::string> problems;  // lines that are not understood, with their numbers
+
+    static WalkthroughScript load(const std::string& file);
+};
+
+// The scripts in a folder (*.txt), sorted by name.
+std::vector<std::string> walkthroughScripts(const std::string& folder);
+
+// Plays the script on a new headless game whose store folder is fresh. Every problem (a line
+// not understood, a step that could not be played, an expectation not met) goes to `report`
+// named by file and line; a step that fails ends the play, a failed expectation does not.
+// Answers the number of problems.
+int playWalkthrough(const WalkthroughScript& script, const FailureReport& report = reportTestFailure);
+
+}  // namespace testing_support

@@ -67,6 +67,12 @@ void checkSymbol(const BallMazeConfig& c, const rt::SymbolDef& symbol, const rt:
     requirePart(symbol, library, c.goal, 1, "goal", problem);
 }
 
+std::vector<std::string> pressable(const BallMazeConfig& c) {
+    std::vector<std::string> parts;
+    for (int k = 1; k <= 4; ++k) parts.push_back(c.panel + "." + c.arrowPrefix + std::to_string(k));
+    return parts;
+}
+
 rt::Rect areaIn(const rt::Transform& frame, const rt::Element& e) { return frame.then(e.localTransform()).apply(e.hitArea()); }
 
 class BallMazeElement : public PuzzleElement {
@@ -195,7 +201,7 @@ private:
 }  // namespace
 
 std::unique_ptr<PuzzleKind> makeBallMazeKind() {
-    return std::make_unique<PuzzleKindOf<BallMazeConfig, BallMazeElement>>(readConfig, checkSymbol);
+    return std::make_unique<PuzzleKindOf<BallMazeConfig, BallMazeElement>>(readConfig, checkSymbol, pressable);
 }
 
 }  // namespace engine

@@ -299,7 +299,7 @@ def badge(s):
 def own_scene(s):
     """This game's own picture: its five doors under a star."""
     R(s, 0, 0, 300, 300, G(s, NIGHT_LIGHT, NIGHT))
-    depth.glow(s, 150, 170, 150, GOLD_LIGHT, 0.35, ry=90)
+    depth.light_pool(s, 150, 170, 150, 90, GOLD_LIGHT, 0.35)
     for i in range(5):
         dx = 24 + i * 52
         dy = 110 + (i % 2) * 16

@@ -102,7 +102,7 @@ def trophy(s):
 
 def five_doors(s):
     """The five rooms' doors, all open, under a star; centred, 500 x 270."""
-    depth.glow(s, 0, 10, 240, GOLD_LIGHT, 0.35, ry=130)
+    depth.light_pool(s, 0, 10, 240, 130, GOLD_LIGHT, 0.35)
     for i in range(5):
         x = -220 + i * 88
         h = 150 + (i % 2) * 40

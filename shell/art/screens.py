@@ -92,7 +92,7 @@ def title_door(s):
     # light from the gap, on the floor
     PL(s, [(x + w - 10, FLOOR_Y), (x + w + 8, FLOOR_Y), (x + w + 190, H), (x + w + 40, H)],
        s.grad(None, None, "down", stops=[(0, GOLD_LIGHT, 0.55), (1, GOLD_LIGHT, 0)]))
-    depth.glow(s, x + w, y + h * 0.55, 120, GOLD_LIGHT, 0.35, ry=240)
+    depth.light_pool(s, x + w, y + h * 0.55, 120, 240, GOLD_LIGHT, 0.35)
     # architrave
     depth.soft_shadow(s, lambda v, f, st, sw: R(v, x - 26, y - 30, w + 52, h + 30, f, stroke=st, sw=sw, rx=6), dx=6, dy=7,
                       spread=10, opacity=0.55, steps=6)

@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
-"""Pictures of every view of room 2 and of its three close-up panels, each as the player
-first finds it and as it looks once worked, made by playing the room through escape-snapshot
-(the game's own renderer, headless) with real taps.
+"""Pictures of every view of room 2, of its puzzles and of its three close-up panels, each as
+the player first finds it and as it looks once worked, made by playing the room through
+escape-snapshot (the game's own renderer, headless) with real taps.
 
-    python3 tests/rooms/tools/room2_snapshots.py [--snapshot PATH] [--out DIR]
+    python3 tests/rooms/tools/room2_snapshots.py [--out DIR] [--from-ref REF] [--snapshot PATH]
 
-PATH defaults to build/native/platform/sdl/escape-snapshot (cmake --preset native, then
-cmake --build --preset native --target escape-snapshot); DIR to /tmp/room2-snapshots."""
+DIR defaults to /tmp/room2-snapshots. --from-ref REF shows the assets as they are at the git
+ref REF (a branch, a commit) instead of the working tree's, with the same build: compare a
+change's pictures with main's (REF's assets must suit the build, as its room files do).
+PATH defaults to build/native/platform/sdl/escape-snapshot, which is built first (the
+native preset) when it is missing."""
 import argparse
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -19,12 +23,13 @@ LOADING_MS = 100 * 1000 / 30 + 1000
 
 
 class Game:
-    def __init__(self, snapshot, out):
+    def __init__(self, snapshot, out, assets=None):
         self.out = out
         self.store = tempfile.mkdtemp(prefix="room2-snapshots-")
         with open(os.path.join(self.store, "Vuvad.json"), "w") as f:
             json.dump({"selectCnt": 2}, f)  # room 2's tile open
-        self.proc = subprocess.Popen([snapshot, "--store", self.store, "--seed", "7"], cwd=ROOT,
+        extra = ["--assets", assets] if assets else []
+        self.proc = subprocess.Popen([snapshot, "--store", self.store, "--seed", "7"] + extra, cwd=ROOT,
                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
         self.pictures = []
 
@@ -307,13 +312,31 @@ def worked_looks(g):
     g.snap("escapepage")
 
 
+def assets_of(ref):
+    """REF's assets folder, unpacked into a temporary folder."""
+    where = tempfile.mkdtemp(prefix="room2-assets-")
+    archive = subprocess.run(["git", "archive", ref, "assets"], cwd=ROOT, check=True, stdout=subprocess.PIPE).stdout
+    subprocess.run(["tar", "-x", "-C", where], input=archive, check=True)
+    return os.path.join(where, "assets")
+
+
+def ensure_built(snapshot):
+    if os.path.exists(snapshot):
+        return
+    subprocess.run(["cmake", "--preset", "native"], cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", "--preset", "native", "-j", "6", "--target", "escape-snapshot"], cwd=ROOT, check=True)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--snapshot", default=os.path.join(ROOT, "build", "native", "platform", "sdl", "escape-snapshot"))
     parser.add_argument("--out", default="/tmp/room2-snapshots")
+    parser.add_argument("--from-ref", help="show the assets of this git ref instead of the working tree's")
     args = parser.parse_args()
+    ensure_built(args.snapshot)
     os.makedirs(args.out, exist_ok=True)
-    g = Game(args.snapshot, args.out)
+    assets = assets_of(args.from_ref) if args.from_ref else None
+    g = Game(args.snapshot, args.out, assets)
     try:
         g.wait(LOADING_MS + 50)
         g.tap("play_btn")
@@ -323,6 +346,8 @@ def main():
         worked_looks(g)
     finally:
         g.close()
+        if assets:
+            shutil.rmtree(os.path.dirname(assets), ignore_errors=True)
     print("%d pictures in %s" % (len(g.pictures), args.out))
     return 0
 

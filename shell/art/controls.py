@@ -6,8 +6,8 @@ from kit.registry import centred, picture
 from kit.svg import darken
 
 import glyphs
-from look import FACE_DY, LIP, MARGIN, disc, felt_panel, glyph, pill, socket
-from palette import (BUTTON, CREAM, CREAM_DARK, CREAM_LIGHT, GOLD, GOLD_DARK, GOLD_LIGHT, INK, SHADOW, WHITE, Finish)
+from look import FACE_DY, LIP, MARGIN, disc, felt_panel, glyph, gold_well, pill, socket
+from palette import BUTTON, CREAM, CREAM_DARK, CREAM_LIGHT, GILT, GOLD_DARK, SHADOW, WHITE, Finish
 
 # Pills: name -> (width, height) of the button itself; its picture adds MARGIN all round.
 PILLS = {
@@ -56,7 +56,7 @@ def _disc_picture(name, r, draw_icon=None, finish=BUTTON, scale=1.0):
 def gold_star(s, cx, cy, r):
     pts = glyphs.star_points(cx, cy, r, r * 0.45)
     s.poly([(x + 1.5, y + 2.5) for x, y in pts], SHADOW, stroke=None, opacity=0.45)
-    s.poly(pts, s.grad(None, None, "diag", stops=[(0, "#fff1b8"), (0.45, GOLD), (1, GOLD_DARK)]), stroke="#5a3a08", sw=2.5)
+    s.poly(pts, s.grad(None, None, "diag", stops=GILT), stroke="#5a3a08", sw=2.5)
     s.poly(glyphs.star_points(cx - r * 0.08, cy - r * 0.1, r * 0.5, r * 0.22), WHITE, stroke=None, opacity=0.3)
 
 
@@ -106,7 +106,7 @@ def buttons():
         iw, ih = 45, 30
         inner = "M%s,%s h%s a4,4 0 0 1 4,4 v%s a4,4 0 0 1 -4,4 h%s a4,4 0 0 1 -4,-4 v%s a4,4 0 0 1 4,-4 Z" % (
             -iw / 2 + 4, -ih / 2, iw - 8, ih - 8, -(iw - 8), -(ih - 8))
-        s.path(outer + " " + inner, s.grad(None, None, "diag", stops=[(0, "#fff1b8"), (0.5, GOLD), (1, GOLD_DARK)]),
+        s.path(outer + " " + inner, s.grad(None, None, "diag", stops=GILT),
                stroke="#5a3a08", sw=1.8, evenodd=True)
         s.path(inner, None, stroke=SHADOW, sw=1.2, opacity=0.6)
         s.rect(-iw / 2 + 3, -ih / 2 + 2, iw - 6, ih * 0.38, s.grad(None, None, "down", stops=[(0, WHITE, 0.35), (1, WHITE, 0)]),
@@ -119,13 +119,7 @@ def check_boxes():
     arts = {}
     for name, ticked in (("checkbox_clear", False), ("checkbox_ticked", True)):
         def draw(s, ticked=ticked):
-            depth.soft_shadow(s, lambda v, f, st, sw: v.rect(-30, -30, 60, 60, f, stroke=st, sw=sw, rx=12), dx=2, dy=3,
-                              spread=4, opacity=0.5)
-            s.rect(-30, -30, 60, 60, s.grad(None, None, "diag", stops=[(0, GOLD_LIGHT), (0.5, GOLD), (1, GOLD_DARK)]),
-                   stroke=INK, sw=2.5, rx=12)
-            s.rect(-23, -23, 46, 46, s.grad(CREAM, CREAM_LIGHT, "down"), stroke=darken(GOLD_DARK, 0.3), sw=1.5, rx=7)
-            depth.inner_shadow(s, lambda v, f, st, sw: v.rect(-23, -23, 46, 46, f, stroke=st, sw=sw, rx=7),
-                               dx=2, dy=3, width=9.5, opacity=0.45)
+            gold_well(s, -30, -30, 60, 60, 12, s.grad(CREAM, CREAM_LIGHT, "down"), shade=0.45)
             if ticked:
                 glyph(s, glyphs.tick, TICK, dy=0, scale=1.15)
         arts[name] = centred(name, 80, 80, draw)
@@ -136,13 +130,7 @@ def picker_parts():
     arts = {}
 
     def box(s):
-        depth.soft_shadow(s, lambda v, f, st, sw: v.rect(-160, -36, 320, 72, f, stroke=st, sw=sw, rx=16), dx=3, dy=5,
-                          spread=6, opacity=0.5)
-        s.rect(-160, -36, 320, 72, s.grad(None, None, "diag", stops=[(0, GOLD_LIGHT), (0.5, GOLD), (1, GOLD_DARK)]),
-               stroke=INK, sw=2.5, rx=16)
-        s.rect(-153, -29, 306, 58, s.grad(CREAM_LIGHT, CREAM, "down"), stroke=darken(GOLD_DARK, 0.3), sw=1.5, rx=11)
-        depth.inner_shadow(s, lambda v, f, st, sw: v.rect(-153, -29, 306, 58, f, stroke=st, sw=sw, rx=11),
-                           dx=2, dy=3, width=9.5, opacity=0.3)
+        gold_well(s, -160, -36, 320, 72, 16, s.grad(CREAM_LIGHT, CREAM, "down"))
         s.begin("translate(135,-1) scale(0.5)")  # a round button at half size, drawn as any other
         disc(s, 36)
         glyph(s, lambda v, f: glyphs.chevron(v, f, "down"), scale=1.2)

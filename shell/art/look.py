@@ -4,8 +4,8 @@ cream paper panels in a gold frame; night-blue felt panels; ribbons for headings
 for figures. Every shape here is centred on (0, 0), so that symbols place it by its centre."""
 from kit import depth, texture
 from kit.svg import darken, lighten
-from palette import (BUTTON, CREAM, CREAM_DARK, CREAM_LIGHT, GOLD, GOLD_DARK, GOLD_LIGHT, INK, NIGHT, NIGHT_DARK,
-                     NIGHT_LIGHT, SHADOW, WHITE)
+from palette import (BRASS, BUTTON, CREAM, CREAM_DARK, CREAM_LIGHT, GOLD, GOLD_DARK, GOLD_LIGHT, INK, NIGHT,
+                     NIGHT_DARK, NIGHT_LIGHT, SHADOW, WHITE)
 
 LIP = 7          # how far a button's side shows under its face
 MARGIN = 12      # room around a button's picture for its shadow
@@ -79,29 +79,38 @@ def _studs(s, w, h, inset):
             s.circle(cx, cy, 5.5, s.radial(GOLD_LIGHT, GOLD_DARK, 0.35, 0.3, 0.8), stroke=darken(GOLD_DARK, 0.3), sw=1.2)
 
 
+def _panel(s, w, h, r, inset, top, bottom, edge, grain, grain_size, corners, corner_opacity, shade):
+    fx, fy, fw, fh, fr, shape = _frame(s, w, h, r, s.grad(None, None, "diag", stops=BRASS), s.grad(top, bottom, "down"),
+                                       edge, inset)
+    shape(s, texture.noise(s, opacity=grain, frequency=grain_size))
+    s.rect(fx, fy, fw, fh, s.radial(None, None, 0.5, 0.45, 0.75, stops=[(0, corners, 0), (0.58, corners, 0),
+                                                                       (1, corners, corner_opacity)]), stroke=None, rx=fr)
+    depth.inner_shadow(s, lambda v, f, st, sw: v.rect(fx, fy, fw, fh, f, stroke=st, sw=sw, rx=fr),
+                       dx=2, dy=4, width=15, opacity=shade)
+    _studs(s, w, h, inset / 2 + 0.5)
+    return fx, fy, fw, fh, fr
+
+
 def paper_panel(s, w, h, r=30, inset=13):
     """A cream paper panel in a gold frame: the options panel, the dialogs."""
-    rim = s.grad(None, None, "diag", stops=[(0, GOLD_LIGHT), (0.45, GOLD), (1, GOLD_DARK)])
-    fx, fy, fw, fh, fr, shape = _frame(s, w, h, r, rim, s.grad(CREAM_LIGHT, CREAM, "down"), darken(GOLD_DARK, 0.25), inset)
-    shape(s, texture.noise(s, opacity=0.09, frequency=0.85))
-    s.rect(fx, fy, fw, fh, s.radial(None, None, 0.5, 0.45, 0.75,
-                                    stops=[(0, CREAM_DARK, 0), (0.6, CREAM_DARK, 0), (1, CREAM_DARK, 0.45)]), stroke=None, rx=fr)
-    depth.inner_shadow(s, lambda v, f, st, sw: v.rect(fx, fy, fw, fh, f, stroke=st, sw=sw, rx=fr),
-                       dx=2, dy=4, width=14, opacity=0.3)
+    fx, fy, fw, fh, fr = _panel(s, w, h, r, inset, CREAM_LIGHT, CREAM, darken(GOLD_DARK, 0.25), 0.09, 0.85, CREAM_DARK, 0.45, 0.3)
     s.rect(fx + 11, fy + 11, fw - 22, fh - 22, None, stroke=GOLD, sw=2, rx=max(3, fr - 7), opacity=0.75)
-    _studs(s, w, h, inset / 2 + 0.5)
 
 
 def felt_panel(s, w, h, r=30, inset=13):
     """A night-blue felt panel in a gold frame: the more-games panel, the language list."""
-    rim = s.grad(None, None, "diag", stops=[(0, GOLD_LIGHT), (0.45, GOLD), (1, GOLD_DARK)])
-    fx, fy, fw, fh, fr, shape = _frame(s, w, h, r, rim, s.grad(NIGHT_LIGHT, NIGHT, "down"), darken(GOLD_DARK, 0.35), inset)
-    shape(s, texture.noise(s, opacity=0.22, frequency=1.1))
-    s.rect(fx, fy, fw, fh, s.radial(None, None, 0.5, 0.4, 0.75,
-                                    stops=[(0, NIGHT_DARK, 0), (0.55, NIGHT_DARK, 0), (1, NIGHT_DARK, 0.6)]), stroke=None, rx=fr)
+    _panel(s, w, h, r, inset, NIGHT_LIGHT, NIGHT, darken(GOLD_DARK, 0.35), 0.22, 1.1, NIGHT_DARK, 0.6, 0.55)
+
+
+def gold_well(s, x, y, w, h, r, face, rim=7, shade=0.3):
+    """A raised gold rim around a recessed face (a check box, the language box), with the
+    shadow it casts."""
+    depth.soft_shadow(s, lambda v, f, st, sw: v.rect(x, y, w, h, f, stroke=st, sw=sw, rx=r), dx=2, dy=4, spread=5, opacity=0.5)
+    s.rect(x, y, w, h, s.grad(None, None, "diag", stops=BRASS), stroke=INK, sw=2.5, rx=r)
+    fx, fy, fw, fh, fr = x + rim, y + rim, w - 2 * rim, h - 2 * rim, max(2, r - rim + 2)
+    s.rect(fx, fy, fw, fh, face, stroke=darken(GOLD_DARK, 0.3), sw=1.5, rx=fr)
     depth.inner_shadow(s, lambda v, f, st, sw: v.rect(fx, fy, fw, fh, f, stroke=st, sw=sw, rx=fr),
-                       dx=2, dy=4, width=17, opacity=0.55)
-    _studs(s, w, h, inset / 2 + 0.5)
+                       dx=2, dy=3, width=9.5, opacity=shade)
 
 
 def ribbon(s, w, h, light="#d9503f", mid="#b8372d", dark="#7e1f18"):
@@ -129,7 +138,7 @@ def plate(s, w, h, r=None):
     """An inset night-blue plate with a gold rim, for figures (scores, times)."""
     r = h / 2 if r is None else r
     x, y = -w / 2, -h / 2
-    s.rect(x, y, w, h, s.grad(None, None, "diag", stops=[(0, GOLD_LIGHT), (0.5, GOLD), (1, GOLD_DARK)]), stroke=INK, sw=2.5, rx=r)
+    s.rect(x, y, w, h, s.grad(None, None, "diag", stops=BRASS), stroke=INK, sw=2.5, rx=r)
     s.rect(x + 5, y + 5, w - 10, h - 10, s.grad(NIGHT_DARK, NIGHT, "down"), stroke=darken(GOLD_DARK, 0.3), sw=1.5, rx=r - 5)
     depth.inner_shadow(s, lambda v, f, st, sw: v.rect(x + 5, y + 5, w - 10, h - 10, f, stroke=st, sw=sw, rx=r - 5),
                        dx=2, dy=4, width=14, opacity=0.7)

@@ -23,6 +23,10 @@ BROWN_TEXT = "#3b2a16"
 WHITE = "#ffffff"
 SHADOW = "#05070d"
 
+# Gold as gradient stops: brass for rims and trim, gilt (brighter, deeper) for polished things.
+BRASS = [(0, GOLD_LIGHT), (0.5, GOLD), (1, GOLD_DARK)]
+GILT = [(0, "#fff1b8"), (0.4, GOLD), (0.75, GOLD_DARK), (1, "#6e4a10")]
+
 
 class Finish:
     """The colours of one kind of raised button: its lit face, its side (the lip under the

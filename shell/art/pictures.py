@@ -7,11 +7,10 @@ from kit import depth, texture
 from kit.registry import centred, picture
 
 from glyphs import star_points
-from palette import (CORAL_DARK, CORAL_LIGHT, CREAM, CREAM_DARK, CREAM_LIGHT, GOLD, GOLD_DARK, GOLD_LIGHT, INK,
+from palette import (CORAL_DARK, CORAL_LIGHT, CREAM, CREAM_DARK, CREAM_LIGHT, GILT, GOLD, GOLD_DARK, GOLD_LIGHT, INK,
                      SHADOW, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT)
 from pen import C, E, P, PL, R
 
-GILT = [(0, "#fff1b8"), (0.4, GOLD), (0.75, GOLD_DARK), (1, "#6e4a10")]
 
 
 def rays(s, cx, cy, r, n=14, colour=GOLD_LIGHT, opacity=0.45, turn=0):

@@ -5,7 +5,7 @@ from kit import depth, texture
 from kit.registry import picture
 from kit.svg import darken, lighten
 
-from palette import (GOLD, GOLD_DARK, GOLD_LIGHT, INK, NIGHT, NIGHT_DARK, NIGHT_GLOW, NIGHT_LIGHT, SHADOW, WHITE,
+from palette import (BRASS, GOLD, GOLD_DARK, GOLD_LIGHT, INK, NIGHT, NIGHT_DARK, NIGHT_GLOW, NIGHT_LIGHT, SHADOW, WHITE,
                      WOOD, WOOD_DARK, WOOD_LIGHT, CORAL, CORAL_DARK)
 from pen import E, P, PL, R
 
@@ -175,7 +175,7 @@ def curtain(s, left):
     s.path(edge, s.grad(None, None, "down", stops=[(0, WHITE, 0.18), (0.4, WHITE, 0), (0.85, SHADOW, 0.2), (1, SHADOW, 0.5)]),
            stroke=None)
     # the rod, and the cord that ties the curtain back
-    R(s, 0, 0, 200, 22, s.grad(None, None, "down", stops=[(0, GOLD_LIGHT), (0.5, GOLD), (1, GOLD_DARK)]), stroke=INK, sw=2)
+    R(s, 0, 0, 200, 22, s.grad(None, None, "down", stops=BRASS), stroke=INK, sw=2)
     R(s, 0, 22, 200, 10, s.grad(None, None, "down", stops=[(0, SHADOW, 0.5), (1, SHADOW, 0)]))
     P(s, "M0,480 Q90,500 168,468", None, stroke=GOLD_DARK, sw=8)
     P(s, "M0,478 Q90,498 168,466", None, stroke=GOLD_LIGHT, sw=3, opacity=0.8)

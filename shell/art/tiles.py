@@ -9,7 +9,7 @@ from kit.svg import darken, lighten, mix
 
 import game_scenes
 from game_scenes import GAME_MOTIFS
-from palette import (CREAM, CREAM_DARK, CREAM_LIGHT, GOLD, GOLD_DARK, GOLD_LIGHT, INK, NIGHT_DARK,
+from palette import (CREAM, CREAM_DARK, CREAM_LIGHT, GILT, GOLD, GOLD_DARK, GOLD_LIGHT, INK, NIGHT_DARK,
                      SHADOW, WHITE)
 from pen import C, E, G, P, PL, R
 
@@ -19,7 +19,6 @@ PIC_X, PIC_Y, PIC_W, PIC_H = 20, 20, 300, 300  # the picture inside the frame, f
 FRAME_H = 340                                   # the frame; the plaque hangs below it
 PLAQUE_CY, PLAQUE_H, PLAQUE_INSET = 370, 62, 12  # its centre is the caption's (y 160 from the tile's centre)
 
-GILT = [(0, "#fff0b8"), (0.35, GOLD), (0.7, GOLD_DARK), (1, "#6e4a10")]
 PEWTER = [(0, "#d7dbe2"), (0.35, "#9aa3b0"), (0.7, "#6b7382"), (1, "#444b57")]
 
 

@@ -29,7 +29,9 @@ def wall(s, wainscot=True, top=NIGHT_LIGHT, bottom=NIGHT):
     """The hall's wall and floor; with the wainscot (panels under a chair rail), or papered
     down to the skirting board."""
     paper_to = RAIL_Y if wainscot else SKIRT_Y
-    R(s, 0, 0, W, paper_to, s.grad(top, bottom if wainscot else darken(bottom, 0.2), "down"))
+    # lit from the top left: the paper is lightest there and darkens down and to the right
+    R(s, 0, 0, W, paper_to, s.grad(None, None, "diag", stops=[(0, lighten(top, 0.14)), (0.35, top),
+                                                              (1, bottom if wainscot else darken(bottom, 0.2))]))
     R(s, 0, 0, W, paper_to, texture.noise(s, opacity=0.16, frequency=0.75, seed=5, under=wallpaper))
     if wainscot:
         wainscot_panels(s, bottom)
@@ -62,10 +64,6 @@ def floor(s):
     for y in (612, 660):
         P(s, "M0,%s H%s" % (y, W), None, stroke=WOOD_DARK, sw=1.5, opacity=0.45)
     R(s, 0, FLOOR_Y, W, 30, s.grad(None, None, "down", stops=[(0, SHADOW, 0.55), (1, SHADOW, 0)]))
-
-
-def light_from_top_left(s):
-    R(s, 0, 0, W, H, s.grad(None, None, "diag", stops=[(0, "#bcd3f5", 0.2), (0.45, "#bcd3f5", 0)]))
 
 
 def sconce(s, x, y):
@@ -117,7 +115,6 @@ def title_door(s):
 def background_title():
     def draw(s):
         wall(s)
-        light_from_top_left(s)
         for x in (215, 985):  # the chains the title ribbon hangs from
             P(s, "M%s,0 V40" % x, None, stroke=GOLD_DARK, sw=5)
             P(s, "M%s,0 V40" % x, None, stroke=GOLD_LIGHT, sw=2, opacity=0.7)
@@ -132,7 +129,6 @@ def background_title():
 def background_screens():
     def draw(s):
         wall(s, wainscot=False)
-        light_from_top_left(s)
         depth.vignette(s, W, H, 0.6, light=NIGHT_GLOW, light_opacity=0.35)
     return picture("bg_screens", W, H, draw)
 

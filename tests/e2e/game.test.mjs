@@ -32,7 +32,12 @@ describe('the whole game in the browser', { skip: !wholeGame && 'the game shell 
     // The loading view first, then the title screen (at least 100 ticks and a second later).
     assert.notEqual((await game.command('screen')).screen, 'playPage');
     await game.until('screen', (a) => a.screen === 'playPage', 20000);
-    const painted = await game.paintedShare();
+    // The page decodes a picture when it is first drawn, if the loading view did not get to it,
+    // so the title's first frame may lack its pictures; the frame after they arrive has them.
+    let painted = await game.paintedShare();
+    for (const end = Date.now() + 2000; painted.share <= 0.5 && Date.now() < end; painted = await game.paintedShare()) {
+      await game.page.waitForTimeout(50);
+    }
     assert.ok(painted.share > 0.5 && painted.colours > 4, `title screen looks blank: ${JSON.stringify(painted)}`);
     const calls = await game.command('calls');
     assert.ok(callsOf(calls, 'app', 'keepAwake').length > 0, 'keeps the screen awake');

@@ -32,11 +32,11 @@ describe('the whole game in the browser', { skip: !wholeGame && 'the game shell 
     // The loading view first, then the title screen (at least 100 ticks and a second later).
     assert.notEqual((await game.command('screen')).screen, 'playPage');
     await game.until('screen', (a) => a.screen === 'playPage', 20000);
-    // The page decodes a picture when it is first drawn, if the loading view did not get to it,
-    // so the title's first frame may lack its pictures; the frame after they arrive has them.
+    // The title's pictures decode as it shows: a busy machine may take a few frames.
     let painted = await game.paintedShare();
-    for (const end = Date.now() + 2000; painted.share <= 0.5 && Date.now() < end; painted = await game.paintedShare()) {
-      await game.page.waitForTimeout(50);
+    for (let tries = 0; tries < 50 && !(painted.share > 0.5 && painted.colours > 4); ++tries) {
+      await game.page.waitForTimeout(100);
+      painted = await game.paintedShare();
     }
     assert.ok(painted.share > 0.5 && painted.colours > 4, `title screen looks blank: ${JSON.stringify(painted)}`);
     const calls = await game.command('calls');

@@ -13,10 +13,10 @@ int main(int argc, char** argv) {
     rt::DirectorySource source(argv[1]);
     std::shared_ptr<rt::Library> library;
     std::vector<rt::AssetProblem> problems = platform::checkAssets(source, library);
-    // What a finger cannot press well on a phone does not stop the game; it is listed here.
+    // What a finger cannot press well on a phone does not stop the game, but it fails here.
     std::vector<rt::AssetProblem> small;
     engine::checkRoomFiles(*library, &small);
-    for (const auto& p : small) std::cerr << "too small for a finger: " << p.text() << "\n";
+    for (auto& p : small) problems.push_back(std::move(p));
     for (const auto& p : problems) std::cerr << p.text() << "\n";
     std::cout << library->symbols().size() << " symbols, " << library->arts().size() << " pictures, "
               << library->roomFiles().size() << " room files, " << problems.size() << " problems\n";

@@ -32,9 +32,10 @@ bool RoomPlayer::select(int item) {
     // An icon on a later page lies right of the stage; one on an earlier page is parked above it.
     for (int guard = 0; guard < 12; ++guard) {
         rt::Point centre = e->stageHitArea().centre();
-        if (rt::InputRouter::hitTest(game_.stage().root(), centre) == e) break;
         bool earlier = centre.y < 0;
         bool later = centre.x > rt::Stage::kWidth;
+        // Hit testing does not stop at the stage's edge: an icon off it is on another page.
+        if (!earlier && !later && rt::InputRouter::hitTest(game_.stage().root(), centre) == e) break;
         if (!earlier && !later) return game_.fail("the icon of item " + std::to_string(item) + " is covered");
         if (!game_.tap(earlier ? "prev_inv" : "next_inv")) return false;
     }
@@ -57,13 +58,28 @@ bool RoomPlayer::closePanel(int item) {
     return true;
 }
 
-bool RoomPlayer::setDials(const std::string& prefix, const std::vector<int>& combination, int states) {
+bool RoomPlayer::setDials(const std::string& prefix, const std::vector<int>& combination, int states, const std::string& buttons) {
     for (std::size_t i = 0; i < combination.size(); ++i) {
-        std::string dial = prefix + std::to_string(i + 1);
+        std::string n = std::to_string(i + 1);
+        std::string dial = prefix + n;
+        std::string presser = buttons.empty() ? dial : buttons + n;
         int presses = ((combination[i] - game_.state(dial)) % states + states) % states;
         for (int p = 0; p < presses; ++p)
-            if (!game_.tap(dial)) return false;
+            if (!game_.tap(presser)) return false;
     }
+    return true;
+}
+
+bool RoomPlayer::hold(const std::string& path, int ticks) {
+    rt::Element* meant = game_.resolve(path);
+    if (!meant) return game_.fail("no element " + path + " to hold");
+    std::string meantPath = meant->path();
+    json pressed = game_.run("press " + path);
+    if (pressed.contains("error")) return false;
+    std::string hit = pressed["hit"].is_string() ? pressed["hit"].get<std::string>() : std::string("nothing");
+    if (hit != meantPath) return game_.fail("a press on " + path + " reached " + hit + " instead of " + meantPath);
+    game_.run("ticks " + std::to_string(ticks));
+    game_.run("release " + path);
     return true;
 }
 

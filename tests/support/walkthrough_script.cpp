@@ -84,6 +84,8 @@ const std::vector<std::vector<std::string>>& playerSteps() {
         {"open", "panel", "N"},
         {"close", "panel", "N"},
         {"dials", "W", "to", "N", "N*", "of", "N"},
+        {"dials", "W", "to", "N", "N*", "of", "N", "by", "W"},
+        {"hold", "W", "for", "N", "ticks"},
         {"solve", "tiles", "W", "N"},
         {"mark", "W"},
         {"mark", "W", "N"},
@@ -100,6 +102,7 @@ const std::vector<std::vector<std::string>>& playerSteps() {
         {"expect", "adverts", "N"},
         {"expect", "shell", "W", "N"},
         {"expect", "shell", "W", "at", "least", "N"},
+        {"expect", "stored", "W", "N"},
         {"expect", "score", "N", "from", "W", "to", "W"},
     };
     return steps;
@@ -156,10 +159,13 @@ private:
         if (verb == "open") return room_.openPanel(whole(w[2]));
         if (verb == "close") return room_.closePanel(whole(w[2]));
         if (verb == "dials") {
+            bool byButtons = w[w.size() - 2] == "by";
+            std::size_t of = byButtons ? w.size() - 4 : w.size() - 2;
             std::vector<int> combination;
-            for (std::size_t i = 3; i + 2 < w.size(); ++i) combination.push_back(whole(w[i]));
-            return room_.setDials(w[1], combination, whole(w.back()));
+            for (std::size_t i = 3; i < of; ++i) combination.push_back(whole(w[i]));
+            return room_.setDials(w[1], combination, whole(w[of + 1]), byButtons ? w.back() : std::string());
         }
+        if (verb == "hold") return room_.hold(w[1], whole(w[3]));
         if (verb == "solve") {
             if (room_.solveTiles(w[2], whole(w[3])) > 0) return true;
             return game_.fail("the tiles could not be put in order (or were dealt in order)");
@@ -206,6 +212,10 @@ private:
             if (!value.is_number()) return is(false, value.dump());
             double v = value.get<double>(), wanted = whole(w.back());
             return is(w.size() == 4 ? v == wanted : v >= wanted, value.dump());
+        }
+        if (what == "stored") {
+            json value = game_.flushed()[w[2]];
+            return is(value.is_number() && value.get<double>() == whole(w[3]), "stored as " + value.dump());
         }
         if (what == "score") return expectScore(whole(w[2]), w[4], w[6]);
     }

@@ -1,66 +1,28 @@
 #!/usr/bin/env python3
-"""Pictures of every view of room 2 and of its three close-up panels, each as the player
-first finds it and as it looks once worked, made by playing the room through escape-snapshot
-(the game's own renderer, headless) with real taps.
+"""Pictures of every view of room 2, of its puzzles and of its three close-up panels, each as
+the player first finds it and as it looks once worked, made by playing the room through
+escape-snapshot (the game's own renderer, headless) with real taps.
 
-    python3 tests/rooms/tools/room2_snapshots.py [--snapshot PATH] [--out DIR]
+    python3 tests/rooms/tools/room2_snapshots.py [--out DIR] [--from-ref REF] [--snapshot PATH]
 
-PATH defaults to build/native/platform/sdl/escape-snapshot (cmake --preset native, then
-cmake --build --preset native --target escape-snapshot); DIR to /tmp/room2-snapshots."""
+DIR defaults to /tmp/room2-snapshots. --from-ref REF shows the assets as they are at the git
+ref REF (a branch, a commit) instead of the working tree's, with the same build: compare a
+change's pictures with main's (REF's assets must suit the build, as its room files do).
+PATH defaults to build/native/platform/sdl/escape-snapshot, which is built first (the
+native preset) when it is missing."""
 import argparse
-import json
 import os
-import subprocess
 import sys
-import tempfile
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
-LOADING_MS = 100 * 1000 / 30 + 1000
+from snapshot_game import SNAPSHOT, Game, assets_of, ensure_built, remove_assets
 
 
-class Game:
-    def __init__(self, snapshot, out):
-        self.out = out
-        self.store = tempfile.mkdtemp(prefix="room2-snapshots-")
-        with open(os.path.join(self.store, "Vuvad.json"), "w") as f:
-            json.dump({"selectCnt": 2}, f)  # room 2's tile open
-        self.proc = subprocess.Popen([snapshot, "--store", self.store, "--seed", "7"], cwd=ROOT,
-                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
-        self.pictures = []
+class Room2(Game):
+    """Room 2's main view shows one half at a time; its hotspots lie on one or the other."""
 
-    def run(self, line):
-        self.proc.stdin.write(line + "\n")
-        self.proc.stdin.flush()
-        answer = json.loads(self.proc.stdout.readline())
-        if "error" in answer:
-            raise RuntimeError("%s: %s" % (line, answer["error"]))
-        return answer
+    def __init__(self, snapshot, out, assets=None):
+        super().__init__(snapshot, out, 2, assets=assets)
 
-    def wait(self, ms):
-        self.run("wait %s" % ms)
-
-    def get(self, path):
-        return self.run("get " + path)
-
-    def state(self, path):
-        return self.get(path)["state"]
-
-    def view(self):
-        return self.run("view")["view"]
-
-    def tap(self, path):
-        self.run("tap " + path)
-
-    def snap(self, name):
-        path = os.path.join(self.out, name + ".png")
-        self.run("snap " + path)
-        self.pictures.append(path)
-
-    def close(self):
-        self.proc.stdin.close()
-        self.proc.wait()
-
-    # --- ways through the room --------------------------------------------------------
     def half(self, second):
         if (self.get("bgg")["y"] > 0) != second:
             self.tap("room1" if second else "room2")
@@ -70,25 +32,8 @@ class Game:
         self.half(n > 7)
         self.tap("hit%d" % n)
 
-    def select(self, item):
-        icon = "stobj%d" % item
-        for _ in range(12):
-            x = self.get(icon)["x"]
-            if abs(x - 1162) < 1:
-                break
-            self.tap("next_inv" if x > 1162 else "prev_inv")
-        self.tap(icon)
-
-    def use(self, item, target):
-        self.select(item)
-        self.tap("hitstobj%d" % target)
-
     def dials(self, combination, states):
-        self.wait(1)
-        for i, want in enumerate(combination):
-            dial = "puz.s%d" % (i + 1)
-            for _ in range((want - self.state(dial)) % states):
-                self.tap(dial)
+        super().dials("puz.s", combination, states)
 
     def solve_tiles(self):
         for k in range(1, 10):
@@ -99,14 +44,6 @@ class Game:
                     self.tap("sww.puz.s%d" % k)
                     self.tap("sww.puz.s%d" % j)
                     break
-
-    def panel(self, item):
-        self.select(item)
-        self.wait(501)
-
-    def close_panel(self, item):
-        self.tap("close%d" % item)
-        self.wait(501)
 
 
 def first_looks(g):
@@ -309,20 +246,22 @@ def worked_looks(g):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--snapshot", default=os.path.join(ROOT, "build", "native", "platform", "sdl", "escape-snapshot"))
+    parser.add_argument("--snapshot", default=SNAPSHOT)
     parser.add_argument("--out", default="/tmp/room2-snapshots")
+    parser.add_argument("--from-ref", help="show the assets of this git ref instead of the working tree's")
     args = parser.parse_args()
+    ensure_built(args.snapshot)
     os.makedirs(args.out, exist_ok=True)
-    g = Game(args.snapshot, args.out)
+    assets = assets_of(args.from_ref) if args.from_ref else None
+    g = Room2(args.snapshot, args.out, assets)
     try:
-        g.wait(LOADING_MS + 50)
-        g.tap("play_btn")
-        g.tap("levl2")
-        g.wait(20)
+        g.enter()
         first_looks(g)
         worked_looks(g)
     finally:
         g.close()
+        if assets:
+            remove_assets(assets)
     print("%d pictures in %s" % (len(g.pictures), args.out))
     return 0
 

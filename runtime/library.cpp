@@ -245,6 +245,7 @@ void Library::addRequirements(const std::string& file, const std::string& text, 
             req.symbol = r.at("symbol").get<std::string>();
             if (r.contains("labels")) req.labels = r["labels"].get<std::vector<std::string>>();
             if (r.contains("children")) req.children = r["children"].get<std::vector<std::string>>();
+            if (r.contains("pressable")) req.pressable = r["pressable"].get<std::vector<std::string>>();
             if (r.contains("minStates")) req.minStates = r["minStates"].get<int>();
             requirements_.push_back(std::move(req));
         }
@@ -453,7 +454,9 @@ std::vector<AssetProblem> Library::validate() const {
         if (def->stateCount() < req.minStates)
             out.push_back({def->file, req.symbol, "has " + std::to_string(def->stateCount()) + " states, code needs " +
                                                       std::to_string(req.minStates)});
-        for (const auto& path : req.children) {
+        std::vector<std::string> paths = req.children;  // what code arms must be there too
+        paths.insert(paths.end(), req.pressable.begin(), req.pressable.end());
+        for (const auto& path : paths) {
             const SymbolDef* at = def;
             std::string walked = req.symbol;
             std::size_t start = 0;

@@ -28,6 +28,7 @@ struct AssetRequirement {
     std::string symbol;
     std::vector<std::string> labels;
     std::vector<std::string> children;  // dotted paths through authored children
+    std::vector<std::string> pressable;  // children code arms: a finger must be able to press them
     int minStates = 0;
 };
 

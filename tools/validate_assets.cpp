@@ -4,6 +4,7 @@
 
 #include "engine/content/room_checks.h"
 #include "platform/common/asset_loading.h"
+#include "runtime/finger_size.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     // What a finger cannot press well on a phone does not stop the game, but it fails here.
     std::vector<rt::AssetProblem> small;
     engine::checkRoomFiles(*library, &small);
+    for (auto& p : rt::pressableTooSmall(*library)) small.push_back(std::move(p));
     for (auto& p : small) problems.push_back(std::move(p));
     for (const auto& p : problems) std::cerr << p.text() << "\n";
     std::cout << library->symbols().size() << " symbols, " << library->arts().size() << " pictures, "

@@ -1,6 +1,5 @@
 #include "engine/content/room_checks.h"
 
-#include <cstdio>
 #include <map>
 #include <set>
 
@@ -9,6 +8,7 @@
 #include "engine/content/symbol_paths.h"
 #include "engine/flags.h"
 #include "engine/puzzles/puzzle_kind.h"
+#include "runtime/finger_size.h"
 #include "runtime/names.h"
 
 namespace engine {
@@ -22,10 +22,6 @@ struct Scope {
     std::optional<int> state;
     double scaleX = 1, scaleY = 1;  // of `symbol` on the stage
 };
-
-// A finger's size on a phone held sideways (48 CSS pixels on 844 x 390) in stage units.
-constexpr double kFingerWidth = 68;
-constexpr double kFingerHeight = 86;
 
 class RoomChecker {
 public:
@@ -133,14 +129,9 @@ private:
         if (!touch_ || !scope.symbol) return;
         Placement p = placementAt(library_, *scope.symbol, path, scope.state);
         if (!p.symbol) return;
-        rt::Rect area = madeHitArea(library_, *p.symbol);
-        double w = area.w * p.scaleX * scope.scaleX, h = area.h * p.scaleY * scope.scaleY;
-        if (w + 0.5 >= kFingerWidth && h + 0.5 >= kFingerHeight) return;
-        char size[64];
-        std::snprintf(size, sizeof size, "%.0f x %.0f", w, h);
-        touch_->push_back({room_.file, where, "'" + path + "' takes touches in " + size +
-                                                  " units; a finger needs " + std::to_string(int(kFingerWidth)) + " x " +
-                                                  std::to_string(int(kFingerHeight)) + " (give it a larger hit area)"});
+        rt::Rect area = rt::madeHitArea(library_, *p.symbol);
+        if (auto small = rt::tooSmallForAFinger(area.w * p.scaleX * scope.scaleX, area.h * p.scaleY * scope.scaleY))
+            touch_->push_back({room_.file, where, "'" + path + "' " + *small});
     }
     // The scope inside an element: the element's symbol, in its state, at its scale.
     Scope insideOf(const Scope& scope, const std::string& path, std::optional<int> state) const {

@@ -87,23 +87,6 @@ Placement symbolDeep(const rt::Library& library, const rt::SymbolDef& symbol, co
     return {};
 }
 
-rt::Rect madeBounds(const rt::Library& library, const rt::SymbolDef& symbol, int depth) {
-    rt::Rect r;
-    const rt::StateDef& s = symbol.states.front();
-    if (!s.art.empty())
-        if (const rt::ArtDef* art = library.art(s.art)) r = rt::Rect{s.artAt.x, s.artAt.y, art->width, art->height};
-    if (symbol.text) r = r.united(rt::Rect{0, 0, symbol.text->w, symbol.text->h});
-    if (depth > 12) return r;
-    for (const auto& c : symbol.children) {
-        if (c.from > 1 || !c.visible) continue;
-        const rt::SymbolDef* child = library.symbol(c.symbol);
-        if (!child) continue;
-        rt::Rect b = child->hit ? *child->hit : madeBounds(library, *child, depth + 1);
-        r = r.united(rt::Transform{c.scaleX, c.scaleY, c.x, c.y}.apply(b));
-    }
-    return r;
-}
-
 }  // namespace
 
 Placement placementAt(const rt::Library& library, const rt::SymbolDef& base, const std::string& path, std::optional<int> state) {
@@ -126,10 +109,6 @@ Placement placementAt(const rt::Library& library, const rt::SymbolDef& base, con
 Placement placementOfSymbol(const rt::Library& library, const rt::SymbolDef& base, const std::string& symbol) {
     std::set<std::string> seen;
     return symbolDeep(library, base, symbol, seen, 1, 1);
-}
-
-rt::Rect madeHitArea(const rt::Library& library, const rt::SymbolDef& symbol) {
-    return symbol.hit ? *symbol.hit : madeBounds(library, symbol, 0);
 }
 
 }  // namespace engine

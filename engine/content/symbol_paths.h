@@ -32,8 +32,4 @@ Placement placementAt(const rt::Library& library, const rt::SymbolDef& base, con
 // The first placement of instances of `symbol` anywhere below `base` (depth first).
 Placement placementOfSymbol(const rt::Library& library, const rt::SymbolDef& base, const std::string& symbol);
 
-// The area an element of this symbol takes input in, in its own units, as made: the authored
-// hit rectangle, else what its first state draws with the children it is made with.
-rt::Rect madeHitArea(const rt::Library& library, const rt::SymbolDef& symbol);
-
 }  // namespace engine

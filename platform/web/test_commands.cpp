@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/web/local_storage_store.h"
+#include "runtime/finger_size.h"
 #include "runtime/names.h"
 
 namespace platform {
@@ -112,6 +113,13 @@ json TestCommands::run(const std::string& line) {
         if (code.empty()) return error("missing language code");
         game_.stage().setLanguage(code);
         return {{"ok", true}};
+    }
+    if (command == "pressables") {
+        json out = json::array();
+        for (const auto& r : rt::pressablesShown(game_.stage().root()))
+            out.push_back({{"path", r.element->path()}, {"area", {r.area.x, r.area.y, r.area.w, r.area.h}},
+                           {"reach", {r.width, r.height}}});
+        return {{"pressables", out}};
     }
     if (command == "glow") {
         std::string path = words.next();

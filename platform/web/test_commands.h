@@ -15,6 +15,9 @@
 //   link URL                 opens a link as the game would; {"opened": bool}
 //   language CODE            text in that language's font and direction, as the game sets it
 //   glow PATH                gives an element a strong yellow glow (or "glow PATH off")
+//   pressables               every shown element a press reaches: {"pressables": [{"path",
+//                            "area": [x, y, w, h] on the stage, "reach": [w, h]}]} (what a
+//                            finger gets through its middle, in stage units; runtime/finger_size.h)
 #include <nlohmann/json.hpp>
 
 #include <string>

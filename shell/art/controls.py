@@ -126,6 +126,9 @@ def check_boxes():
     return arts
 
 
+LANGUAGE_LIST_H = 632  # the language list's panel: seven rows of 88 units and its rim
+
+
 def picker_parts():
     arts = {}
 
@@ -145,11 +148,12 @@ def picker_parts():
         s.rect(-106, 18, 212, 16, s.grad(None, None, "down", stops=[(0, CREAM_DARK, 0), (1, CREAM_DARK, 0.5)]), stroke=None, rx=10)
     arts["langbox_entry"] = centred("langbox_entry", 232, 88, entry)
 
+    # Seven rows of entries a finger's height apart (symbols.py: LANGUAGE_ROW_PITCH).
     def listing(s):
-        s.begin("translate(%s,%s)" % (575 + MARGIN, 295 + MARGIN))
-        felt_panel(s, 1150, 590, r=24)
+        s.begin("translate(%s,%s)" % (575 + MARGIN, LANGUAGE_LIST_H / 2 + MARGIN))
+        felt_panel(s, 1150, LANGUAGE_LIST_H, r=24)
         s.end()
-    arts["langbox"] = picture("langbox", 1150 + 2 * MARGIN, 590 + 2 * MARGIN + 10, listing)
+    arts["langbox"] = picture("langbox", 1150 + 2 * MARGIN, LANGUAGE_LIST_H + 2 * MARGIN + 10, listing)
     return arts
 
 

@@ -12,6 +12,8 @@ import tiles
 from look import FACE_DY
 from palette import BROWN_TEXT, CREAM_LIGHT, GOLD_LIGHT, WHITE
 
+LANGUAGE_ROW_PITCH = 88
+
 FLAG_CODES = ["en", "pt", "ru", "ro", "rm", "it", "jb", "fr", "ch", "ar", "in", "sp", "hi", "ne", "ko", "cz",
               "po", "sv", "da", "he", "tr", "vi", "ea", "fp", "gk", "kh", "la", "my", "pn", "sa", "sk", "ti", "un"]
 
@@ -82,8 +84,9 @@ class Symbols:
         p("ScoreBoard", "score_board")
         p("PillarLeft", "pillar_left", blocker=True)
         p("PillarRight", "pillar_right", blocker=True)
-        p("OptionsButton", "icon_options", hit=[-38, -42, 76, 84])
-        p("OptionsCover", "ophide", hit=[-38, -42, 76, 84], blocker=True)
+        # A finger's height (86 units) from the stage's top edge down, the cover alike.
+        p("OptionsButton", "icon_options", hit=[-38, -44, 76, 88])
+        p("OptionsCover", "ophide", hit=[-38, -44, 76, 88], blocker=True)
         p("CloseButton", "icon_close", hit=[-40, -44, 80, 88])
         p("ArrowLeft", "arrow_left", hit=[-50, -60, 100, 120])
         p("ArrowRight", "arrow_right", hit=[-50, -60, 100, 120])
@@ -159,7 +162,7 @@ class Symbols:
         symbol("CheckBox", {"states": [{"label": "clear", "art": self.art["checkbox_clear"][0]},
                                        {"label": "ticked", "art": self.art["checkbox_ticked"][0]}],
                             "at": self.art["checkbox_clear"][1], "children": [child("label", "CaptionText", 44, -25)],
-                            "hit": [-40, -40, 170, 80]})
+                            "hit": [-40, -44, 170, 88]})
 
     def preloader(self):
         """A keyhole with three dots bouncing under it, looping."""
@@ -174,12 +177,16 @@ class Symbols:
 
     def picker(self):
         box = self.drawn("combobox")
-        box.update({"hit": [-160, -38, 320, 76], "children": [child("flag", "Flag", -118, -2), child("txt", "PickerText", -80, -24)]})
+        box.update({"hit": [-160, -44, 320, 88], "children": [child("flag", "Flag", -118, -2), child("txt", "PickerText", -80, -24)]})
         symbol("LanguageBox", box)
         entry = self.drawn("langbox_entry")
+        # Each entry takes touches a finger's height high (its picture is lower); the rows are
+        # as far apart.
+        entry["hit"] = [-110, -44, 220, 88]
         entry["children"] = [child("flag", "Flag", -70, -2, scale=0.8), child("txt", "EntryText", -36, -20)]
         symbol("LanguageEntry", entry)
-        entries = [child("lb%d" % (i + 1), "LanguageEntry", 132 + (i % 5) * 222, 60 + (i // 5) * 78) for i in range(33)]
+        entries = [child("lb%d" % (i + 1), "LanguageEntry", 132 + (i % 5) * 222, 52 + (i // 5) * LANGUAGE_ROW_PITCH)
+                   for i in range(33)]
         listing = self.drawn("langbox")
         listing["at"] = [-controls.MARGIN, -controls.MARGIN]
         listing["children"] = entries
@@ -410,4 +417,16 @@ def requirements():
     ]
     for n in range(1, 23):
         req.append({"symbol": "Tile%d" % n, "minStates": 2})
+    # What the code arms (a press, click or release handler): a finger must be able to press it
+    # on a phone held sideways; the validator measures each one's hit area on the stage.
+    req.append({"symbol": "Main", "pressable": [
+        "play_btn", "Rate_mc", "combobox", "nextlevel", "prevlevel", "more_btn", "moreEscape_mc.escape_btn", "options",
+        "nextbtnn", "nextbtnn1", "Again_btn", "level_btn", "try_btn", "try_btn2", "rate_btn", "box1", "box2", "box3",
+        "gamesClose_mc.yes_btn", "gamesClose_mc.no_btn", "optionsPanel.closeOp", "optionsPanel.walk_mc",
+        "optionsPanel.menuBtn", "optionsPanel.levelSelectBtn", "optionsPanel.sound", "gamesPanel_mc.up_mc",
+        "gamesPanel_mc.down_mc", "gamesPanel_mc.close_mc"] +
+        ["gamesPanel_mc.clip_mc.link%d" % k for k in range(1, 18)] +
+        ["coml.comlevel.levl%d" % n for n in range(1, 23)] +
+        ["langbox.lb%d" % i for i in range(1, 34)]})
+    req.append({"symbol": "RatingDialog", "pressable": ["rate_now", "later", "decline"]})
     return req

@@ -3,9 +3,12 @@
 import { test, describe, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { launch, phone, sidewaysPhone, GamePage, wholeGame } from './browser.mjs';
+import { launch, phone, sidewaysPhone, GamePage, wholeGame, stage } from './browser.mjs';
 
 const upright = { width: sidewaysPhone.viewport.height, height: sidewaysPhone.viewport.width };
+const finger = 48;  // CSS pixels, what phone guidelines ask for
+// Half a stage unit of rounding is forgiven, as the asset validator does.
+const slack = [0.5 * sidewaysPhone.viewport.width / stage.width, 0.5 * sidewaysPhone.viewport.height / stage.height];
 
 describe('the game on a phone', { skip: !wholeGame && 'the game shell is not there yet' }, () => {
   let browser;
@@ -47,6 +50,80 @@ describe('the game on a phone', { skip: !wholeGame && 'the game shell is not the
     await game.until('time', (a) => a.time > frozenAt + 100);
     await game.page.waitForFunction(() => window.escapeTest.sounds().some((s) => !s.paused));
     assert.equal(await turnShown(), false);
+    assert.deepEqual(game.errors, []);
+    await context.close();
+  });
+
+  test('everything a finger can press on the shell\'s screens is at least 48 x 48 CSS pixels', async (t) => {
+    const context = await phone(browser, sidewaysPhone);
+    const game = await GamePage.open(context);
+    const small = [], measured = new Map();
+    // Each shown element a press reaches, through its middle, in CSS pixels of this phone.
+    // (The rooms' own elements, in the room's container, are measured by their files' checks
+    // for now; this tour will take them in too.)
+    const measure = async (where) => {
+      const { pressables } = await game.command('pressables');
+      for (const { path, reach } of pressables) {
+        if (path.startsWith('Main.cont_mc.') || reach[0] === 0) continue;  // a room's, or covered here
+        const [w, h] = [reach[0] * sidewaysPhone.viewport.width / stage.width, reach[1] * sidewaysPhone.viewport.height / stage.height];
+        const least = measured.get(path);
+        if (!least || w * h < least[0] * least[1]) measured.set(path, [w, h]);
+        if (w + slack[0] < finger || h + slack[1] < finger) small.push(`${where}: ${path} ${w.toFixed(1)} x ${h.toFixed(1)}`);
+      }
+    };
+    const settled = async (path) => {  // waits until the element has not moved for a while
+      let last = null, since = 0;
+      await game.until(`get ${path}`, (a) => {
+        if (!last || a.x !== last.x || a.y !== last.y) since = Date.now();
+        last = a;
+        return Date.now() - since > 300;
+      });
+    };
+
+    await game.until('screen', (a) => a.screen === 'playPage', 20000);
+    await game.page.waitForTimeout(800);
+    await measure('title');
+    await game.tapElement('combobox');
+    await game.until('get langbox', (a) => a.visible);
+    await measure('language list');
+    await game.tapElement('langbox.lb1');
+    await game.until('get langbox', (a) => !a.visible);
+    await game.tapElement('play_btn');
+    await game.until('screen', (a) => a.screen === 'levelpage');
+    await settled('coml.comlevel');
+    await measure('level select');
+    await game.tapElement('prevlevel');  // the next page of tiles
+    await game.page.waitForTimeout(200);
+    await settled('coml.comlevel');
+    await measure('level select, second page');
+    await game.tapElement('nextlevel');
+    await game.page.waitForTimeout(200);
+    await settled('coml.comlevel');
+    await game.tapElement('more_btn');
+    await game.until('get gamesPanel_mc', (a) => a.y === 364);
+    await measure('more games');
+    await game.tapElement('gamesPanel_mc.close_mc');
+    await game.until('get gamesPanel_mc', (a) => a.y >= 1500);
+    await game.page.keyboard.press('Escape');
+    await game.until('get gamesClose_mc', (a) => a.visible && Math.abs(a.y - 332.35) < 1e-6);
+    await measure('exit dialog');
+    await game.tapElement('gamesClose_mc.no_btn');
+    await game.until('get gamesClose_mc', (a) => !a.visible);
+    await game.tapElement('levl2');
+    await game.until('view', (a) => a.view === 'bg1');
+    await measure('playing screen');
+    await game.tapElement('options');
+    await game.until('get optionsPanel', (a) => a.y === 350);
+    await measure('options panel');
+
+    for (const path of ['Main.play_btn', 'Main.combobox', 'Main.langbox.lb33', 'Main.more_btn', 'Main.coml.comlevel.levl2',
+                        'Main.coml.comlevel.levl3', 'Main.gamesPanel_mc.close_mc', 'Main.gamesPanel_mc.clip_mc.link1',
+                        'Main.gamesClose_mc.no_btn', 'Main.options', 'Main.optionsPanel.closeOp', 'Main.optionsPanel.sound'])
+      assert.ok(measured.has(path), `${path} was not measured; measured: ${[...measured.keys()].join(', ')}`);
+    const least = [...measured.entries()].sort((a, b) => Math.min(...a[1]) - Math.min(...b[1])).slice(0, 3);
+    t.diagnostic(`${measured.size} elements measured; the smallest: ` +
+                 least.map(([p, [w, h]]) => `${p} ${w.toFixed(1)} x ${h.toFixed(1)}`).join(', '));
+    assert.deepEqual(small, []);
     assert.deepEqual(game.errors, []);
     await context.close();
   });

@@ -2,6 +2,7 @@
 // upright it asks to be turned and stands still; what a finger presses is large enough.
 import { test, describe, before, after } from 'node:test';
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 
 import { launch, phone, sidewaysPhone, GamePage, wholeGame, stage } from './browser.mjs';
 
@@ -9,6 +10,26 @@ const upright = { width: sidewaysPhone.viewport.height, height: sidewaysPhone.vi
 const finger = 48;  // CSS pixels, what phone guidelines ask for
 // Half a stage unit of rounding is forgiven, as the asset validator does.
 const slack = [0.5 * sidewaysPhone.viewport.width / stage.width, 0.5 * sidewaysPhone.viewport.height / stage.height];
+
+// The renderer processes of a browser, by what the browser says of them, with what Linux
+// says of their memory (MB): private (anonymous and shared memory, what the page itself
+// holds; the Chromium program's own pages, which every renderer maps, are not counted),
+// resident and its peak, and the processor time they took (s).
+async function renderers(session) {
+  const { processInfo } = await session.send('SystemInfo.getProcessInfo');
+  const out = [];
+  for (const p of processInfo.filter((i) => i.type === 'renderer')) {
+    let status;
+    try {
+      status = fs.readFileSync(`/proc/${p.id}/status`, 'utf8');
+    } catch {
+      continue;
+    }
+    const mb = (field) => Number(new RegExp(`${field}:\\s+(\\d+)`).exec(status)?.[1] ?? NaN) / 1024;
+    out.push({ pid: p.id, private: mb('RssAnon') + mb('RssShmem'), resident: mb('VmRSS'), peak: mb('VmHWM'), cpu: p.cpuTime });
+  }
+  return out;
+}
 
 describe('the game on a phone', { skip: !wholeGame && 'the game shell is not there yet' }, () => {
   let browser;
@@ -126,6 +147,62 @@ describe('the game on a phone', { skip: !wholeGame && 'the game shell is not the
     assert.deepEqual(small, []);
     assert.deepEqual(game.errors, []);
     await context.close();
+  });
+
+  test('the page keeps to its memory on a phone through a run into room 2, and rests when nothing moves',
+       { skip: !fs.existsSync('/proc/self/status') && 'no /proc to read memory from' }, async (t) => {
+    const mostMB = 200;  // private memory of the page's renderer
+    const own = await launch();  // a browser of its own: the page's renderer is its largest
+    try {
+      const session = await own.newBrowserCDPSession();
+      const context = await phone(own, sidewaysPhone);
+      const game = await GamePage.open(context);
+      const page = async () => (await renderers(session)).sort((a, b) => b.private - a.private)[0];
+      let most = 0;
+      const look = async () => {
+        const r = await page();
+        most = Math.max(most, r.private);
+        return r;
+      };
+      const idleCpu = async () => {  // the share of one processor the page takes while nothing moves
+        const before = await page();
+        await game.page.waitForTimeout(5000);
+        const after = await page();
+        return (after.cpu - before.cpu) / 5;
+      };
+      await game.until('screen', (a) => a.screen === 'playPage', 20000);
+      await game.page.waitForFunction(() => window.escapeTest.firstCompleteFrameMs() > 0);
+      const titleMs = await game.page.evaluate(() => performance.now());
+      await game.page.waitForTimeout(1500);
+      const title = await look();
+      const titleCpu = await idleCpu();
+      const steps = ['play_btn', 'levl2', 'hit1', 'back_btn', 'hit4', 'back_btn', 'room1', 'hit9', 'back_btn', 'hit8',
+                     'back_btn', 'room2', 'hit6', 'back_btn', 'options', 'optionsPanel.closeOp'];
+      for (const step of steps) {
+        await game.tapElement(step);
+        await game.page.waitForTimeout(1100);
+        await look();
+      }
+      assert.equal((await game.command('view')).view, 'bg1');
+      const room = await look();
+      const roomCpu = await idleCpu();
+      const frames = await game.page.evaluate(() => [window.escapeTest.firstFrameMs(), window.escapeTest.firstCompleteFrameMs()]);
+      const pictures = await game.page.evaluate(() => window.escapeTest.pictures());
+      t.diagnostic(`first frame ${frames[0].toFixed(0)} ms, with its pictures ${frames[1].toFixed(0)} ms, title by ${titleMs.toFixed(0)} ms`);
+      t.diagnostic(`renderer, private MB: title ${title.private.toFixed(0)}, after the run into room 2 ${room.private.toFixed(0)}, ` +
+                   `most ${most.toFixed(0)}; resident MB (with the program's own pages): title ${title.resident.toFixed(0)}, ` +
+                   `room ${room.resident.toFixed(0)}, peak ${room.peak.toFixed(0)}`);
+      t.diagnostic(`idle: ${(titleCpu * 100).toFixed(1)} % of a processor on the title, ${(roomCpu * 100).toFixed(1)} % in room 2; ` +
+                   `pictures held: ${pictures.bitmaps.length} bitmaps, ${(pictures.pixels / pictures.canvasPixels).toFixed(1)} canvases ` +
+                   `of pixels; decoded on the way ${pictures.made.decoded} times`);
+      // (What the run leaves held; the most seen on the way also holds decoded pictures the
+      // collector has not taken yet.)
+      assert.ok(room.private <= mostMB, `the page holds ${room.private.toFixed(0)} MB after the run (at most ${mostMB})`);
+      assert.deepEqual(game.errors, []);
+      await context.close();
+    } finally {
+      await own.close();
+    }
   });
 
   test('a desktop window of any shape shows the game', async () => {

@@ -1,6 +1,7 @@
 // Painting the game on the page's canvas. The stage (1200 x 700 units) is stretched over
 // the whole canvas exactly, width and height independently, and the canvas has one pixel
-// per device pixel, so pictures and text stay sharp on high-density screens.
+// per device pixel (two at most per CSS pixel), so pictures and text stay sharp on
+// high-density screens.
 var EscapeCanvasLibrary = {
   $EscapeCanvas__deps: ['$EscapeFonts', '$FS'],
   $EscapeCanvas: {
@@ -8,6 +9,7 @@ var EscapeCanvasLibrary = {
     stageHeight: 700,
     canvas: null,
     ctx: null,
+    made: {decoded: 0, bitmaps: 0, pixels: 0},  // in all, since the start
     pictures: [],  // id -> {path, image, loaded, failed, neededAt}
     loaded: null,  // Set of pictures whose SVG is decoded now
     stale: true,
@@ -26,8 +28,9 @@ var EscapeCanvasLibrary = {
     // bitmaps are made. Bitmaps the shown frame does not draw are kept only up to a spare
     // budget (in pixels, the canvas's own size times this), the least recently drawn going
     // first, so that a view just left comes back at once.
-    spareCanvases: 1,
-    bitmaps: null,  // Map: picture id -> its bitmaps [{canvas, width, height, pixels, usedAt}]
+    spareCanvases: 4,
+    bitmaps: null,  // Map: picture id -> its bitmaps [{image, width, height, pixels, usedAt}]
+    surface: null,  // where bitmaps are drawn
     requested: null,  // Map: picture id -> the sizes asked for in this frame [[w, h], ...]
     requestedBefore: null,  // the same for the frame before
     layouts: null,  // Map: text, box, size and font -> the text's lines
@@ -52,10 +55,16 @@ var EscapeCanvasLibrary = {
       return EscapeCanvas.ctx;
     },
 
-    // One canvas pixel per device pixel of the canvas's box on the page.
+    // At most this many canvas pixels per CSS pixel: the densest phones have three, and the
+    // canvas and every picture's bitmap at three would hold more than twice the memory of
+    // two, for a difference hardly seen in soft vector art.
+    densest: 2,
+
+    // One canvas pixel per device pixel of the canvas's box on the page (up to `densest`).
     fit: function() {
       var canvas = EscapeCanvas.canvas;
-      var ratio = window.devicePixelRatio || 1;
+      var device = window.devicePixelRatio || 1;
+      var ratio = Math.min(EscapeCanvas.densest, device);
       var width = Math.max(1, Math.round(canvas.clientWidth * ratio));
       var height = Math.max(1, Math.round(canvas.clientHeight * ratio));
       if (canvas.width !== width || canvas.height !== height) {
@@ -64,9 +73,9 @@ var EscapeCanvasLibrary = {
       }
       EscapeCanvas.stale = true;
       // Moving to a screen of another density changes the ratio without resizing the window.
-      if (window.matchMedia && EscapeCanvas.watchedRatio !== ratio) {
-        EscapeCanvas.watchedRatio = ratio;
-        var query = window.matchMedia('(resolution: ' + ratio + 'dppx)');
+      if (window.matchMedia && EscapeCanvas.watchedRatio !== device) {
+        EscapeCanvas.watchedRatio = device;
+        var query = window.matchMedia('(resolution: ' + device + 'dppx)');
         if (query.addEventListener) query.addEventListener('change', EscapeCanvas.fit, {once: true});
       }
     },
@@ -78,6 +87,7 @@ var EscapeCanvasLibrary = {
       var address = URL.createObjectURL(new Blob([svg], {type: 'image/svg+xml'}));
       var image = new Image();
       picture.image = image;
+      EscapeCanvas.made.decoded += 1;
       image.onload = function() {
         URL.revokeObjectURL(address);
         if (picture.image !== image) return;
@@ -96,6 +106,13 @@ var EscapeCanvasLibrary = {
     },
 
     unload: function(picture) {
+      // Without its address the image lets go of the decoded document now, not when the
+      // collector comes (it would hold tens of megabytes of them by then).
+      var image = picture.image;
+      if (image) {
+        image.onload = image.onerror = null;
+        image.removeAttribute('src');
+      }
       picture.image = null;
       picture.loaded = false;
       EscapeCanvas.loaded.delete(picture);
@@ -116,8 +133,13 @@ var EscapeCanvasLibrary = {
     },
 
     freeBitmap: function(bitmap) {
-      bitmap.canvas.width = 0;  // its pixels go now, not when the collector comes
-      bitmap.canvas.height = 0;
+      // Its pixels go now, not when the collector comes.
+      if (bitmap.image.close) {
+        bitmap.image.close();
+      } else {
+        bitmap.image.width = 0;
+        bitmap.image.height = 0;
+      }
     },
 
     dropBitmaps: function() {
@@ -146,17 +168,38 @@ var EscapeCanvasLibrary = {
       return best;
     },
 
+    // A bitmap within a few hundredths of the size is drawn stretched for good: a held
+    // button drawn a little smaller needs no bitmap (nor a decoding) of its own.
+    closeEnough: function(bitmap, width, height) {
+      var near = function(a, b) { return Math.abs(a - b) <= 0.08 * b; };
+      return near(bitmap.width, width) && near(bitmap.height, height);
+    },
+
     askedBefore: function(id, width, height) {
       var sizes = EscapeCanvas.requestedBefore.get(id);
       return !!sizes && sizes.some(function(s) { return Math.abs(s[0] - width) <= 1 && Math.abs(s[1] - height) <= 1; });
     },
 
     rasterize: function(id, picture, width, height) {
-      var canvas = document.createElement('canvas');
-      canvas.width = width;
-      canvas.height = height;
-      canvas.getContext('2d').drawImage(picture.image, 0, 0, width, height);
-      var bitmap = {canvas: canvas, width: width, height: height, pixels: width * height, usedAt: EscapeCanvas.frame};
+      EscapeCanvas.made.bitmaps += 1;
+      EscapeCanvas.made.pixels += width * height;
+      // Drawn on one offscreen surface and taken off it as an image bitmap, which lets go of
+      // its pixels when closed (a canvas of its own for each would hold them until the
+      // collector comes); a canvas where the browser has no offscreen surfaces.
+      var image;
+      if (window.OffscreenCanvas) {
+        var surface = EscapeCanvas.surface || (EscapeCanvas.surface = new OffscreenCanvas(1, 1));
+        surface.width = width;
+        surface.height = height;
+        surface.getContext('2d').drawImage(picture.image, 0, 0, width, height);
+        image = surface.transferToImageBitmap();
+      } else {
+        image = document.createElement('canvas');
+        image.width = width;
+        image.height = height;
+        image.getContext('2d').drawImage(picture.image, 0, 0, width, height);
+      }
+      var bitmap = {image: image, width: width, height: height, pixels: width * height, usedAt: EscapeCanvas.frame};
       var list = EscapeCanvas.bitmaps.get(id);
       if (list) list.push(bitmap);
       else EscapeCanvas.bitmaps.set(id, [bitmap]);
@@ -206,6 +249,10 @@ var EscapeCanvasLibrary = {
         return true;
       }
       var near = EscapeCanvas.nearestBitmap(id, width, height);
+      if (near && EscapeCanvas.closeEnough(near, width, height)) {
+        near.usedAt = EscapeCanvas.frame;
+        return true;
+      }
       if (near && !EscapeCanvas.askedBefore(id, width, height)) {
         near.usedAt = EscapeCanvas.frame;
         EscapeCanvas.stretched = true;
@@ -266,7 +313,7 @@ var EscapeCanvasLibrary = {
                         shown: b.usedAt === EscapeCanvas.frame});
         });
       });
-      return {decoded: EscapeCanvas.loaded.size, bitmaps: bitmaps, pixels: pixels,
+      return {made: EscapeCanvas.made, decoded: EscapeCanvas.loaded.size, bitmaps: bitmaps, pixels: pixels,
               canvasPixels: EscapeCanvas.canvas.width * EscapeCanvas.canvas.height};
     },
 
@@ -400,7 +447,7 @@ var EscapeCanvasLibrary = {
     } else {
       var bitmap = EscapeCanvas.bitmapOfSize(id, width, height) || EscapeCanvas.nearestBitmap(id, width, height);
       if (!bitmap) return;
-      copy = function(away) { ctx.drawImage(bitmap.canvas, left + away, top, width, height); };
+      copy = function(away) { ctx.drawImage(bitmap.image, left + away, top, width, height); };
     }
     ctx.globalAlpha = alpha;
     if (hasGlow) EscapeCanvas.glow(ctx, copy, glowColour, glowAlpha, blurX, blurY, strength);

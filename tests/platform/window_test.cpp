@@ -13,6 +13,8 @@
 #include <sstream>
 #include <thread>
 
+#include <unistd.h>
+
 #include "platform/common/asset_loading.h"
 #include "support/images.h"
 #include "support/processes.h"
@@ -31,6 +33,18 @@ nlohmann::json readReport(const std::string& file) {
     std::ifstream in(file);
     auto j = nlohmann::json::parse(in, nullptr, false);
     return j.is_discarded() ? nlohmann::json() : j;
+}
+
+// User and system time a process took so far (Linux), in seconds.
+double processorSeconds(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::stringstream fields(text.substr(text.rfind(')') + 2));  // after the program's name
+    std::string field;
+    double ticks = 0;
+    for (int i = 3; fields >> field && i <= 15; ++i)
+        if (i == 14 || i == 15) ticks += std::stod(field);  // utime, stime
+    return ticks / static_cast<double>(::sysconf(_SC_CLK_TCK));
 }
 
 bool gameAssetsReady(std::string& why) {
@@ -243,11 +257,15 @@ TEST_F(WindowTest, ARunIntoARoomStaysWithinItsMemory) {
         "tap options\nwait 1500\n");
     ASSERT_EQ(run.problem, "");
     std::vector<std::string> argv{"env", "SDL_RENDER_DRIVER=software", ESCAPE_GAME, "--store", folder + "/store", "--report",
-                                  folder + "/report.json", "--exit-after-ms", std::to_string(run.totalMs + 4000)};
+                                  folder + "/report.json", "--exit-after-ms", std::to_string(run.totalMs + 6000)};
     Background game(argv, display->env());
     std::string id = windowId();
     ASSERT_FALSE(id.empty()) << game.output();
     play(run, id);
+    // At rest (the options panel open, nothing moving): the processor time it takes.
+    double before = processorSeconds(game.pid());
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    double idle = (processorSeconds(game.pid()) - before) / 3;
     EXPECT_EQ(game.wait(30000), 0) << game.output();
     auto report = readReport(folder + "/report.json");
     ASSERT_TRUE(report.contains("peakMemoryKB")) << report.dump();
@@ -255,7 +273,8 @@ TEST_F(WindowTest, ARunIntoARoomStaysWithinItsMemory) {
     EXPECT_NE(std::find(report["screens"].begin(), report["screens"].end(), "addlevel"), report["screens"].end()) << report["screens"];
     long peak = report["peakMemoryKB"].get<long>();
     EXPECT_LE(peak, kMostKilobytes) << "textures: " << report["textures"].dump();
-    std::cout << "peak memory of the run: " << peak / 1024 << " MB; textures at the end: " << report["textures"].dump() << "\n";
+    std::cout << "peak memory of the run: " << peak / 1024 << " MB; textures at the end: " << report["textures"].dump()
+              << "; at rest " << idle * 100 << " % of a processor\n";
 }
 
 // With no display, SDL falls back to its offscreen driver: the game says so and leaves at

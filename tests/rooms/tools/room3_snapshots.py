@@ -53,7 +53,7 @@ def worked_looks(g):
     g.tap("hit1")
     for k, button in enumerate(["cpp", "cpp1", "cpp2", "cpp3", "cpp4", "cpp5"]):
         g.tap(button)
-        if k in (1, 3, 5):
+        if k in (1, 3, 4, 5):
             g.snap("zoom1_after_%s" % button)
     g.tap("thing1")
     g.back()

@@ -15,7 +15,7 @@ import items
 import palette as P
 
 CHAIR = P.MUSTARD
-SOCKET = (216, 150)          # the lever's square socket on the right arm's front
+SOCKET = (216, 150)          # the lever's slotted fitting on the right arm's front
 ROBOT_KEYS = [(10, 250), (11, 215), (12, 180), (13, 145), (14, 110)]   # state, robot's foot line
 KEY_IN_HAND = (108, -88)      # item 17 held up by the robot at state 14 (chair units)
 

@@ -177,7 +177,7 @@ def boy3_symbol():
         puvp_kids.append({"name": name, "symbol": sym, "x": centre[0], "y": centre[1]})
     puvp_kids.append({"name": "ball", "symbol": ball, "x": maze.START[0], "y": maze.START[1]})
     puvp = symbol("Level3MazePanel", {"children": puvp_kids})
-    hold = centred("maze_hold_sign", 120, 150, lambda s: (s.begin("translate(0,-12) scale(0.92)"), draw_hold_sign(s), s.end()))
+    hold = centred("maze_hold_sign", 100, 116, lambda s: (s.begin("translate(0,-12) scale(0.92)"), draw_hold_sign(s), s.end()))
     children = [{"name": "ring", "symbol": symbol("Level3MazePadRing", {"art": ring[0], "at": ring[1]}),
                  "x": maze.PAD[0], "y": maze.PAD[1]},
                 {"name": "holdsign", "symbol": symbol("Level3MazeHoldSign", {"art": hold[0], "at": hold[1]}),

@@ -200,7 +200,11 @@ def worked_looks(g):
     g.snap("zoom20_key_in")
     g.wait(600)
     g.snap("zoom19_exit")
-    g.wait(800)
+    g.run("ticks 8")
+    g.snap("zoom19_door_swinging")
+    g.run("ticks 10")
+    g.snap("zoom19_door_open")
+    g.wait(300)
     g.snap("escapepage")
 
 

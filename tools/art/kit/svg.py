@@ -55,13 +55,24 @@ class Svg:
     def _add(self, text):
         self.stack[-1].append(text)
 
-    def begin(self, transform=None, opacity=None):
+    def begin(self, transform=None, opacity=None, clip=None):
+        """A group; clip: the id of a clip path (clip_rect) that bounds what the group draws."""
         attrs = ""
         if transform:
             attrs += ' transform="%s"' % transform
         if opacity is not None:
             attrs += ' opacity="%s"' % fmt(opacity)
+        if clip:
+            attrs += ' clip-path="url(#%s)"' % clip
         self.stack.append(["<g%s>" % attrs])
+
+    def clip_rect(self, x, y, w, h, rx=0):
+        """A rectangular clip path (in the user units of the group that uses it); returns its id."""
+        cid = self._id("c")
+        r = ' rx="%s"' % fmt(rx) if rx else ""
+        self.defs.append('<clipPath id="%s"><rect x="%s" y="%s" width="%s" height="%s"%s/></clipPath>'
+                         % (cid, fmt(x), fmt(y), fmt(w), fmt(h), r))
+        return cid
 
     def end(self):
         items = self.stack.pop()

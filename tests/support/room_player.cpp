@@ -43,7 +43,9 @@ bool RoomPlayer::select(int item) {
         bool earlier = centre.y < 0;
         bool later = centre.x > rt::Stage::kWidth;
         if (!earlier && !later) return game_.fail("the icon of item " + std::to_string(item) + " is covered");
-        if (!game_.tap(earlier ? "prev_inv" : "next_inv")) return false;
+        engine::Room* shown = shownRoom();
+        engine::BarNames bar = shown ? shown->definition().bar : engine::BarNames{};
+        if (!game_.tap(earlier ? bar.prev : bar.next)) return false;
     }
     if (!game_.tap(icon(item))) return false;
     // Selected: the icon glows; or its panel opened and the icon left the bar meanwhile.

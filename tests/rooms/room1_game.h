@@ -1,0 +1,67 @@
+#pragma once
+// Room 1 played the way a person plays it: the whole game headless on a virtual clock, from a
+// fresh store through the shell's title and level select, every tap a real press and release
+// at the element's centre through hit testing. The shell and room players' steps, plus the
+// steps of room 1's chain (docs/walkthrough.md) that the tests build their cases on.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/room.h"
+#include "tests/support/game_session.h"
+#include "tests/support/room_player.h"
+#include "tests/support/shell_player.h"
+#include "tests/support/temp_folder.h"
+
+namespace room1test {
+
+using nlohmann::json;
+using testing_support::GameSession;
+
+struct Room1Store {
+    testing_support::TempFolder folder;
+};
+
+class Room1Game : private Room1Store,
+                  public GameSession,
+                  public testing_support::ShellPlayer,
+                  public testing_support::RoomPlayer {
+public:
+    // The blocks' target order: tile k shows this piece (circle, square, triangle, hexagon, star).
+    static const std::vector<int> kBlockOrder;
+
+    // `seed` fixes the block lock's deals.
+    explicit Room1Game(uint64_t seed = 7);
+
+    // Title, level select, tile 1: ends with room 1's main view shown and started.
+    void enterRoom1();
+    // From any view: back to the main view (if not there), then hotspot N.
+    void hotspot(int n);
+    void toMainView();
+    // Interstitial requests among the calls since the last look.
+    int adverts() { return count(calls(), "adverts", "showInterstitial"); }
+    bool armed(const std::string& path) { return get(path)["armed"].get<bool>(); }
+    // The blocks m1..m5 of the lock in "Page11", as they show.
+    std::vector<int> blocks();
+
+    // --- steps of the chain, each with real taps, from the main view back to it ----------
+    void takePendulumAndMendClock();   // items 5 and 8: the clock runs, the battery taken
+    void takeBatteryBehindJug();       // item 7 (and the stick, item 1)
+    void buildRemote();                // items 4 and 6: the working remote (10), needs 7 and 8
+    void unfoldMap();                  // i6
+    void repairCar();                  // the car taken, mended (item 11); needs 2 and i6
+    void takeWheelFromTin();           // items 3 and 2
+    void carOnPadAndRemoteOn();        // needs 11 and 10
+    void drive();                      // the three drives; the card taken (16)
+    void readCard();                   // i8
+    void solveBlocks();                // in "Page11": p1
+    // Everything up to the card read: the state the block lock and the cupboard start from.
+    void playToTheCard();
+
+    // --- direct access for setting up the edge cases ------------------------------------
+    engine::Room& room();
+    // Puts item N on the bar as a pick-up would (without the pick-up's own effects).
+    void give(int item);
+};
+
+}  // namespace room1test

@@ -343,12 +343,12 @@ def net_dipping(svg):
 # --- the door's lock plate (1: the keyhole empty, 2: the key in it) --------------------------------------------------
 def lock_art(key_in):
     from scenery import lock_plate
-    return picture_at("lock_%s" % ("key" if key_in else "empty"), lambda s, k: lock_plate(s, 0, 0, 1.0, k), key_in, 80, 110, (40, 40))
+    return picture_at("lock_%s" % ("key" if key_in else "empty"), lambda s, k: lock_plate(s, 0, 0, 1.0, k), key_in, 80, 120, (40, 40))
 
 
 def lock_symbol(copy):
     states = [dict(zip(("art", "at"), lock_art(False))), dict(zip(("art", "at"), lock_art(True)))]
-    kids = [] if copy else [C.hit("keyOpen", 24, 40, 0, 34, **{"in": 2})]
+    kids = [] if copy else [C.hit("keyOpen", 24, 40, 0, 30, **{"in": 2})]
     return symbol("Level1Lock%s" % ("Copy" if copy else ""), {"states": states, "children": kids})
 
 

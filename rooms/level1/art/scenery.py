@@ -155,13 +155,16 @@ def lock_plate(svg, cx, cy, s=1.0, key_in=False):
     svg.circle(cx, cy - 14 * s, 6 * s, C.brass(svg), darken(P.BRASS, 0.6), 1.2 * s)
     svg.rect(cx, cy - 18 * s, 32 * s, 8 * s, C.brass(svg, 0.6, 0.2), darken(P.BRASS, 0.6), 1.2 * s, rx=4 * s)
     if key_in:
-        svg.rect(cx - 3 * s, cy + 6 * s, 6 * s, 10 * s, "#2a1a0e", None)
-        svg.begin("translate(%s,%s) scale(%s) rotate(90)" % (cx, cy + 13 * s, 0.32 * s))
-        svg.begin("translate(30,0)")
-        from items import key
-        key(svg, 3.2, 0)
-        svg.end()
-        svg.end()
+        # the key turned in the keyhole: its neck goes into the lock, its bow stands out below
+        import math
+        dark = darken(P.BRASS, 0.65)
+        depth.contact_shadow(svg, cx + 2 * s, cy + 33 * s, 11 * s, 6 * s, 0.45)
+        svg.rect(cx - 2.2 * s, cy + 8 * s, 4.4 * s, 16 * s, C.brass(svg, 0.6, 0.35), dark, 1 * s, rx=1 * s)
+        svg.circle(cx, cy + 30 * s, 8.5 * s, svg.radial(lighten(P.BRASS, 0.6), darken(P.BRASS, 0.3)), dark, 1.3 * s)
+        svg.circle(cx, cy + 30 * s, 3.4 * s, "#fff5e4", dark, 1 * s)
+        for a in range(0, 360, 60):
+            svg.circle(cx + 6 * s * math.cos(math.radians(a)), cy + 30 * s + 6 * s * math.sin(math.radians(a)), 0.9 * s, dark, None)
+        depth.glint(svg, cx - 3.5 * s, cy + 26 * s, 2.5 * s, 0.85)
     else:
         svg.circle(cx, cy + 9 * s, 3.4 * s, "#1a0f08", None)
         svg.poly([(cx - 2 * s, cy + 10 * s), (cx + 2 * s, cy + 10 * s), (cx + 3 * s, cy + 19 * s), (cx - 3 * s, cy + 19 * s)], "#1a0f08", None)

@@ -8,58 +8,13 @@ first finds it and as it looks once worked, made by playing the room through esc
 PATH defaults to build/native/platform/sdl/escape-snapshot (cmake --preset native, then
 cmake --build --preset native --target escape-snapshot); DIR to /tmp/room2-snapshots."""
 import argparse
-import json
 import os
-import subprocess
 import sys
-import tempfile
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
-LOADING_MS = 100 * 1000 / 30 + 1000
+from snapshot_session import SNAPSHOT, Game
 
 
-class Game:
-    def __init__(self, snapshot, out):
-        self.out = out
-        self.store = tempfile.mkdtemp(prefix="room2-snapshots-")
-        with open(os.path.join(self.store, "Vuvad.json"), "w") as f:
-            json.dump({"selectCnt": 2}, f)  # room 2's tile open
-        self.proc = subprocess.Popen([snapshot, "--store", self.store, "--seed", "7"], cwd=ROOT,
-                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
-        self.pictures = []
-
-    def run(self, line):
-        self.proc.stdin.write(line + "\n")
-        self.proc.stdin.flush()
-        answer = json.loads(self.proc.stdout.readline())
-        if "error" in answer:
-            raise RuntimeError("%s: %s" % (line, answer["error"]))
-        return answer
-
-    def wait(self, ms):
-        self.run("wait %s" % ms)
-
-    def get(self, path):
-        return self.run("get " + path)
-
-    def state(self, path):
-        return self.get(path)["state"]
-
-    def view(self):
-        return self.run("view")["view"]
-
-    def tap(self, path):
-        self.run("tap " + path)
-
-    def snap(self, name):
-        path = os.path.join(self.out, name + ".png")
-        self.run("snap " + path)
-        self.pictures.append(path)
-
-    def close(self):
-        self.proc.stdin.close()
-        self.proc.wait()
-
+class Room2(Game):
     # --- ways through the room --------------------------------------------------------
     def half(self, second):
         if (self.get("bgg")["y"] > 0) != second:
@@ -69,19 +24,6 @@ class Game:
     def hotspot(self, n):
         self.half(n > 7)
         self.tap("hit%d" % n)
-
-    def select(self, item):
-        icon = "stobj%d" % item
-        for _ in range(12):
-            x = self.get(icon)["x"]
-            if abs(x - 1162) < 1:
-                break
-            self.tap("next_inv" if x > 1162 else "prev_inv")
-        self.tap(icon)
-
-    def use(self, item, target):
-        self.select(item)
-        self.tap("hitstobj%d" % target)
 
     def dials(self, combination, states):
         self.wait(1)
@@ -99,14 +41,6 @@ class Game:
                     self.tap("sww.puz.s%d" % k)
                     self.tap("sww.puz.s%d" % j)
                     break
-
-    def panel(self, item):
-        self.select(item)
-        self.wait(501)
-
-    def close_panel(self, item):
-        self.tap("close%d" % item)
-        self.wait(501)
 
 
 def first_looks(g):
@@ -309,16 +243,13 @@ def worked_looks(g):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--snapshot", default=os.path.join(ROOT, "build", "native", "platform", "sdl", "escape-snapshot"))
+    parser.add_argument("--snapshot", default=SNAPSHOT)
     parser.add_argument("--out", default="/tmp/room2-snapshots")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
-    g = Game(args.snapshot, args.out)
+    g = Room2(args.snapshot, args.out, store={"selectCnt": 2})  # room 2's tile open
     try:
-        g.wait(LOADING_MS + 50)
-        g.tap("play_btn")
-        g.tap("levl2")
-        g.wait(20)
+        g.enter_room(2)
         first_looks(g)
         worked_looks(g)
     finally:

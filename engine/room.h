@@ -45,6 +45,10 @@ public:
     // --- views and navigation (views.cpp) ----------------------------------------------
     // Shows view `label` and runs its set-up; asking for the view shown changes nothing.
     void showView(const std::string& label);
+    // Shows view `label`; when it is the view shown already (the player went back to it while
+    // a delay ran), its set-up runs again, so that it shows what the flags now say. Nothing
+    // is pushed on the back stack then.
+    void showOrRefreshView(const std::string& label);
     std::string shownView() const override { return shown_; }
     bool isMainView() const { return shown_ == def_->mainView; }
     const std::vector<std::string>& backStack() const { return backStack_; }
@@ -149,7 +153,8 @@ protected:
 
 private:
     void defineElementClasses();
-    void runSetUp(const ViewDef& def);
+    const ViewDef& viewDef(const std::string& label) const;
+    void runSetUp(const ViewDef& def, bool pushBack = true);
     void applyLooks(const ViewDef& def);
     void runCheck(const CheckDef& check);
     void applyRule(const UseRule& rule, int target, rt::Element& element);

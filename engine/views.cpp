@@ -10,15 +10,24 @@ void Room::showView(const std::string& label) {
     if (!hasLabel(label)) return;  // a view the room does not have: nothing to show
     gotoAndStop(label);
     shown_ = label;
-    static const ViewDef kBare;
-    auto it = def_->views.find(label);
-    runSetUp(it == def_->views.end() ? kBare : it->second);
+    runSetUp(viewDef(label));
 }
 
-void Room::runSetUp(const ViewDef& def) {
+void Room::showOrRefreshView(const std::string& label) {
+    if (label.empty() || label != shown_) return showView(label);
+    runSetUp(viewDef(label), false);
+}
+
+const ViewDef& Room::viewDef(const std::string& label) const {
+    static const ViewDef kBare;  // a view the file says nothing about
+    auto it = def_->views.find(label);
+    return it == def_->views.end() ? kBare : it->second;
+}
+
+void Room::runSetUp(const ViewDef& def, bool pushBack) {
     const std::string label = shown_;
     bool main = label == def_->mainView;
-    if (!main && !def.back.empty()) backStack_.push_back(def.back);
+    if (pushBack && !main && !def.back.empty()) backStack_.push_back(def.back);
     showBackButtonFor(label);
     if (rt::Element* back = backBtn())
         onButton(*back, [](rt::Element& e) {

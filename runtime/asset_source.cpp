@@ -1,9 +1,9 @@
 #include "runtime/asset_source.h"
 
+#include "runtime/text_file.h"
+
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace rt {
 
@@ -27,11 +27,7 @@ std::vector<std::string> DirectorySource::list(const std::string& dir, const std
 }
 
 std::optional<std::string> DirectorySource::read(const std::string& path) const {
-    std::ifstream in(fs::path(root_) / path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
+    return readWholeFile((fs::path(root_) / path).string());
 }
 
 }  // namespace rt

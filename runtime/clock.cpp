@@ -28,8 +28,14 @@ void Clock::stop(TimerId id) { timers_.erase(id); }
 Micros Clock::nextDue() const { return queue_.empty() ? -1 : queue_.top().due; }
 
 void Clock::clear() {
-    while (!queue_.empty()) queue_.pop();
-    timers_.clear();
+    // What the callbacks hold is let go after the tables are empty (a callback may hold the
+    // last reference to something that stops timers as it goes).
+    while (!queue_.empty() || !timers_.empty()) {
+        auto queue = std::move(queue_);
+        auto timers = std::move(timers_);
+        queue_ = {};
+        timers_.clear();
+    }
 }
 
 void Clock::advanceTo(Micros target) {

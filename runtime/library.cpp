@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdlib>
 #include <cctype>
 #include <cstring>
+#include <functional>
 #include <set>
 
 namespace rt {
@@ -45,6 +47,21 @@ struct Reader {
         return obj[key].get<double>();
     }
 
+    // A state number or count: a whole number within the state limit (checked before it is
+    // converted, so that 1e300 is a problem and not undefined behaviour).
+    int wholeNumber(const json& v, const char* what, int fallback, const std::string& where) {
+        double n = v.is_number() ? v.get<double>() : 0.5;
+        if (!(n >= -kMostStates && n <= kMostStates) || std::trunc(n) != n) {
+            fail(where, std::string("'") + what + "' must be a whole number of at most " + std::to_string(kMostStates));
+            return fallback;
+        }
+        return static_cast<int>(n);
+    }
+
+    int wholeNumberAt(const json& obj, const char* key, int fallback, const std::string& where) {
+        return obj.contains(key) ? wholeNumber(obj[key], key, fallback, where) : fallback;
+    }
+
     std::optional<Rect> rect(const json& v, const std::string& where, const char* what) {
         if (!v.is_array() || v.size() != 4 || !std::all_of(v.begin(), v.end(), [](const json& n) { return n.is_number(); })) {
             fail(where, std::string("'") + what + "' must be [x, y, width, height]");
@@ -60,8 +77,8 @@ struct Reader {
             def.states.push_back(StateDef{"", defaultArt, {}, ""});
             return;
         }
-        if (v.is_number_integer()) {
-            int n = v.get<int>();
+        if (v.is_number()) {
+            int n = wholeNumber(v, "states", 1, def.name);
             if (n < 1) fail(def.name, "'states' must be at least 1");
             for (int i = 0; i < std::max(1, n); ++i) def.states.push_back(StateDef{"", defaultArt, {}, ""});
             return;
@@ -81,9 +98,13 @@ struct Reader {
                 if (s.contains("art")) state.art = s["art"].is_null() ? "" : s["art"].get<std::string>();
                 if (s.contains("at") && s["at"].is_array() && s["at"].size() == 2)
                     state.artAt = Point{s["at"][0].get<double>(), s["at"][1].get<double>()};
-                if (s.contains("count")) count = s["count"].get<int>();
+                count = wholeNumberAt(s, "count", 1, def.name);
             } else {
                 fail(def.name, "a state must be a label or an object");
+            }
+            if (def.states.size() + static_cast<std::size_t>(std::max(1, count)) > static_cast<std::size_t>(kMostStates)) {
+                fail(def.name, "more than " + std::to_string(kMostStates) + " states");
+                return;
             }
             for (int i = 0; i < std::max(1, count); ++i) {
                 def.states.push_back(state);
@@ -109,11 +130,11 @@ struct Reader {
         child.scaleY = number(c, "scaleY", child.scaleY, where);
         child.alpha = number(c, "alpha", 1, where);
         if (c.contains("visible")) child.visible = c["visible"].get<bool>();
-        child.startState = static_cast<int>(number(c, "state", 1, where));
+        child.startState = wholeNumberAt(c, "state", 1, where);
         if (c.contains("in")) {
             const json& in = c["in"];
             auto resolve = [&](const json& x) -> int {
-                if (x.is_number_integer()) return x.get<int>();
+                if (x.is_number()) return wholeNumber(x, "in", 1, where);
                 if (x.is_string()) {
                     int n = def.stateOf(x.get<std::string>());
                     if (n == 0) fail(where, "'in' names the unknown state label '" + x.get<std::string>() + "'");
@@ -133,7 +154,7 @@ struct Reader {
         if (c.contains("keys")) {
             for (const auto& k : c["keys"]) {
                 Keyframe key;
-                key.state = static_cast<int>(number(k, "state", 1, where));
+                key.state = wholeNumberAt(k, "state", 1, where);
                 if (k.contains("x")) key.x = k["x"].get<double>();
                 if (k.contains("y")) key.y = k["y"].get<double>();
                 if (k.contains("scale")) key.scaleX = key.scaleY = k["scale"].get<double>();
@@ -355,8 +376,40 @@ const ArtDef* Library::art(const std::string& id) const {
     return it == arts_.end() ? nullptr : &it->second;
 }
 
+namespace {
+
+// The first chain "A.b -> B.c -> A" by which a symbol contains itself, if one does: making an
+// instance of it would never end.
+std::optional<std::string> containmentCycle(const std::map<std::string, SymbolDef>& symbols, const std::string& start) {
+    std::map<std::string, int> mark;  // 1: on the current chain, 2: known free of cycles
+    std::vector<std::string> chain;
+    std::function<std::optional<std::string>(const std::string&)> visit = [&](const std::string& name) -> std::optional<std::string> {
+        auto def = symbols.find(name);
+        if (def == symbols.end() || mark[name] == 2) return std::nullopt;
+        if (mark[name] == 1) {
+            std::string text;
+            for (const auto& step : chain) text += step + " -> ";
+            return text + name;
+        }
+        mark[name] = 1;
+        for (const auto& c : def->second.children) {
+            chain.push_back(name + "." + c.name);
+            if (auto cycle = visit(c.symbol)) return cycle;
+            chain.pop_back();
+        }
+        mark[name] = 2;
+        return std::nullopt;
+    };
+    return visit(start);
+}
+
+}  // namespace
+
 std::vector<AssetProblem> Library::validate() const {
     std::vector<AssetProblem> out;
+    for (const auto& [name, def] : symbols_)
+        if (auto cycle = containmentCycle(symbols_, name); cycle && cycle->rfind(name + ".", 0) == 0)
+            out.push_back({def.file, name, "contains itself (" + *cycle + ")"});
     for (const auto& [name, def] : symbols_) {
         std::set<std::string> labels;
         for (std::size_t i = 0; i < def.states.size(); ++i) {

@@ -12,6 +12,9 @@
 
 namespace rt {
 
+// The most states a symbol may have (the game's longest animation has 55).
+constexpr int kMostStates = 10000;
+
 struct AssetProblem {
     std::string file;
     std::string element;  // symbol, or symbol.child

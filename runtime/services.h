@@ -20,8 +20,11 @@ public:
     virtual bool has(const std::string& key) const = 0;
     virtual std::optional<StoreValue> get(const std::string& key) const = 0;
     virtual void set(const std::string& key, StoreValue value) = 0;
-    // Writes every value to lasting storage; false when that failed.
+    // Writes every value to lasting storage; false when that failed, and the values then
+    // wait for the next flush.
     virtual bool flush() = 0;
+    // Why the last flush failed, where the store knows (empty otherwise).
+    virtual std::string flushProblem() const { return {}; }
     // For inspection: what lasting storage holds, and what waits for a flush.
     virtual std::map<std::string, StoreValue> flushed() const = 0;
     virtual std::map<std::string, StoreValue> pending() const = 0;

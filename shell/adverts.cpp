@@ -4,9 +4,9 @@
 
 namespace shell {
 
-void Main::mainAdCallFun() {
-    if (adCallVar_) return;
-    adCallVar_ = true;
+void Main::startAdvertsAndRating() {
+    if (advertsStarted_) return;
+    advertsStarted_ = true;
     if (services_.adverts) services_.adverts->showBanner();
     const RatingSettings& r = settings_.rating;
     rating_->create({r.appId, r.title, r.message, r.rateButton, r.laterButton, r.declineButton, r.schedule[0],
@@ -29,8 +29,8 @@ void Main::subscribeFullScreenAdverts() {
     auto* full = services_.fullScreenAdverts;
     if (!full) return;
     std::weak_ptr<int> alive = alive_;
-    full->subscribe([this, alive] { if (!alive.expired()) adDisplay_ = true; },
-                    [this, alive] { if (!alive.expired()) adDisplay_ = false; });
+    full->subscribe([this, alive] { if (!alive.expired()) fullScreenAdvertShown_ = true; },
+                    [this, alive] { if (!alive.expired()) fullScreenAdvertShown_ = false; });
 }
 
 void Main::interAdFun() {
@@ -39,38 +39,38 @@ void Main::interAdFun() {
 
 void Main::startIdleTick() {
     stopIdleTick();
-    adId_ = stage_.every(kIdleTickMs, [this] { adCallFun(); });
-    pressListener_ = stage_.onAnyPress([this](rt::Point) { checkClickFun(); });
+    idleTimer_ = stage_.every(kIdleTickMs, [this] { idleTick(); });
+    pressListener_ = stage_.onAnyPress([this](rt::Point) { resetIdleCount(); });
 }
 
 void Main::stopIdleTick() {
-    if (adId_) stage_.stopTimer(adId_);
-    adId_ = 0;
+    if (idleTimer_) stage_.stopTimer(idleTimer_);
+    idleTimer_ = 0;
     if (pressListener_) stage_.removePointerListener(pressListener_);
     pressListener_ = 0;
 }
 
-void Main::adCallFun() {
-    if (adDisplay_ || adTimer_) return;
-    ++adCnt_;
-    if (adCnt_ % kIdleTicksPerAdvert == 0 && services_.fullScreenAdverts) services_.fullScreenAdverts->showCached();
+void Main::idleTick() {
+    if (fullScreenAdvertShown_ || inBackground_) return;
+    ++idleTicks_;
+    if (idleTicks_ % kIdleTicksPerAdvert == 0 && services_.fullScreenAdverts) services_.fullScreenAdverts->showCached();
 }
 
-void Main::checkClickFun() { adCnt_ = 0; }
+void Main::resetIdleCount() { idleTicks_ = 0; }
 
-void Main::rateFun() {
+void Main::offerRating() {
     if (!rating_->isRated()) rating_->show(settings_.rating.promptTitle, settings_.rating.promptMessage);
 }
 
-void Main::rateCallFun() {
+void Main::armRateButton() {
     if (main_->currentLabel() != "scorepage") return;
-    if (auto* rate = screenElement("Rate_mc")) rate->onClick([this](rt::Element&) { rateFun(); });
+    if (auto* rate = screenElement("Rate_mc")) rate->onClick([this](rt::Element&) { offerRating(); });
 }
 
-void Main::removeEventFun() {
+void Main::stopAdvertsAndOfferRating() {
     stopObservingActivation();
     stopIdleTick();
-    rateFun();
+    offerRating();
 }
 
 }  // namespace shell

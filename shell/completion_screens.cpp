@@ -24,25 +24,25 @@ constexpr double kRateButtonDelayMs = 10;
 }  // namespace
 
 void Main::escapepageEntry() {
-    referstring();
+    clearScreenKeys();
     if (auto* next = screenElement("nextbtnn")) next->onPress([this](rt::Element&) { showScreen("levelpage"); });
     if (auto* score = screenElement("levelscore_txt"))
         score->setText(std::to_string(lev_ >= 1 && lev_ <= Records::kRooms ? records_.gameScore(lev_) : 0));
-    if (auto* more = screenElement("more_btn")) more->onClick([this](rt::Element&) { decorefun(); });
+    if (auto* more = screenElement("more_btn")) more->onClick([this](rt::Element&) { slideMoreGamesIn(); });
     setRatePicture();
-    if (auto* rate = screenElement("Rate_mc")) rate->onClick([this](rt::Element&) { rateFun(); });
+    if (auto* rate = screenElement("Rate_mc")) rate->onClick([this](rt::Element&) { offerRating(); });
 }
 
 void Main::scorepageEntry() {
-    referstring();
+    clearScreenKeys();
     records_.totalScrCalculation();
     if (auto* time = screenElement("totaltime_mc")) time->setText(Records::minutesAndSeconds(records_.overallTime));
     if (auto* score = screenElement("totalscore_mc")) score->setText(std::to_string(records_.overallScore));
     if (auto* next = screenElement("nextbtnn1")) next->onPress([this](rt::Element&) { showScreen("compage"); });
-    if (auto* more = screenElement("more_btn")) more->onClick([this](rt::Element&) { decorefun(); });
+    if (auto* more = screenElement("more_btn")) more->onClick([this](rt::Element&) { slideMoreGamesIn(); });
     setRatePicture();
-    later(kRateButtonDelayMs, [](Main& m) { m.rateCallFun(); });
-    removeEventFun();
+    later(kRateButtonDelayMs, [](Main& m) { m.armRateButton(); });
+    stopAdvertsAndOfferRating();
 }
 
 void Main::compageEntry() {
@@ -51,28 +51,28 @@ void Main::compageEntry() {
             box->gotoAndStop(layout.state);
             if (auto* caption = box->child("label")) caption->setText(layout.caption);
         }
-    referstring();
-    if (auto* again = screenElement("Again_btn")) again->onPress([this](rt::Element&) { againfunc(); });
-    if (auto* more = screenElement("more_btn")) more->onClick([this](rt::Element&) { decorefun(); });
+    clearScreenKeys();
+    if (auto* again = screenElement("Again_btn")) again->onPress([this](rt::Element&) { replayFromFinalScreen(); });
+    if (auto* more = screenElement("more_btn")) more->onClick([this](rt::Element&) { slideMoreGamesIn(); });
     for (const auto& layout : kCheckBoxes)
         if (auto* caption = screenElement(std::string(layout.name) + ".label")) {
             caption->setTextSize(kCaptionSize);
             caption->setTextColour(kCaptionColour);
         }
     for (const char* name : {"try_btn", "try_btn2"})
-        if (auto* b = screenElement(name)) b->onClick([this](rt::Element&) { tryFun(); });
+        if (auto* b = screenElement(name)) b->onClick([this](rt::Element&) { openMakersPage(); });
     for (const char* name : {"rate_btn", "Rate_mc"})
-        if (auto* b = screenElement(name)) b->onClick([this](rt::Element&) { rateFun(); });
+        if (auto* b = screenElement(name)) b->onClick([this](rt::Element&) { offerRating(); });
     if (auto* b = screenElement("level_btn")) b->onClick([this](rt::Element&) { showScreen("levelpage"); });
     setRatePicture();
 }
 
-void Main::againfunc() {
+void Main::replayFromFinalScreen() {
     records_.finalRefresh();
     showScreen("playPage");
 }
 
-void Main::tryFun() {
+void Main::openMakersPage() {
     if (services_.links) services_.links->open(settings_.makerStorePage);
 }
 

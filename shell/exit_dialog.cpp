@@ -11,19 +11,19 @@ void Main::handleKeys(rt::KeyEvent& event) {
         dialog->setAlpha(1);
         dialog->setVisible(true);
         dialog->setY(kExitDialogY);
-        if (auto* yes = dialog->child("yes_btn")) yes->onPress([this](rt::Element&) { yesFunclose1(); });
-        if (auto* no = dialog->child("no_btn")) no->onPress([this](rt::Element&) { noFunclose1(); });
+        if (auto* yes = dialog->child("yes_btn")) yes->onPress([this](rt::Element&) { leaveGame(); });
+        if (auto* no = dialog->child("no_btn")) no->onPress([this](rt::Element&) { closeExitDialog(); });
     }
     event.preventDefault();
 }
 
-void Main::yesFunclose1() {
+void Main::leaveGame() {
     stopAllSounds();
     exited_ = true;
     if (services_.app) services_.app->exit();
 }
 
-void Main::noFunclose1() {
+void Main::closeExitDialog() {
     auto* dialog = screenElement("gamesClose_mc");
     if (!dialog) return;
     stage_.tweens().to(dialog->shared_from_this(), {{rt::Property::Alpha, 0}}, kExitFadeMs, [this, alive = std::weak_ptr<int>(alive_)] {

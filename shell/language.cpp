@@ -2,6 +2,7 @@
 #include "runtime/names.h"
 #include "shell/languages.h"
 #include "shell/main.h"
+#include "shell/save.h"
 
 namespace shell {
 
@@ -12,55 +13,47 @@ void setTextAt(rt::Element* from, std::string_view path, const std::string& text
 }
 }  // namespace
 
-void Main::resetfun() {
-    getstring1_ = "IDS_TR_PLAY=";
-    getstring7_ = "IDS_TR_Title=";
+void Main::setTitleKeys() {
+    playKey_ = "IDS_TR_PLAY=";
+    titleKey_ = "IDS_TR_Title=";
 }
 
-void Main::referstring() {
-    getstring1_.reset();
-    getstring2_.reset();
-    getstring7_.reset();
+void Main::clearScreenKeys() {
+    playKey_.reset();
+    moreGamesKey_.reset();
+    titleKey_.reset();
 }
 
-void Main::getLanguage() {
-    // Each pass decodes the table afresh; the English table only when a key is missing.
-    DecodedTable current(tables_.raw(strloc_));
-    std::optional<DecodedTable> english;
-    auto text = [&](const std::string& key) -> std::string {
-        if (auto v = current.find(key)) return *v;
-        if (!english) english.emplace(tables_.raw(1));
-        if (auto v = english->find(key)) return *v;
-        return key;
-    };
+void Main::showTexts() {
+    auto text = [this](const std::string& key) { return lookupText(tables_, strloc_, key); };
     rt::Element* view = main_.get();
-    if (getstring1_) setTextAt(view, "play_btn.txt", text(*getstring1_));
-    if (getstring2_) setTextAt(view, "more_btn.txt", text(*getstring2_));
-    setTextAt(view, "gamesClose_mc.aru.txt", text(getstring3_));
-    setTextAt(view, "gamesClose_mc.yes_btn.txt", text(getstring4_));
-    setTextAt(view, "gamesClose_mc.no_btn.txt", text(getstring5_));
-    if (getstring7_) setTextAt(view, "title1.txt", text(*getstring7_));
-    if (commanString1_) commanString2_ = text(*commanString1_);
+    if (playKey_) setTextAt(view, "play_btn.txt", text(*playKey_));
+    if (moreGamesKey_) setTextAt(view, "more_btn.txt", text(*moreGamesKey_));
+    setTextAt(view, "gamesClose_mc.aru.txt", text(exitQuestionKey_));
+    setTextAt(view, "gamesClose_mc.yes_btn.txt", text(exitYesKey_));
+    setTextAt(view, "gamesClose_mc.no_btn.txt", text(exitNoKey_));
+    if (titleKey_) setTextAt(view, "title1.txt", text(*titleKey_));
+    if (labelKey_) labelValue_ = text(*labelKey_);
 }
 
 std::string Main::labelText(const std::string& key) {
-    commanString1_ = key;
-    getLanguage();
-    return commanString2_;
+    labelKey_ = key;
+    showTexts();
+    return labelValue_;
 }
 
 void Main::applyLanguage() { stage_.setLanguage(languages()[static_cast<std::size_t>(strloc_)].code); }
 
 // --- the language picker ------------------------------------------------------------------
 
-void Main::startfunloc() {
+void Main::setUpLanguagePicker() {
     auto* box = screenElement("combobox");
     auto* list = screenElement("langbox");
     if (!box || !list) return;
     const auto& langs = languages();
-    setTextAt(box, "txt", loc1_ ? *loc1_ : langs[1].displayName);
+    setTextAt(box, "txt", storedLanguageName_ ? *storedLanguageName_ : langs[1].displayName);
     if (auto* flag = box->child("flag")) {
-        if (loc1_ && loc2_) flag->gotoAndStop(static_cast<int>(*loc2_));
+        if (storedLanguageName_ && storedFlagState_) flag->gotoAndStop(static_cast<int>(*storedFlagState_));
         else flag->gotoAndStop(langs[1].flagState);
     }
     list->setVisible(false);
@@ -74,7 +67,7 @@ void Main::startfunloc() {
         if (!entry) continue;
         setTextAt(entry, "txt", langs[static_cast<std::size_t>(i)].displayName);
         if (auto* flag = entry->child("flag")) flag->gotoAndStop(langs[static_cast<std::size_t>(i)].flagState);
-        entry->onPress([this](rt::Element& e) { click_fun(e); });
+        entry->onPress([this](rt::Element& e) { chooseLanguage(e); });
     }
 }
 
@@ -82,30 +75,30 @@ void Main::showLanguageBox(bool shown) {
     if (auto* list = screenElement("langbox")) list->setVisible(shown);
 }
 
-void Main::click_fun(rt::Element& entry) {
+void Main::chooseLanguage(rt::Element& entry) {
     auto index = rt::numberAfterPrefix(entry.name(), 2);
     if (!index || !validLanguage(*index)) return;
     strloc_ = *index;
     auto* txt = entry.child("txt");
     auto* flag = entry.child("flag");
-    loc1_ = txt ? txt->text() : languages()[static_cast<std::size_t>(strloc_)].displayName;
-    loc2_ = flag ? flag->state() : strloc_;
+    storedLanguageName_ = txt ? txt->text() : languages()[static_cast<std::size_t>(strloc_)].displayName;
+    storedFlagState_ = flag ? flag->state() : strloc_;
     if (auto* box = screenElement("combobox")) {
-        setTextAt(box, "txt", *loc1_);
-        if (auto* boxFlag = box->child("flag")) boxFlag->gotoAndStop(static_cast<int>(*loc2_));
+        setTextAt(box, "txt", *storedLanguageName_);
+        if (auto* boxFlag = box->child("flag")) boxFlag->gotoAndStop(static_cast<int>(*storedFlagState_));
     }
     applyLanguage();
     setRatePicture();
-    getLanguage();
-    loadcook();
+    showTexts();
+    storeLanguage();
     showLanguageBox(false);
 }
 
-void Main::loadcook() {
+void Main::storeLanguage() {
     store_->set("strloc", static_cast<double>(strloc_));
-    if (loc1_) store_->set("loc1", *loc1_);
-    if (loc2_) store_->set("loc2", *loc2_);
-    store_->flush();
+    if (storedLanguageName_) store_->set("loc1", *storedLanguageName_);
+    if (storedFlagState_) store_->set("loc2", *storedFlagState_);
+    save(*store_);
 }
 
 }  // namespace shell

@@ -7,20 +7,20 @@
 namespace shell {
 
 void Main::levelpageEntry() {
-    referstring();
+    clearScreenKeys();
     hideStopPanel();
-    if (auto* more = screenElement("more_btn")) more->onClick([this](rt::Element&) { decorefun(); });
-    outerArray_ = settings_.otherGameLinks;
+    if (auto* more = screenElement("more_btn")) more->onClick([this](rt::Element&) { slideMoreGamesIn(); });
+    otherGameLinks_ = settings_.otherGameLinks;
     if (auto* escape = screenElement("moreEscape_mc.escape_btn"))
         escape->onClick([this](rt::Element&) {
             if (services_.links) services_.links->open(settings_.makerStoreSearch);
         });
-    if (auto* strip = screenElement("coml.comlevel")) strip->setX(aa_);
-    if (cc_ == 0)
+    if (auto* strip = screenElement("coml.comlevel")) strip->setX(stripX_);
+    if (carouselPage_ == 0)
         if (auto* arrow = screenElement("nextlevel")) arrow->setVisible(false);
-    if (cc_ == kLastPage)
+    if (carouselPage_ == kLastPage)
         if (auto* arrow = screenElement("prevlevel")) arrow->setVisible(false);
-    bigf();
+    armCarouselArrows();
     for (int n = 1; n <= records_.selectCnt && n <= kTiles; ++n) {
         auto* tile = screenElement("coml.comlevel.levl" + std::to_string(n));
         if (!tile) continue;
@@ -30,17 +30,17 @@ void Main::levelpageEntry() {
     }
     for (int n = Settings::kFirstOtherGameTile; n <= kTiles; ++n)
         if (auto* tile = screenElement("coml.comlevel.levl" + std::to_string(n)))
-            tile->onClick([this](rt::Element& t) { outerLinkFun(t); });
+            tile->onClick([this](rt::Element& t) { openOtherGame(t); });
 }
 
-void Main::bigf() {
+void Main::armCarouselArrows() {
     if (auto* arrow = screenElement("nextlevel")) {
         arrow->setEnabled(true);
-        arrow->onPress([this](rt::Element&) { nextfunction(); });
+        arrow->onPress([this](rt::Element&) { showEarlierPage(); });
     }
     if (auto* arrow = screenElement("prevlevel")) {
         arrow->setEnabled(true);
-        arrow->onPress([this](rt::Element&) { prevlevelfun(); });
+        arrow->onPress([this](rt::Element&) { showLaterPage(); });
     }
 }
 
@@ -52,34 +52,34 @@ void Main::disarmArrows() {
         }
 }
 
-void Main::prevlevelfun() {
+void Main::showLaterPage() {
     disarmArrows();
     auto* strip = screenElement("coml.comlevel");
-    if (strip && cc_ >= 0 && cc_ <= 12) {
-        ++cc_;
-        aa_ = strip->x() - kPageWidth;
-        stage_.tweens().to(strip->shared_from_this(), {{rt::Property::X, aa_}}, kPageMoveMs, [this, alive = std::weak_ptr<int>(alive_)] {
-            if (!alive.expired()) bigf();
+    if (strip && carouselPage_ >= 0 && carouselPage_ <= 12) {
+        ++carouselPage_;
+        stripX_ = strip->x() - kPageWidth;
+        stage_.tweens().to(strip->shared_from_this(), {{rt::Property::X, stripX_}}, kPageMoveMs, [this, alive = std::weak_ptr<int>(alive_)] {
+            if (!alive.expired()) armCarouselArrows();
         });
     }
-    if (cc_ == kLastPage) {
+    if (carouselPage_ == kLastPage) {
         if (auto* arrow = screenElement("prevlevel")) arrow->setVisible(false);
     } else if (auto* arrow = screenElement("nextlevel")) {
         arrow->setVisible(true);
     }
 }
 
-void Main::nextfunction() {
+void Main::showEarlierPage() {
     disarmArrows();
     auto* strip = screenElement("coml.comlevel");
-    if (strip && cc_ > 0 && cc_ <= 12) {
-        --cc_;
-        aa_ = strip->x() + kPageWidth;
-        stage_.tweens().to(strip->shared_from_this(), {{rt::Property::X, aa_}}, kPageMoveMs, [this, alive = std::weak_ptr<int>(alive_)] {
-            if (!alive.expired()) bigf();
+    if (strip && carouselPage_ > 0 && carouselPage_ <= 12) {
+        --carouselPage_;
+        stripX_ = strip->x() + kPageWidth;
+        stage_.tweens().to(strip->shared_from_this(), {{rt::Property::X, stripX_}}, kPageMoveMs, [this, alive = std::weak_ptr<int>(alive_)] {
+            if (!alive.expired()) armCarouselArrows();
         });
     }
-    if (cc_ == 0) {
+    if (carouselPage_ == 0) {
         if (auto* arrow = screenElement("nextlevel")) arrow->setVisible(false);
     } else if (auto* arrow = screenElement("prevlevel")) {
         arrow->setVisible(true);
@@ -93,13 +93,13 @@ void Main::levelSelected(rt::Element& tile) {
     showScreen("addlevel");
 }
 
-void Main::outerLinkFun(rt::Element& tile) {
+void Main::openOtherGame(rt::Element& tile) {
     int n = trailingNumber(tile.name());
     if (n < Settings::kFirstOtherGameTile || n > kTiles || !services_.links) return;
-    services_.links->open(outerArray_[static_cast<std::size_t>(n)]);
+    services_.links->open(otherGameLinks_[static_cast<std::size_t>(n)]);
 }
 
-void Main::decorefun() {
+void Main::slideMoreGamesIn() {
     if (auto* panel = screenElement("gamesPanel_mc"))
         stage_.tweens().to(panel->shared_from_this(), {{rt::Property::Y, kPanelInY}}, kPanelMoveMs);
 }

@@ -2,6 +2,7 @@
 
 #include "shell/languages.h"
 #include "shell/shell_elements.h"
+#include "shell/stored_number.h"
 
 namespace shell {
 
@@ -77,14 +78,16 @@ void Main::registerEntrySteps() {
 }
 
 void Main::readLanguageKeys() {
-    if (auto v = store_->number("strloc"); v && validLanguage(static_cast<int>(*v))) strloc_ = static_cast<int>(*v);
-    if (auto v = store_->text("loc1")) loc1_ = *v;
-    if (auto v = store_->number("loc2")) loc2_ = *v;
+    // The language index and the flag picture's state both count the languages.
+    constexpr WholeNumberRange languageRange{1, kLanguageCount};
+    if (auto v = storedWholeNumber(*store_, "strloc", languageRange)) strloc_ = *v;
+    if (auto v = store_->text("loc1")) storedLanguageName_ = *v;
+    if (auto v = storedWholeNumber(*store_, "loc2", languageRange)) storedFlagState_ = *v;
 }
 
 void Main::showScreen(const std::string& label) { main_->gotoAndStop(label); }
 
-void Main::loadCompleteFun() { main_->gotoAndPlay(2); }
+void Main::loadingDone() { main_->gotoAndPlay(2); }
 
 void Main::hideStopPanel() {
     if (auto* panel = screenElement("stopPanel")) panel->setVisible(false);
@@ -102,7 +105,7 @@ void Main::stopAllSounds() {
 }
 
 void Main::playEffect(const std::string& effect) {
-    if (services_.sound && !pauseSoundVar_) services_.sound->play(effect, 1);
+    if (services_.sound && !soundSwitchedOff_) services_.sound->play(effect, 1);
 }
 
 void Main::clickIfShellButton(rt::Point at) {
@@ -130,14 +133,14 @@ void Main::stopObservingActivation() {
 
 void Main::onDeactivate() {
     stopAllSounds();
-    gamePauseVar_ = true;
-    adTimer_ = true;
+    paused_ = true;
+    inBackground_ = true;
 }
 
 void Main::onActivate() {
-    if (!pauseSoundVar_) startMusic();
-    gamePauseVar_ = false;
-    adTimer_ = false;
+    if (!soundSwitchedOff_) startMusic();
+    paused_ = false;
+    inBackground_ = false;
 }
 
 void Main::setRatePicture() {
@@ -149,7 +152,7 @@ void Main::setRatePicture() {
 rt::TimerId& Main::tId(int room) { return tIds_.at(static_cast<std::size_t>(room)); }
 
 void Main::timerFunc(int room) {
-    if (gamePauseVar_ || optionsVar_) return;
+    if (paused_ || optionsOpen_) return;
     records_.countSecond(room);
 }
 
@@ -161,16 +164,12 @@ void Main::incFunc() { records_.incFunc(lev_); }
 
 void Main::scoreFunc(int room) {
     stopLevelTimer(room);
-    if (room == Records::kRooms) {
-        // The last room runs no completion hook; its record must still reach the store:
-        // the hook's record steps (not its unlock step) around the score, so that the score
-        // comes from the first stored time and is stored at once.
-        records_.recordSteps();
-        records_.computeScore(room);
-        records_.recordSteps();
-        return;
-    }
+    // The last room runs no completion hook: its time reaches the store here first.
+    if (room == Records::kRooms) records_.recordSteps();
     records_.computeScore(room);
+    // The score reaches the store at its own finish, by the hook's record steps (the first
+    // stored value kept), so that closing the game right after loses nothing.
+    records_.recordSteps();
 }
 
 }  // namespace shell

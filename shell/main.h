@@ -7,7 +7,7 @@
 //   main.cpp             start-up, showing screens, music and effects, activation, the room
 //                        interface
 //   title_screen.cpp     "playPage" and the play step
-//   language.cpp         lookup pass, label protocol, language picker, loadcook
+//   language.cpp         lookup pass, label protocol, language picker, storeLanguage
 //   level_select.cpp     "levelpage": carousel, room tiles, other-game tiles
 //   playing_screen.cpp   "addlevel": the room start and the options panel
 //   completion_screens.cpp  "escapepage", "scorepage", "compage"
@@ -78,7 +78,7 @@ public:
     // --- for the shell's own elements -------------------------------------------------------
     // The label protocol: commanString1 = key, one lookup pass, the value found.
     std::string labelText(const std::string& key);
-    void loadCompleteFun();  // the preloader is done: play on from view 2
+    void loadingDone();  // the preloader is done: play on from view 2
     rt::Stage& stage() const { return stage_; }
     const Settings& settings() const { return settings_; }
     rt::Links* links() const { return services_.links; }
@@ -89,8 +89,8 @@ public:
     // Read access for tests and the driver.
     const Records& records() const { return records_; }
     int strloc() const { return strloc_; }
-    const std::string& commanString2() const { return commanString2_; }
-    bool optionsOpen() const { return optionsVar_; }
+    const std::string& labelValue() const { return labelValue_; }
+    bool optionsOpen() const { return optionsOpen_; }
 
 private:
     // main.cpp
@@ -109,55 +109,55 @@ private:
     void hideStopPanel();
     // title_screen.cpp
     void playPageEntry();
-    void playfunction();
+    void leaveTitleForLevelSelect();
     // language.cpp
-    void resetfun();
-    void referstring();
-    void getLanguage();
-    void startfunloc();
-    void click_fun(rt::Element& entry);
-    void loadcook();
+    void setTitleKeys();
+    void clearScreenKeys();
+    void showTexts();
+    void setUpLanguagePicker();
+    void chooseLanguage(rt::Element& entry);
+    void storeLanguage();
     void showLanguageBox(bool shown);
     void applyLanguage();
     // level_select.cpp
     void levelpageEntry();
-    void bigf();
+    void armCarouselArrows();
     void disarmArrows();
-    void prevlevelfun();
-    void nextfunction();
+    void showLaterPage();
+    void showEarlierPage();
     void levelSelected(rt::Element& tile);
-    void outerLinkFun(rt::Element& tile);
-    void decorefun();
+    void openOtherGame(rt::Element& tile);
+    void slideMoreGamesIn();
     // playing_screen.cpp
     void addlevelEntry();
-    void startFunc();
-    void optionsFunc();
+    void makeRoom();
+    void openOptionsPanel();
     void closeOptionsPanel();
-    void walkFun();
-    void menuFunc();
-    void optionsLevSel();
-    void muteFunc(rt::Element& sound);
+    void openWalkthrough();
+    void leaveToTitle();
+    void leaveToLevelSelect();
+    void switchSound(rt::Element& sound);
     // completion_screens.cpp
     void escapepageEntry();
     void scorepageEntry();
     void compageEntry();
-    void againfunc();
-    void tryFun();
+    void replayFromFinalScreen();
+    void openMakersPage();
     // exit_dialog.cpp
     void handleKeys(rt::KeyEvent& event);
-    void yesFunclose1();
-    void noFunclose1();
+    void leaveGame();
+    void closeExitDialog();
     // adverts.cpp
-    void mainAdCallFun();
+    void startAdvertsAndRating();
     void handleActivate();
     void subscribeFullScreenAdverts();
     void startIdleTick();
     void stopIdleTick();
-    void adCallFun();
-    void checkClickFun();
-    void rateFun();
-    void rateCallFun();
-    void removeEventFun();
+    void idleTick();
+    void resetIdleCount();
+    void offerRating();
+    void armRateButton();
+    void stopAdvertsAndOfferRating();
 
     rt::Stage& stage_;
     rt::Services& services_;
@@ -174,34 +174,34 @@ private:
     int lev_ = 2;
     std::shared_ptr<RoomBase> bgClip_;
     std::array<rt::TimerId, Records::kRooms + 1> tIds_{};
-    bool gamePauseVar_ = false;
-    bool optionsVar_ = false;
-    bool pauseSoundVar_ = false;
-    bool soundVar_ = false;
+    bool paused_ = false;
+    bool optionsOpen_ = false;
+    bool soundSwitchedOff_ = false;
+    bool soundOff_ = false;
     std::optional<rt::ChannelId> bgSoundChannel_;
 
     // texts
     int strloc_ = 1;
-    std::optional<std::string> loc1_;
-    std::optional<double> loc2_;
-    std::optional<std::string> getstring1_, getstring2_, getstring7_;
-    std::string getstring3_ = "IDS_TR_ARE_YOU_SURE=";
-    std::string getstring4_ = "IDS_TR_YES=";
-    std::string getstring5_ = "IDS_TR_NO=";
-    std::optional<std::string> commanString1_;
-    std::string commanString2_;
+    std::optional<std::string> storedLanguageName_;
+    std::optional<double> storedFlagState_;
+    std::optional<std::string> playKey_, moreGamesKey_, titleKey_;
+    std::string exitQuestionKey_ = "IDS_TR_ARE_YOU_SURE=";
+    std::string exitYesKey_ = "IDS_TR_YES=";
+    std::string exitNoKey_ = "IDS_TR_NO=";
+    std::optional<std::string> labelKey_;
+    std::string labelValue_;
 
     // level select
-    int cc_ = 0;
-    double aa_ = kStripStartX;
-    std::array<std::string, kTiles + 1> outerArray_;
+    int carouselPage_ = 0;
+    double stripX_ = kStripStartX;
+    std::array<std::string, kTiles + 1> otherGameLinks_;
 
     // adverts
-    bool adCallVar_ = false;
-    rt::TimerId adId_ = 0;
-    int adCnt_ = 0;
-    bool adDisplay_ = false;
-    bool adTimer_ = false;
+    bool advertsStarted_ = false;
+    rt::TimerId idleTimer_ = 0;
+    int idleTicks_ = 0;
+    bool fullScreenAdvertShown_ = false;
+    bool inBackground_ = false;
 
     // listeners
     rt::ListenerId keyListener_ = 0;

@@ -1,5 +1,7 @@
 #include "shell/rating_dialog.h"
 
+#include "shell/save.h"
+
 namespace shell {
 
 RatingDialog::RatingDialog(rt::Stage& stage, rt::Store& store, rt::Links* links, std::string storePage,
@@ -60,7 +62,7 @@ void RatingDialog::decline() {
 
 void RatingDialog::remember(const char* key) {
     store_.set(key, 1.0);
-    store_.flush();
+    save(store_);
 }
 
 void RatingDialog::close() {

@@ -3,39 +3,43 @@
 #include <cmath>
 #include <limits>
 
+#include "shell/save.h"
+
 namespace shell {
 
-int Records::storedOr(const std::string& key, int current) const {
-    auto v = store_->number(key);
-    if (!v || !std::isfinite(*v) || std::abs(*v) > std::numeric_limits<int>::max()) return current;
-    return static_cast<int>(*v);
+int Records::storedOr(const std::string& key, int current, WholeNumberRange range) const {
+    return storedWholeNumber(*store_, key, range).value_or(current);
+}
+
+void Records::readRecords() {
+    for (int n = 1; n <= kRooms; ++n) gameScore(n) = storedOr(scoreKey(n), gameScore(n), kScoreRange);
+    for (int n = 1; n <= kRooms; ++n) timeCount(n) = storedOr(timeKey(n), timeCount(n), kTimeRange);
 }
 
 void Records::readAtStartUp() {
-    selectCnt = storedOr("selectCnt", selectCnt);
-    for (int n = 1; n <= kRooms; ++n) gameScore(n) = storedOr(scoreKey(n), gameScore(n));
-    for (int n = 1; n <= kRooms; ++n) timeCount(n) = storedOr(timeKey(n), timeCount(n));
+    selectCnt = storedOr("selectCnt", selectCnt, kUnlockRange);
+    readRecords();
 }
 
 void Records::incFunc(int lev) {
     if (selectCnt < kUnlockCap) {
-        selectCnt = storedOr("selectCnt", selectCnt);
+        selectCnt = storedOr("selectCnt", selectCnt, kUnlockRange);
         if (selectCnt < lev + 1) selectCnt = lev + 1;
         store_->set("selectCnt", static_cast<double>(selectCnt));
     }
     recordSteps();
 }
 
-void Records::recordStep(const std::string& key, int& field) {
+void Records::recordStep(const std::string& key, int& field, WholeNumberRange range) {
     if (field <= 0) return;
-    field = storedOr(key, field);
+    field = storedOr(key, field, range);
     store_->set(key, static_cast<double>(field));
 }
 
 void Records::recordSteps() {
-    for (int n = 1; n <= kRooms; ++n) recordStep(scoreKey(n), gameScore(n));
-    for (int n = 1; n <= kRooms; ++n) recordStep(timeKey(n), timeCount(n));
-    store_->flush();
+    for (int n = 1; n <= kRooms; ++n) recordStep(scoreKey(n), gameScore(n), kScoreRange);
+    for (int n = 1; n <= kRooms; ++n) recordStep(timeKey(n), timeCount(n), kTimeRange);
+    save(*store_);
 }
 
 int Records::scoreOf(int seconds) {
@@ -56,10 +60,7 @@ void Records::totalScrCalculation() {
     }
 }
 
-void Records::finalRefresh() {
-    for (int n = 1; n <= kRooms; ++n) gameScore(n) = storedOr(scoreKey(n), gameScore(n));
-    for (int n = 1; n <= kRooms; ++n) timeCount(n) = storedOr(timeKey(n), timeCount(n));
-}
+void Records::finalRefresh() { readRecords(); }
 
 std::string Records::minutesAndSeconds(int seconds) {
     auto twoDigits = [](int v) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "runtime/services.h"
+#include "shell/stored_number.h"
 
 namespace shell {
 
@@ -14,16 +15,28 @@ public:
     static constexpr int kRooms = 5;
     static constexpr int kInitialUnlocked = 4;
     static constexpr int kUnlockCap = 7;
+    // Ten years of play: beyond any real time in a room, and five such times still add up
+    // within an int.
+    static constexpr int kMostSeconds = 10 * 365 * 24 * 3600;
+    static constexpr int kBestScore = 5000000;  // the score of one second
+    // What the game can have stored: a count of room tiles, a time, a score.
+    static constexpr WholeNumberRange kUnlockRange{1, kRooms};
+    static constexpr WholeNumberRange kTimeRange{0, kMostSeconds};
+    static constexpr WholeNumberRange kScoreRange{0, kBestScore};
 
     // The store is opened during start-up; nothing here runs before that.
     void useStore(rt::Store& store) { store_ = &store; }
 
     // selectCnt, gameScore1..5, timeCount1..5 from the store, in this order; absent keys
-    // leave the initial values.
+    // leave the initial values, and so do damaged ones (see storedWholeNumber): an unlock
+    // count outside the room tiles, a negative time or one beyond kMostSeconds, a score
+    // outside 0..kBestScore.
     void readAtStartUp();
 
-    // One second of room `room` counted.
-    void countSecond(int room) { ++timeCount(room); }
+    // One second of room `room` counted (up to kMostSeconds).
+    void countSecond(int room) {
+        if (timeCount(room) < kMostSeconds) ++timeCount(room);
+    }
 
     // Completion hook of rooms 1 to 4 (`lev` is the finished room): unlock, then the
     // record steps.
@@ -54,9 +67,11 @@ public:
     static std::string scoreKey(int room) { return "gameScore" + std::to_string(room); }
 
 private:
-    // A stored whole number, or the field's value when the key is absent or not a number.
-    int storedOr(const std::string& key, int current) const;
-    void recordStep(const std::string& key, int& field);
+    // The stored whole number of `key`, or `current` when the key is absent or damaged.
+    int storedOr(const std::string& key, int current, WholeNumberRange range) const;
+    void recordStep(const std::string& key, int& field, WholeNumberRange range);
+    // Scores and then counts take their stored values where the store holds them.
+    void readRecords();
 
     rt::Store* store_ = nullptr;
     std::array<int, kRooms + 1> timeCounts_{};  // index = room, 0 unused

@@ -1,18 +1,61 @@
 #include "shell/settings.h"
 
+#include "runtime/text_file.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
-#include <regex>
-#include <sstream>
 #include <stdexcept>
+
+#include "runtime/quoted.h"
 
 namespace shell {
 
 namespace {
 
 using nlohmann::json;
+
+// The checks are written out rather than regular expressions: the library's matcher recurses
+// once per character and overflows the stack on a long value.
+bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// Groups of hexadecimal digits of the given lengths, joined by hyphens.
+bool isHexGroups(std::string_view s, std::initializer_list<std::size_t> groups) {
+    std::size_t left = groups.size();
+    for (std::size_t length : groups) {
+        if (s.size() < length || !std::all_of(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(length), isHexDigit)) return false;
+        s.remove_prefix(length);
+        if (--left == 0) break;
+        if (s.empty() || s.front() != '-') return false;
+        s.remove_prefix(1);
+    }
+    return s.empty();
+}
+
+// http or https, "://", a host of letters, digits, dots and hyphens, an optional port, and
+// an optional path without white space.
+bool isWebAddress(std::string_view s) {
+    for (std::string_view scheme : {"https://", "http://"})
+        if (s.substr(0, scheme.size()) == scheme) {
+            s.remove_prefix(scheme.size());
+            auto hostCharacter = [](char c) {
+                return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
+            };
+            std::size_t host = 0;
+            while (host < s.size() && hostCharacter(s[host])) ++host;
+            if (host == 0) return false;
+            s.remove_prefix(host);
+            if (!s.empty() && s.front() == ':') {
+                std::size_t digits = 1;
+                while (digits < s.size() && s[digits] >= '0' && s[digits] <= '9') ++digits;
+                if (digits == 1) return false;
+                s.remove_prefix(digits);
+            }
+            if (s.empty()) return true;
+            return s.front() == '/' && s.find_first_of(" \t\n\v\f\r") == std::string_view::npos;
+        }
+    return false;
+}
 
 class Reader {
 public:
@@ -34,14 +77,14 @@ public:
 
     std::string link(const json& v, const std::string& key) const {
         std::string s = text(v, key);
-        static const std::regex address(R"(https?://[A-Za-z0-9.-]+(:[0-9]+)?(/[^\s]*)?)");
-        if (!std::regex_match(s, address)) fail(key, "must be an http or https address, not \"" + s + "\"");
+        if (!isWebAddress(s)) fail(key, "must be an http or https address, not " + rt::quotedExcerpt(s));
         return s;
     }
 
-    std::string pattern(const json& v, const std::string& key, const std::regex& re, const char* what) const {
+    std::string hexGroups(const json& v, const std::string& key, std::initializer_list<std::size_t> groups,
+                          const char* what) const {
         std::string s = text(v, key);
-        if (!std::regex_match(s, re)) fail(key, std::string("must be ") + what + ", not \"" + s + "\"");
+        if (!isHexGroups(s, groups)) fail(key, std::string("must be ") + what + ", not " + rt::quotedExcerpt(s));
         return s;
     }
 
@@ -80,12 +123,10 @@ Settings Settings::parse(const std::string& text, const std::string& source) {
     for (std::size_t i = 0; i < 5; ++i)
         s.walkthroughLinks[i + 1] = r.link(walk[i], "walkthroughLinks[" + std::to_string(i) + "] (room " + std::to_string(i + 1) + ")");
 
-    static const std::regex hex32("[0-9A-Fa-f]{32}");
-    static const std::regex hyphenated("[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}");
-    s.advertPublisherId = r.pattern(r.at(doc, "advertPublisherId", "advertPublisherId"), "advertPublisherId", hex32,
-                                    "32 hexadecimal digits");
-    s.fullScreenAdvertKey = r.pattern(r.at(doc, "fullScreenAdvertKey", "fullScreenAdvertKey"), "fullScreenAdvertKey",
-                                      hyphenated, "in the form 8-4-4-4-12 of hexadecimal digits");
+    s.advertPublisherId = r.hexGroups(r.at(doc, "advertPublisherId", "advertPublisherId"), "advertPublisherId", {32},
+                                      "32 hexadecimal digits");
+    s.fullScreenAdvertKey = r.hexGroups(r.at(doc, "fullScreenAdvertKey", "fullScreenAdvertKey"), "fullScreenAdvertKey",
+                                        {8, 4, 4, 4, 12}, "in the form 8-4-4-4-12 of hexadecimal digits");
 
     const json& rating = r.at(doc, "rating", "rating");
     if (!rating.is_object()) r.fail("rating", "must be an object");
@@ -107,11 +148,9 @@ Settings Settings::parse(const std::string& text, const std::string& source) {
 }
 
 Settings Settings::load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(path + ": the settings file cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path);
+    auto text = rt::readWholeFile(path);
+    if (!text) throw std::runtime_error(path + ": the settings file cannot be read");
+    return parse(*text, path);
 }
 
 }  // namespace shell

@@ -92,7 +92,7 @@ void Preloader::loadSwf() {
     if (loadedval <= 100 && txtPerct >= 100 && !loadingVar && loadedval >= 100) {
         loadingVar = true;
         stopChecking();
-        if (Main* main = link_.get()) main->later(Main::kLoadingHoldMs, [](Main& m) { m.loadCompleteFun(); });
+        if (Main* main = link_.get()) main->later(Main::kLoadingHoldMs, [](Main& m) { m.loadingDone(); });
     }
 }
 

@@ -4,26 +4,26 @@
 namespace shell {
 
 void Main::playPageEntry() {
-    resetfun();
-    startfunloc();
-    mainAdCallFun();
-    if (auto* play = screenElement("play_btn")) play->onPress([this](rt::Element&) { playfunction(); });
+    setTitleKeys();
+    setUpLanguagePicker();
+    startAdvertsAndRating();
+    if (auto* play = screenElement("play_btn")) play->onPress([this](rt::Element&) { leaveTitleForLevelSelect(); });
     hideStopPanel();
     stopAllSounds();
-    if (!pauseSoundVar_) startMusic();
-    gamePauseVar_ = false;
-    adDisplay_ = false;
-    adTimer_ = false;
-    adCnt_ = 0;
+    if (!soundSwitchedOff_) startMusic();
+    paused_ = false;
+    fullScreenAdvertShown_ = false;
+    inBackground_ = false;
+    idleTicks_ = 0;
     observeActivation();
     stopIdleTick();
     subscribeFullScreenAdverts();
     setRatePicture();
-    if (auto* rate = screenElement("Rate_mc")) rate->onClick([this](rt::Element&) { rateFun(); });
+    if (auto* rate = screenElement("Rate_mc")) rate->onClick([this](rt::Element&) { offerRating(); });
 }
 
-void Main::playfunction() {
-    referstring();
+void Main::leaveTitleForLevelSelect() {
+    clearScreenKeys();
     startIdleTick();
     showScreen("levelpage");
 }

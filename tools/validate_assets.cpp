@@ -2,6 +2,7 @@
 // lists every problem (file: entry: what).
 #include <iostream>
 
+#include "engine/content/room_checks.h"
 #include "platform/common/asset_loading.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,10 @@ int main(int argc, char** argv) {
     rt::DirectorySource source(argv[1]);
     std::shared_ptr<rt::Library> library;
     std::vector<rt::AssetProblem> problems = platform::checkAssets(source, library);
+    // What a finger cannot press well on a phone does not stop the game, but it fails here.
+    std::vector<rt::AssetProblem> small;
+    engine::checkRoomFiles(*library, &small);
+    for (auto& p : small) problems.push_back(std::move(p));
     for (const auto& p : problems) std::cerr << p.text() << "\n";
     std::cout << library->symbols().size() << " symbols, " << library->arts().size() << " pictures, "
               << library->roomFiles().size() << " room files, " << problems.size() << " problems\n";

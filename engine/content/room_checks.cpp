@@ -1,5 +1,6 @@
 #include "engine/content/room_checks.h"
 
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -19,12 +20,18 @@ namespace {
 struct Scope {
     const rt::SymbolDef* symbol = nullptr;
     std::optional<int> state;
+    double scaleX = 1, scaleY = 1;  // of `symbol` on the stage
 };
+
+// A finger's size on a phone held sideways (48 CSS pixels on 844 x 390) in stage units.
+constexpr double kFingerWidth = 68;
+constexpr double kFingerHeight = 86;
 
 class RoomChecker {
 public:
-    RoomChecker(const RoomDefinition& room, const rt::Library& library, std::vector<rt::AssetProblem>& problems)
-        : room_(room), library_(library), problems_(problems) {}
+    RoomChecker(const RoomDefinition& room, const rt::Library& library, std::vector<rt::AssetProblem>& problems,
+                std::vector<rt::AssetProblem>* touch)
+        : room_(room), library_(library), problems_(problems), touch_(touch) {}
 
     void run() {
         symbol_ = library_.symbol(room_.symbol);
@@ -38,6 +45,8 @@ public:
             checkLabel("hotspots[" + std::to_string(n - 1) + "]", room_.hotspots[n]);
             std::string hit = "hit" + std::to_string(n);
             if (!resolve(viewScope(room_.mainView), hit)) problem("hotspots[" + std::to_string(n - 1) + "]", "no hotspot '" + hit + "' in the main view");
+            else
+                checkTouch("hotspots[" + std::to_string(n - 1) + "]", viewScope(room_.mainView), hit);
         }
         for (const auto& [label, view] : room_.views) checkView(label, view);
         for (std::size_t i = 0; i < room_.objects.size(); ++i) checkObject("objects[" + std::to_string(i) + "]", room_.objects[i]);
@@ -118,6 +127,26 @@ private:
     }
     static std::string inView(const std::string& label) { return "in view " + label; }
 
+    // Something a finger presses: its hit area on the stage is at least a finger's size.
+    void checkTouch(const std::string& where, const Scope& scope, const std::string& path) {
+        if (!touch_ || !scope.symbol) return;
+        Placement p = placementAt(library_, *scope.symbol, path, scope.state);
+        if (!p.symbol) return;
+        rt::Rect area = madeHitArea(library_, *p.symbol);
+        double w = area.w * p.scaleX * scope.scaleX, h = area.h * p.scaleY * scope.scaleY;
+        if (w + 0.5 >= kFingerWidth && h + 0.5 >= kFingerHeight) return;
+        char size[64];
+        std::snprintf(size, sizeof size, "%.0f x %.0f", w, h);
+        touch_->push_back({room_.file, where, "'" + path + "' takes touches in " + size +
+                                                  " units; a finger needs " + std::to_string(int(kFingerWidth)) + " x " +
+                                                  std::to_string(int(kFingerHeight)) + " (give it a larger hit area)"});
+    }
+    // The scope inside an element: the element's symbol, in its state, at its scale.
+    Scope insideOf(const Scope& scope, const std::string& path, std::optional<int> state) const {
+        Placement p = scope.symbol ? placementAt(library_, *scope.symbol, path, scope.state) : Placement{};
+        return {p.symbol, state, scope.scaleX * p.scaleX, scope.scaleY * p.scaleY};
+    }
+
     void checkState(const std::string& where, const rt::SymbolDef* s, const std::string& path, int state) {
         if (s && (state < 1 || state > s->stateCount()))
             problem(where, "'" + path + "' has no state " + std::to_string(state) + " (it has " + std::to_string(s->stateCount()) + ")");
@@ -126,7 +155,7 @@ private:
     // Pick-ups, use targets and links found from `scope`.
     void checkPickUps(const std::string& where, const Scope& scope, const std::vector<std::string>& paths, const std::string& in) {
         for (const auto& path : paths) {
-            require(where + ".pickUps", scope, path, in);
+            if (require(where + ".pickUps", scope, path, in)) checkTouch(where + ".pickUps", scope, path);
             std::string name = rt::splitPath(path).empty() ? path : rt::splitPath(path).back();
             const std::string prefix = room_.pages ? room_.pages->pickUpPrefix : "thing";
             auto n = rt::numberAfterPrefix(name, prefix.size());
@@ -144,7 +173,7 @@ private:
     void checkUseTargets(const std::string& where, const Scope& scope, const std::vector<std::string>& paths, bool lasting,
                          const std::string& in) {
         for (const auto& path : paths) {
-            require(where, scope, path, in);
+            if (require(where, scope, path, in)) checkTouch(where, scope, path);
             std::string name = rt::splitPath(path).empty() ? path : rt::splitPath(path).back();
             auto n = rt::numberAfterPrefix(name, 8);
             if (room_.pages) continue;  // room 1 names its targets
@@ -157,7 +186,7 @@ private:
     void checkLinks(const std::string& where, const Scope& scope, const std::vector<LinkDef>& links, const std::string& in) {
         for (std::size_t i = 0; i < links.size(); ++i) {
             std::string w = where + ".links[" + std::to_string(i) + "]";
-            require(w, scope, links[i].element, in);
+            if (require(w, scope, links[i].element, in)) checkTouch(w, scope, links[i].element);
             checkLabel(w, links[i].view);
             reads(links[i].hiddenWhen, w);
         }
@@ -250,7 +279,7 @@ private:
         const rt::SymbolDef* e = require(where, scope, step.element, "for this step");
         if (!e) return;
         checkState(where, e, step.element, step.state);
-        Scope inside{e, step.state};
+        Scope inside = insideOf(scope, step.element, step.state);
         std::string in = "in '" + step.element + "' at state " + std::to_string(step.state);
         checkPickUps(where, inside, step.pickUps, in);
         checkUseTargets(where + ".useTargets", inside, step.useTargets, false, in);
@@ -259,7 +288,7 @@ private:
         Scope self{e, std::nullopt};
         for (std::size_t i = 0; i < step.buttons.size(); ++i) {
             std::string w = where + ".buttons[" + std::to_string(i) + "]";
-            require(w, inside, step.buttons[i].element, in);
+            if (require(w, inside, step.buttons[i].element, in)) checkTouch(w, inside, step.buttons[i].element);
             reads(step.buttons[i].when, w);
             checkActions(w + ".do", scope, self, step.buttons[i].actions);
         }
@@ -296,6 +325,7 @@ private:
         for (std::size_t i = 0; i < v.buttons.size(); ++i) {
             std::string w = where + ".buttons[" + std::to_string(i) + "]";
             const rt::SymbolDef* b = require(w, scope, v.buttons[i].element, in);
+            if (b) checkTouch(w, scope, v.buttons[i].element);
             reads(v.buttons[i].when, w);
             checkActions(w + ".do", scope, Scope{b, std::nullopt}, v.buttons[i].actions);
         }
@@ -325,9 +355,9 @@ private:
         checkItem(where + ".item", p.item);
         const rt::SymbolDef* panel = require(where, Scope{symbol_, std::nullopt}, p.element, "in the room");
         if (!panel) return;
-        Scope inside{panel, std::nullopt};
+        Scope inside = insideOf(Scope{symbol_, std::nullopt}, p.element, std::nullopt);
         std::string in = "in '" + p.element + "'";
-        require(where + ".closeButton", inside, p.closeButton, in);
+        if (require(where + ".closeButton", inside, p.closeButton, in)) checkTouch(where + ".closeButton", inside, p.closeButton);
         const rt::SymbolDef* inner = p.inner.empty() ? nullptr : require(where + ".inner", inside, p.inner, in);
         const rt::SymbolDef* icon = resolve(Scope{symbol_, std::nullopt}, iconName(p.item));
         for (std::size_t i = 0; i < p.looks.size(); ++i) {
@@ -379,6 +409,11 @@ private:
             return;
         }
         kind->check(p, library_, room_.file, problems_);
+        if (const rt::SymbolDef* s = library_.symbol(p.symbol)) {
+            Placement at = placementOfSymbol(library_, *symbol_, p.symbol);
+            Scope inside{s, std::nullopt, at.symbol ? at.scaleX : 1, at.symbol ? at.scaleY : 1};
+            for (const auto& part : kind->pressableParts(p)) checkTouch(where, inside, part);
+        }
         reads(p.needs, where + ".needs");
         reads(p.armWhen, where + ".armWhen");
         for (const auto& f : p.solved.set) sets(f, where + ".solved");
@@ -424,6 +459,7 @@ private:
     const RoomDefinition& room_;
     const rt::Library& library_;
     std::vector<rt::AssetProblem>& problems_;
+    std::vector<rt::AssetProblem>* touch_;
     const rt::SymbolDef* symbol_ = nullptr;
     std::map<std::string, std::string> set_, read_;  // flag -> first place
     std::set<int> targets_;
@@ -431,18 +467,19 @@ private:
 
 }  // namespace
 
-void checkRoom(const RoomDefinition& room, const rt::Library& library, std::vector<rt::AssetProblem>& problems) {
-    RoomChecker(room, library, problems).run();
+void checkRoom(const RoomDefinition& room, const rt::Library& library, std::vector<rt::AssetProblem>& problems,
+               std::vector<rt::AssetProblem>* touchTargets) {
+    RoomChecker(room, library, problems, touchTargets).run();
 }
 
-std::vector<rt::AssetProblem> checkRoomFiles(const rt::Library& library) {
+std::vector<rt::AssetProblem> checkRoomFiles(const rt::Library& library, std::vector<rt::AssetProblem>* touchTargets) {
     std::vector<rt::AssetProblem> problems;
     for (const auto& [name, file] : library.roomFiles()) {
         std::size_t before = problems.size();
         RoomDefinition room = parseRoomFile(file.file, file.text, problems);
         if (problems.size() == before && room.symbol != name)
             problems.push_back({file.file, "symbol", "the room file " + name + " plays symbol '" + room.symbol + "'; name them alike"});
-        checkRoom(room, library, problems);
+        checkRoom(room, library, problems, touchTargets);
     }
     return problems;
 }

@@ -10,9 +10,13 @@
 
 namespace engine {
 
-void checkRoom(const RoomDefinition& room, const rt::Library& library, std::vector<rt::AssetProblem>& problems);
+// `touchTargets`, when given, also gets every pressable thing (hotspot, pick-up, use target,
+// link, button, close button, a puzzle's dials, tiles and arrows) whose hit area on the stage
+// is smaller than a finger on a phone held sideways.
+void checkRoom(const RoomDefinition& room, const rt::Library& library, std::vector<rt::AssetProblem>& problems,
+               std::vector<rt::AssetProblem>* touchTargets = nullptr);
 
 // Parses and checks every room file the library holds.
-std::vector<rt::AssetProblem> checkRoomFiles(const rt::Library& library);
+std::vector<rt::AssetProblem> checkRoomFiles(const rt::Library& library, std::vector<rt::AssetProblem>* touchTargets = nullptr);
 
 }  // namespace engine

@@ -22,4 +22,18 @@ const rt::ChildDef* childAtState(const rt::SymbolDef& parent, const std::string&
 const rt::SymbolDef* symbolAt(const rt::Library& library, const rt::SymbolDef& base, const std::string& path,
                               std::optional<int> state = std::nullopt);
 
+// Where a path leads, with the scale its placements add up to from `base`.
+struct Placement {
+    const rt::SymbolDef* symbol = nullptr;
+    double scaleX = 1, scaleY = 1;
+};
+Placement placementAt(const rt::Library& library, const rt::SymbolDef& base, const std::string& path,
+                      std::optional<int> state = std::nullopt);
+// The first placement of instances of `symbol` anywhere below `base` (depth first).
+Placement placementOfSymbol(const rt::Library& library, const rt::SymbolDef& base, const std::string& symbol);
+
+// The area an element of this symbol takes input in, in its own units, as made: the authored
+// hit rectangle, else what its first state draws with the children it is made with.
+rt::Rect madeHitArea(const rt::Library& library, const rt::SymbolDef& symbol);
+
 }  // namespace engine

@@ -7,6 +7,7 @@
 // only changes the direction, and both stop at the release, when the maze leaves the display
 // and when the game goes to the background.
 #include <algorithm>
+#include <memory>
 
 #include "engine/puzzles/ball_maze.h"
 #include "engine/puzzles/ball_maze_kind.h"
@@ -67,7 +68,27 @@ void checkSymbol(const BallMazeConfig& c, const rt::SymbolDef& symbol, const rt:
     requirePart(symbol, library, c.goal, 1, "goal", problem);
 }
 
+std::vector<std::string> pressable(const BallMazeConfig& c) {
+    std::vector<std::string> parts;
+    for (int k = 1; k <= 4; ++k) parts.push_back(c.panel + "." + c.arrowPrefix + std::to_string(k));
+    return parts;
+}
+
 rt::Rect areaIn(const rt::Transform& frame, const rt::Element& e) { return frame.then(e.localTransform()).apply(e.hitArea()); }
+
+// The stage listeners of one hold of an arrow: the display tick that moves the ball, the
+// release anywhere and the game going to the background that end the hold.
+struct Steering {
+    explicit Steering(rt::Stage& s) : stage(s) {}
+    void stop() {
+        if (tick) stage.removeTickListener(tick);
+        if (release) stage.removePointerListener(release);
+        if (background) stage.removeAppListener(background);
+        tick = release = background = 0;
+    }
+    rt::Stage& stage;
+    rt::ListenerId tick = 0, release = 0, background = 0;
+};
 
 class BallMazeElement : public PuzzleElement {
 public:
@@ -144,32 +165,37 @@ private:
     void hold(int k) {
         if (solved() || !model_) return;
         direction_ = static_cast<BallMazeModel::Direction>(k);
-        if (steering()) return;  // one pair of listeners: a second finger only turns the ball
+        if (steering_) return;  // one pair of listeners: a second finger only turns the ball
+        steering_ = std::make_shared<Steering>(stage());
         std::weak_ptr<rt::Element> weak = weak_from_this();
-        auto self = [weak]() -> BallMazeElement* {
+        auto maze = [weak]() -> BallMazeElement* {
             auto e = weak.lock();
             return e ? static_cast<BallMazeElement*>(e.get()) : nullptr;
         };
-        tick_ = stage().onTick([self] {
-            if (BallMazeElement* m = self()) m->tick();
+        // The listeners hold the maze weakly and their own ids strongly: a maze that was
+        // thrown away while a finger was down takes them off the stage at the next tick.
+        std::shared_ptr<Steering> own = steering_;
+        own->tick = stage().onTick([maze, own] {
+            if (BallMazeElement* m = maze()) m->tick();
+            else
+                own->stop();
         });
-        release_ = stage().onAnyRelease([self](rt::Point) {
-            if (BallMazeElement* m = self()) m->letGo();
+        own->release = stage().onAnyRelease([maze, own](rt::Point) {
+            if (BallMazeElement* m = maze()) m->letGo();
+            else
+                own->stop();
         });
-        background_ = stage().onDeactivate([self] {
-            if (BallMazeElement* m = self()) m->letGo();
+        own->background = stage().onDeactivate([maze, own] {
+            if (BallMazeElement* m = maze()) m->letGo();
+            else
+                own->stop();
         });
-        // The listeners hold no strong reference: if the maze goes, the next tick finds it gone.
     }
 
-    bool steering() const { return tick_ != 0; }
-
     void letGo() {
-        if (!steering()) return;
-        stage().removeTickListener(tick_);
-        stage().removePointerListener(release_);
-        stage().removeAppListener(background_);
-        tick_ = release_ = background_ = 0;
+        if (!steering_) return;
+        steering_->stop();
+        steering_.reset();
     }
 
     void tick() {
@@ -189,13 +215,18 @@ private:
     BallMazeConfig config_;
     std::optional<BallMazeModel> model_;
     BallMazeModel::Direction direction_ = BallMazeModel::Direction::Up;
-    rt::ListenerId tick_ = 0, release_ = 0, background_ = 0;
+    std::shared_ptr<Steering> steering_;  // while a finger steers the ball
 };
 
 }  // namespace
 
+const BallMazeModel* ballMazeModelOf(const rt::Element& maze) {
+    auto* e = dynamic_cast<const BallMazeElement*>(&maze);
+    return e ? e->model() : nullptr;
+}
+
 std::unique_ptr<PuzzleKind> makeBallMazeKind() {
-    return std::make_unique<PuzzleKindOf<BallMazeConfig, BallMazeElement>>(readConfig, checkSymbol);
+    return std::make_unique<PuzzleKindOf<BallMazeConfig, BallMazeElement>>(readConfig, checkSymbol, pressable);
 }
 
 }  // namespace engine

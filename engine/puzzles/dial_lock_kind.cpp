@@ -71,6 +71,12 @@ void checkSymbol(const DialLockConfig& c, const rt::SymbolDef& symbol, const rt:
     }
 }
 
+std::vector<std::string> pressable(const DialLockConfig& c) {
+    std::vector<std::string> parts;
+    for (std::size_t i = 1; i <= c.states.size(); ++i) parts.push_back((c.buttonPrefix.empty() ? c.dialPrefix : c.buttonPrefix) + std::to_string(i));
+    return parts;
+}
+
 class DialLockElement : public PuzzleElement {
 public:
     DialLockElement(rt::Stage& stage, const rt::SymbolDef& symbol, std::string name, PuzzleDef puzzle, DialLockConfig config)
@@ -126,7 +132,7 @@ private:
 }  // namespace
 
 std::unique_ptr<PuzzleKind> makeDialLockKind() {
-    return std::make_unique<PuzzleKindOf<DialLockConfig, DialLockElement>>(readConfig, checkSymbol);
+    return std::make_unique<PuzzleKindOf<DialLockConfig, DialLockElement>>(readConfig, checkSymbol, pressable);
 }
 
 }  // namespace engine

@@ -53,6 +53,12 @@ void checkSymbol(const MemoryGameConfig& c, const rt::SymbolDef& symbol, const r
     for (int k = 1; k <= c.cards; ++k) requirePart(symbol, library, c.prefix + std::to_string(k), c.lastPicture, "card", problem);
 }
 
+std::vector<std::string> pressable(const MemoryGameConfig& c) {
+    std::vector<std::string> parts;
+    for (int k = 1; k <= c.cards; ++k) parts.push_back(c.prefix + std::to_string(k));
+    return parts;
+}
+
 class MemoryGameElement : public PuzzleElement {
 public:
     MemoryGameElement(rt::Stage& stage, const rt::SymbolDef& symbol, std::string name, PuzzleDef puzzle, MemoryGameConfig config)
@@ -136,7 +142,7 @@ private:
 }  // namespace
 
 std::unique_ptr<PuzzleKind> makeMemoryGameKind() {
-    return std::make_unique<PuzzleKindOf<MemoryGameConfig, MemoryGameElement>>(readConfig, checkSymbol);
+    return std::make_unique<PuzzleKindOf<MemoryGameConfig, MemoryGameElement>>(readConfig, checkSymbol, pressable);
 }
 
 }  // namespace engine

@@ -37,7 +37,8 @@ void PuzzleElement::solve(bool again) {
         for (const auto& f : o.set) room.setFlag(f);
         if (o.freefun != 0) room.consumePuzzleItem(o.freefun);
         room.run(o.actions, held.get());
-        if (!o.view.empty()) room.showView(o.view);
+        // The player may have gone back to that view meanwhile: it then shows the flags just set.
+        if (!o.view.empty()) room.showOrRefreshView(o.view);
     });
 }
 

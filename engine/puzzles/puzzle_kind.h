@@ -21,6 +21,8 @@ public:
                        std::vector<rt::AssetProblem>& problems) const = 0;
     // Makes the puzzle's element (parameters already checked).
     virtual rt::Stage::Factory factory(const PuzzleDef& puzzle) const = 0;
+    // The parts a finger presses (dials, tiles, buttons, arrows, cards), paths in the symbol.
+    virtual std::vector<std::string> pressableParts(const PuzzleDef& puzzle) const = 0;
 };
 
 // The kinds the engine knows, by name; nullptr for an unknown one.

@@ -29,8 +29,15 @@ public:
     using Reader = Config (*)(JsonEntry& parameters);
     using SymbolCheck = void (*)(const Config& config, const rt::SymbolDef& symbol, const rt::Library& library,
                                  const PuzzleProblem& problem);
+    using Pressable = std::vector<std::string> (*)(const Config& config);
 
-    PuzzleKindOf(Reader read, SymbolCheck checkSymbol) : read_(read), checkSymbol_(checkSymbol) {}
+    PuzzleKindOf(Reader read, SymbolCheck checkSymbol, Pressable pressable)
+        : read_(read), checkSymbol_(checkSymbol), pressable_(pressable) {}
+
+    std::vector<std::string> pressableParts(const PuzzleDef& puzzle) const override {
+        std::vector<rt::AssetProblem> ignored;
+        return pressable_(readFrom(puzzle, {}, ignored));
+    }
 
     void check(const PuzzleDef& puzzle, const rt::Library& library, const std::string& file,
                std::vector<rt::AssetProblem>& problems) const override {
@@ -62,6 +69,7 @@ private:
 
     Reader read_;
     SymbolCheck checkSymbol_;
+    Pressable pressable_;
 };
 
 // A part of the puzzle's symbol that the kind needs (a child, or a dotted path to one deeper):

@@ -50,6 +50,12 @@ void checkSymbol(const SequenceLockConfig& c, const rt::SymbolDef& symbol, const
         requirePart(symbol, library, c.prefix + std::to_string(k), c.litState, "button", problem);
 }
 
+std::vector<std::string> pressable(const SequenceLockConfig& c) {
+    std::vector<std::string> parts;
+    for (std::size_t k = 1; k <= c.order.size(); ++k) parts.push_back(c.prefix + std::to_string(k));
+    return parts;
+}
+
 class SequenceLockElement : public PuzzleElement {
 public:
     SequenceLockElement(rt::Stage& stage, const rt::SymbolDef& symbol, std::string name, PuzzleDef puzzle, SequenceLockConfig config)
@@ -106,7 +112,7 @@ private:
 }  // namespace
 
 std::unique_ptr<PuzzleKind> makeSequenceLockKind() {
-    return std::make_unique<PuzzleKindOf<SequenceLockConfig, SequenceLockElement>>(readConfig, checkSymbol);
+    return std::make_unique<PuzzleKindOf<SequenceLockConfig, SequenceLockElement>>(readConfig, checkSymbol, pressable);
 }
 
 }  // namespace engine

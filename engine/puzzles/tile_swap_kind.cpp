@@ -54,6 +54,12 @@ void checkSymbol(const TileSwapConfig& c, const rt::SymbolDef& symbol, const rt:
     for (int k = 1; k <= n; ++k) requirePart(symbol, library, c.prefix + std::to_string(k), n, "tile", problem);
 }
 
+std::vector<std::string> pressable(const TileSwapConfig& c) {
+    std::vector<std::string> parts;
+    for (std::size_t k = 1; k <= c.target.size(); ++k) parts.push_back(c.prefix + std::to_string(k));
+    return parts;
+}
+
 class TileSwapElement : public PuzzleElement {
 public:
     TileSwapElement(rt::Stage& stage, const rt::SymbolDef& symbol, std::string name, PuzzleDef puzzle, TileSwapConfig config)
@@ -119,7 +125,7 @@ private:
 }  // namespace
 
 std::unique_ptr<PuzzleKind> makeTileSwapKind() {
-    return std::make_unique<PuzzleKindOf<TileSwapConfig, TileSwapElement>>(readConfig, checkSymbol);
+    return std::make_unique<PuzzleKindOf<TileSwapConfig, TileSwapElement>>(readConfig, checkSymbol, pressable);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/web/page_fonts.h"
 
+#include "runtime/text_file.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -19,7 +21,7 @@ std::string cssName(const std::string& family) { return "\"" + family + "\""; }
 }  // namespace
 
 std::vector<PageFont> readPageFonts(const std::string& file) {
-    auto text = readWholeFile(file);
+    auto text = rt::readWholeFile(file);
     json doc = json::parse(text.value_or(""), nullptr, false);
     std::vector<PageFont> out;
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("languages") || !doc["languages"].is_object()) {

@@ -1,5 +1,7 @@
 #include "platform/web/preloaded_files.h"
 
+#include "runtime/text_file.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -26,24 +28,8 @@ std::vector<std::string> PreloadedFiles::list(const std::string& dir, const std:
     return out;
 }
 
-std::optional<std::string> PreloadedFiles::read(const std::string& path) const { return readWholeFile(root() + "/" + path); }
+std::optional<std::string> PreloadedFiles::read(const std::string& path) const { return rt::readWholeFile(root() + "/" + path); }
 
-std::optional<std::string> readWholeFile(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return std::nullopt;
-    std::string text;
-    bool ok = std::fseek(file, 0, SEEK_END) == 0;
-    long size = ok ? std::ftell(file) : -1;
-    if (size >= 0 && std::fseek(file, 0, SEEK_SET) == 0) {
-        text.resize(static_cast<std::size_t>(size));
-        ok = std::fread(text.data(), 1, text.size(), file) == text.size();
-    } else {
-        ok = false;
-    }
-    std::fclose(file);
-    if (!ok) return std::nullopt;
-    return text;
-}
 
 std::shared_ptr<rt::Library> loadPreloadedAssets(const std::string& folder) {
     PreloadedFiles source(folder);

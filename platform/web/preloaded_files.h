@@ -19,8 +19,6 @@ public:
     std::optional<std::string> read(const std::string& path) const override;
 };
 
-// A whole file in one read, or nothing when it cannot be read.
-std::optional<std::string> readWholeFile(const std::string& path);
 
 // Loads and validates the assets under `folder`, as loadAssets does on the desktop: a
 // broken set throws one std::runtime_error that lists every problem.

@@ -99,7 +99,7 @@ json TestCommands::run(const std::string& line) {
         return {{"channel", game_.host().services().sound->play(name, loops.empty() ? 1 : std::atoi(loops.c_str()))}};
     }
     if (command == "stop") {
-        game_.services().sound->stopAll();
+        game_.host().services().sound->stopAll();
         return {{"ok", true}};
     }
     if (command == "link") {

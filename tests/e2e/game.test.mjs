@@ -32,7 +32,12 @@ describe('the whole game in the browser', { skip: !wholeGame && 'the game shell 
     // The loading view first, then the title screen (at least 100 ticks and a second later).
     assert.notEqual((await game.command('screen')).screen, 'playPage');
     await game.until('screen', (a) => a.screen === 'playPage', 20000);
-    const painted = await game.paintedShare();
+    // The title's pictures decode as it shows: a busy machine may take a few frames.
+    let painted = await game.paintedShare();
+    for (let tries = 0; tries < 50 && !(painted.share > 0.5 && painted.colours > 4); ++tries) {
+      await game.page.waitForTimeout(100);
+      painted = await game.paintedShare();
+    }
     assert.ok(painted.share > 0.5 && painted.colours > 4, `title screen looks blank: ${JSON.stringify(painted)}`);
     const calls = await game.command('calls');
     assert.ok(callsOf(calls, 'app', 'keepAwake').length > 0, 'keeps the screen awake');

@@ -131,6 +131,30 @@ TEST(RoomFileChecks, ANamedBehaviourThatIsRegisteredPasses) {
     EXPECT_EQ(all(check(room)), "");
 }
 
+TEST(RoomFileChecks, ThingsAFingerPressesAreMeasuredOnTheStage) {
+    std::vector<rt::AssetProblem> problems, small;
+    auto library = rt::Library::fromJson(kSymbols, problems);
+    engine::RoomDefinition d = engine::parseRoomFile("rooms/tiny.json", validRoom().dump(), problems);
+    engine::checkRoom(d, *library, problems, &small);
+    EXPECT_EQ(all(problems), "") << "a small target is no fault of the room's logic";
+    std::string found = all(small);
+    // The fixture's touch areas are 80 x 80: wide enough, too low for a finger.
+    for (const char* what : {"views.zoom1.pickUps: 'thing1' takes touches in 80 x 80 units",
+                             "views.zoom1.useTargets: 'hitstobj1' takes touches in 80 x 80 units",
+                             "views.zoom1.links[0]: 'lnk' takes touches in 80 x 80 units",
+                             "hotspots[0]: 'hit1' takes touches in 80 x 80 units",
+                             "puzzles.Lock: 's1' takes touches in"})
+        EXPECT_NE(found.find(what), std::string::npos) << what << "\nin:\n" << found;
+    // Scaled up in its placement, the same area is large enough.
+    json big = json::parse(kSymbols);
+    for (auto& c : big["symbols"]["tiny"]["children"])
+        if (c["name"] == "thing1") c["scale"] = 1.2;
+    std::vector<rt::AssetProblem> none, small2;
+    auto scaled = rt::Library::fromJson(big.dump(), none);
+    engine::checkRoom(d, *scaled, none, &small2);
+    EXPECT_EQ(all(small2).find("'thing1'"), std::string::npos) << all(small2);
+}
+
 TEST(RoomFileChecks, RangesOfNamesAndNumbersExpand) {
     std::vector<rt::AssetProblem> problems;
     engine::RoomDefinition d = engine::parseRoomFile("r.json", R"({"room": 3, "items": 30, "useRules": [

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include <sys/wait.h>
@@ -84,6 +85,51 @@ TEST(NativeStores, AProcessKilledAfterAFlushKeepsTheFlushedValues) {
     EXPECT_EQ(s->number("strloc"), 3.0);
     EXPECT_EQ(s->text("loc2"), "yes");
     EXPECT_FALSE(s->has("selectCnt"));
+}
+
+// Saves of a few megabytes, one after another, killed at random moments until a few kills
+// landed while the temporary file was being written (about one in three does).
+TEST(NativeStores, AProcessKilledDuringASaveLeavesTheOldOrTheNewStoreAndNoTemporaryFile) {
+    const std::string big(4 << 20, 'x');
+    std::mt19937 random(17);
+    int strays = 0;
+    for (int round = 0; round < 40 && strays < 3; ++round) {
+        std::string folder = platform_tests::freshFolder("killed-saving");
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        pid_t child = ::fork();
+        if (child == 0) {
+            ::close(ready[0]);
+            NativeStores stores(folder);
+            rt::Store* s = stores.open("Vuvad");
+            for (int version = 1;; ++version) {
+                s->set("strloc", static_cast<double>(version));
+                s->set("loc1", std::to_string(version) + big);  // tells which save it came from
+                if (!s->flush()) ::_exit(1);
+                if (version == 1 && ::write(ready[1], "r", 1) != 1) ::_exit(1);
+            }
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the child could not make its first save";
+        ::close(ready[0]);
+        ::usleep(std::uniform_int_distribution<useconds_t>(0, 40000)(random));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        if (fs::exists(folder + "/Vuvad.json.tmp")) ++strays;
+
+        NativeStores stores(folder);
+        rt::Store* s = stores.open("Vuvad");
+        EXPECT_FALSE(fs::exists(folder + "/Vuvad.json.tmp")) << "round " << round;
+        auto version = s->number("strloc");
+        auto text = s->text("loc1");
+        ASSERT_TRUE(version && text) << "round " << round << ": a whole save is there";
+        EXPECT_EQ(*text, std::to_string(static_cast<int>(*version)) + big) << "round " << round;
+    }
+    RecordProperty("killsDuringTheTemporaryFile", strays);
+    EXPECT_GT(strays, 0) << "no kill landed while a save was being written";
 }
 
 TEST(NativeStores, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {

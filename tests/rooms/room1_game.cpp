@@ -1,20 +1,11 @@
 #include "tests/rooms/room1_game.h"
 
-#include <stdexcept>
-
 namespace room1test {
 
 const std::vector<int> Room1Game::kBlockOrder = {1, 3, 2, 5, 4};
 
-Room1Game::Room1Game(uint64_t seed)
-    : GameSession(testing_support::gameOptions(folder.path(), seed)),
-      ShellPlayer(static_cast<GameSession&>(*this)),
-      RoomPlayer(static_cast<GameSession&>(*this), "level1") {}
-
 void Room1Game::enterRoom1() {
-    ASSERT_TRUE(toLevelSelect());
-    ASSERT_TRUE(startRoom(1));
-    ASSERT_EQ(view(), "bg1");
+    enterRoom();
     calls();  // the adverts counted from here on
 }
 
@@ -146,18 +137,6 @@ void Room1Game::playToTheCard() {
     readCard();
     ASSERT_EQ(held(), (std::vector<int>{1, 16}));
     calls();
-}
-
-engine::Room& Room1Game::room() {
-    engine::Room* r = shownRoom();
-    if (!r) throw std::runtime_error("room 1 is not shown");
-    return *r;
-}
-
-void Room1Game::give(int item) {
-    engine::Room& r = room();
-    r.inventory().addIcon(item);
-    r.inventory().closeGaps();
 }
 
 }  // namespace room1test

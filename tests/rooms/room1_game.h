@@ -1,39 +1,25 @@
 #pragma once
-// Room 1 played the way a person plays it: the whole game headless on a virtual clock, from a
-// fresh store through the shell's title and level select, every tap a real press and release
-// at the element's centre through hit testing. The shell and room players' steps, plus the
-// steps of room 1's chain (docs/walkthrough.md) that the tests build their cases on.
-#include <cstdint>
+// Room 1 played the way a person plays it (testing_support::RoomGame), plus the steps of its
+// chain (docs/walkthrough.md) that the tests build their cases on, each with real taps.
 #include <string>
 #include <vector>
 
-#include "engine/room.h"
-#include "tests/support/game_session.h"
-#include "tests/support/room_player.h"
-#include "tests/support/shell_player.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/room_game.h"
 
 namespace room1test {
 
 using nlohmann::json;
-using testing_support::GameSession;
 
-struct Room1Store {
-    testing_support::TempFolder folder;
-};
-
-class Room1Game : private Room1Store,
-                  public GameSession,
-                  public testing_support::ShellPlayer,
-                  public testing_support::RoomPlayer {
+class Room1Game : public testing_support::RoomGame {
 public:
     // The blocks' target order: tile k shows this piece (circle, square, triangle, hexagon, star).
     static const std::vector<int> kBlockOrder;
 
     // `seed` fixes the block lock's deals.
-    explicit Room1Game(uint64_t seed = 7);
+    explicit Room1Game(uint64_t seed = 7) : RoomGame(1, seed) {}
 
-    // Title, level select, tile 1: ends with room 1's main view shown and started.
+    // Title, level select, tile 1: ends with room 1's main view shown and started (the
+    // adverts counted from there).
     void enterRoom1();
     // From any view: back to the main view (if not there), then hotspot N.
     void hotspot(int n);
@@ -57,11 +43,6 @@ public:
     void solveBlocks();                // in "Page11": p1
     // Everything up to the card read: the state the block lock and the cupboard start from.
     void playToTheCard();
-
-    // --- direct access for setting up the edge cases ------------------------------------
-    engine::Room& room();
-    // Puts item N on the bar as a pick-up would (without the pick-up's own effects).
-    void give(int item);
 };
 
 }  // namespace room1test

@@ -112,7 +112,7 @@ TEST(Records, RoomTwoAtTwoMinutesOnAFreshStore) {
     json stored = g.flushed();
     EXPECT_EQ(stored["timeCount2"], 120);
     EXPECT_EQ(stored["selectCnt"], 4);
-    EXPECT_FALSE(stored.contains("gameScore2")) << "the score reaches the store at the next finish";
+    EXPECT_EQ(stored["gameScore2"], 41666) << "the score reaches the store at its own finish";
 
     g.tap("nextbtnn");
     g.startRoom(2);
@@ -215,7 +215,7 @@ TEST(Records, SurviveARestart) {
     StandInGame g(dir.path());
     json s = g.shell();
     EXPECT_EQ(s["timeCount1"], 25);
-    EXPECT_EQ(s["gameScore1"], 0) << "its score was not stored yet";
+    EXPECT_EQ(s["gameScore1"], 200000) << "its score was stored at its finish";
     EXPECT_EQ(s["selectCnt"], 4);
 }
 

@@ -68,13 +68,28 @@ bool RoomPlayer::closePanel(int item) {
     return true;
 }
 
-bool RoomPlayer::setDials(const std::string& prefix, const std::vector<int>& combination, int states) {
+bool RoomPlayer::setDials(const std::string& prefix, const std::vector<int>& combination, int states, const std::string& buttons) {
     for (std::size_t i = 0; i < combination.size(); ++i) {
-        std::string dial = prefix + std::to_string(i + 1);
+        std::string n = std::to_string(i + 1);
+        std::string dial = prefix + n;
+        std::string presser = buttons.empty() ? dial : buttons + n;
         int presses = ((combination[i] - game_.state(dial)) % states + states) % states;
         for (int p = 0; p < presses; ++p)
-            if (!game_.tap(dial)) return false;
+            if (!game_.tap(presser)) return false;
     }
+    return true;
+}
+
+bool RoomPlayer::hold(const std::string& path, int ticks) {
+    rt::Element* meant = game_.resolve(path);
+    if (!meant) return game_.fail("no element " + path + " to hold");
+    std::string meantPath = meant->path();
+    json pressed = game_.run("press " + path);
+    if (pressed.contains("error")) return false;
+    std::string hit = pressed["hit"].is_string() ? pressed["hit"].get<std::string>() : std::string("nothing");
+    if (hit != meantPath) return game_.fail("a press on " + path + " reached " + hit + " instead of " + meantPath);
+    game_.run("ticks " + std::to_string(ticks));
+    game_.run("release " + path);
     return true;
 }
 

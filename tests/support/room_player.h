@@ -30,8 +30,11 @@ public:
     bool openPanel(int item);
     bool closePanel(int item);
     // Turns dials prefix1, prefix2, ... (each with `states` pictures, a press shows the
-    // next) from the picture each shows to the combination.
-    bool setDials(const std::string& prefix, const std::vector<int>& combination, int states);
+    // next) from the picture each shows to the combination. With `buttons`, dial k is turned
+    // by a press on button buttons+k instead of on itself.
+    bool setDials(const std::string& prefix, const std::vector<int>& combination, int states, const std::string& buttons = {});
+    // Holds a finger on the element for that many display ticks, then lets go there.
+    bool hold(const std::string& path, int ticks);
     // Tiles prefix1..prefixN show pieces; tapping two swaps them. Swaps until tile k shows
     // piece order[k-1] (default: piece k); answers the number of taps (0 when something went
     // wrong, or the tiles already showed the order).

@@ -84,6 +84,8 @@ const std::vector<std::vector<std::string>>& playerSteps() {
         {"open", "panel", "N"},
         {"close", "panel", "N"},
         {"dials", "W", "to", "N", "N*", "of", "N"},
+        {"dials", "W", "to", "N", "N*", "of", "N", "by", "W"},
+        {"hold", "W", "for", "N", "ticks"},
         {"solve", "tiles", "W", "N"},
         {"solve", "tiles", "W", "N", "to", "N", "N*"},
         {"mark", "W"},
@@ -157,10 +159,13 @@ private:
         if (verb == "open") return room_.openPanel(whole(w[2]));
         if (verb == "close") return room_.closePanel(whole(w[2]));
         if (verb == "dials") {
+            bool byButtons = w[w.size() - 2] == "by";
+            std::size_t of = byButtons ? w.size() - 4 : w.size() - 2;
             std::vector<int> combination;
-            for (std::size_t i = 3; i + 2 < w.size(); ++i) combination.push_back(whole(w[i]));
-            return room_.setDials(w[1], combination, whole(w.back()));
+            for (std::size_t i = 3; i < of; ++i) combination.push_back(whole(w[i]));
+            return room_.setDials(w[1], combination, whole(w[of + 1]), byButtons ? w.back() : std::string());
         }
+        if (verb == "hold") return room_.hold(w[1], whole(w[3]));
         if (verb == "solve") {
             std::vector<int> order;
             for (std::size_t i = 5; i < w.size(); ++i) order.push_back(whole(w[i]));

@@ -29,18 +29,22 @@ WalkthroughScript scriptOf(const std::string& text) {
 TEST(WalkthroughScript, LinesNotUnderstoodAreReportedBeforeAnythingIsPlayed) {
     auto script = scriptOf(
         "seed 3\nstore selectCnt 2\nstore loc1 english\n"
-        "enter room 2\nexpect view\nuse 2 with 1\ndials puz.s to 1 2 of\nseed 4\nexpect held none   # a comment\n");
+        "enter room 2\nexpect view\nuse 2 with 1\ndials puz.s to 1 2 of\nseed 4\nexpect held none   # a comment\n"
+        "dials puz.z to 1 2 of 4 by\nhold puvp.s1 for ticks\ndials puz.z to 1 2 of 4 by puz.s\nhold puvp.s1 for 3 ticks\n");
     EXPECT_EQ(script.seed, 3u);
     EXPECT_EQ(script.store, (nlohmann::json{{"selectCnt", 2}, {"loc1", "english"}}));
-    ASSERT_EQ(script.problems.size(), 4u);
+    ASSERT_EQ(script.problems.size(), 6u);
     EXPECT_EQ(script.problems[0], "probe.txt:5: expect view: not understood");
     EXPECT_EQ(script.problems[1], "probe.txt:6: use 2 with 1: not understood");
     EXPECT_EQ(script.problems[2], "probe.txt:7: dials puz.s to 1 2 of: not understood");
     EXPECT_EQ(script.problems[3], "probe.txt:8: seed comes before the first step");
-    ASSERT_EQ(script.steps.size(), 2u);
+    EXPECT_EQ(script.problems[4], "probe.txt:10: dials puz.z to 1 2 of 4 by: not understood");
+    EXPECT_EQ(script.problems[5], "probe.txt:11: hold puvp.s1 for ticks: not understood");
+    ASSERT_EQ(script.steps.size(), 4u);
     EXPECT_EQ(script.steps[1].text, "expect held none");
+    EXPECT_EQ(script.steps[2].text, "dials puz.z to 1 2 of 4 by puz.s");
     Reports reports;
-    EXPECT_EQ(testing_support::playWalkthrough(script, reports.sink()), 4);
+    EXPECT_EQ(testing_support::playWalkthrough(script, reports.sink()), 6);
     EXPECT_EQ(reports.lines, script.problems);
 }
 

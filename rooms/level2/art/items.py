@@ -4,6 +4,8 @@ the bar and the small copies."""
 import math
 
 import glyphs
+from kit import depth as D
+from kit import look as L
 from kit.svg import OUTLINE, darken, lighten
 
 BRASS = "#c9a13b"
@@ -32,6 +34,8 @@ def key(svg, colour, length=90, bow=20, teeth=2, ornate=False):
         for k in range(4):
             a = math.pi / 4 + k * math.pi / 2
             svg.circle(x0 + bow + bow * 0.95 * math.cos(a), shaft_y + bow * 0.95 * math.sin(a), bow * 0.28, fill, out, 1.5)
+    svg.line(x0 + bow * 1.6, shaft_y - 2, length / 2 - 4, shaft_y - 2, lighten(colour, 0.6), 1.5, opacity=0.8)
+    D.glint(svg, x0 + bow * 0.6, shaft_y - bow * 0.55, bow * 0.35, 0.85)
 
 
 def token(svg, name, r=40):
@@ -40,8 +44,13 @@ def token(svg, name, r=40):
         svg.circle(0, 0, r * 0.9, svg.grad(lighten(GOLD, 0.4), darken(GOLD, 0.3)), darken(GOLD, 0.6), 2.5)
         svg.circle(0, 0, r * 0.68, None, darken(GOLD, 0.35), 2)
         svg.poly(glyphs.star_points(0, r * 0.04, r * 0.45), darken(GOLD, 0.15), darken(GOLD, 0.5), 1.5)
+        D.glint(svg, -r * 0.45, -r * 0.45, r * 0.3, 0.8)
         return
     glyphs.shape(svg, name, 0, 0, r, sw=2.5, colour=TOKEN_COLOURS[name])
+    # a bevel: the token is a raised piece of painted wood
+    glyphs.shape(svg, name, 0, 0, r * 0.78, sw=1.2, colour=lighten(TOKEN_COLOURS[name], 0.12))
+    hx, hy, hr = (-r * 0.12, r * 0.12, r * 0.32) if name == "triangle" else (-r * 0.3, -r * 0.25, r * 0.42)
+    svg.circle(hx, hy, hr, D.alpha_radial(svg, "#ffffff", 0.35, 0.0), None)
     # a small carved dot marks it as a token, not a painting
     svg.circle(-r * 0.12, -r * 0.12 if name != "triangle" else r * 0.12, r * 0.1, lighten(TOKEN_COLOURS[name], 0.5), None)
 
@@ -50,30 +59,46 @@ def letter(svg, state=1):
     if state == 1:
         # folded in three, with a wax seal
         svg.rect(-46, -32, 92, 64, svg.grad(lighten(PAPER, 0.4), darken(PAPER, 0.12)), OUTLINE, 2, rx=3)
+        L.speckle(svg, L.rect_d(-46, -32, 92, 64, 3), "#5a4020", 0.12, freq=1.2)
         svg.poly([(-46, -32), (0, 6), (46, -32)], svg.grad(PAPER, darken(PAPER, 0.18)), OUTLINE, 2)
         svg.circle(0, 6, 10, svg.grad("#d0483d", "#8a2620"), "#5a1a14", 2)
+        D.glint(svg, -3, 3, 3, 0.6)
     else:
-        svg.rect(-48, -40, 96, 80, svg.grad(lighten(PAPER, 0.5), darken(PAPER, 0.1)), OUTLINE, 2, rx=2)
-        svg.line(-48, -13, 48, -13, darken(PAPER, 0.2), 1.5)
-        svg.line(-48, 14, 48, 14, darken(PAPER, 0.2), 1.5)
+        # unfolded: four weather signs drawn in a row, left to right, well apart
+        paper = L.rect_d(-56, -40, 112, 80, 2)
+        svg.path(paper, svg.grad(lighten(PAPER, 0.5), darken(PAPER, 0.1)), OUTLINE, 2)
+        L.speckle(svg, paper, "#5a4020", 0.12, freq=1.2)
+        for y in (-13.5, 13.5):
+            svg.line(-56, y, 56, y, darken(PAPER, 0.18), 1.2)
+            svg.line(-56, y + 1, 56, y + 1, "#ffffff", 0.8, opacity=0.6)
         for i, n in enumerate(["moon", "sun", "cloud", "bolt"]):
-            glyphs.weather(svg, n, -36 + i * 24, 0, 11, sw=1.5)
+            glyphs.weather(svg, n, -37.5 + i * 25, 0, 9.5, sw=1.2)
 
 
 def notebook(svg, state=1):
     green = "#3f6e4a"
     if state == 1:
-        svg.rect(-36, -46, 72, 92, svg.grad(lighten(green, 0.25), darken(green, 0.3)), OUTLINE, 2, rx=4)
+        cover = L.rect_d(-36, -46, 72, 92, 4)
+        svg.path(cover, svg.grad(lighten(green, 0.25), darken(green, 0.3)), OUTLINE, 2)
+        L.weave(svg, cover, "#000000", 0.15, step=2)
         svg.rect(-36, -46, 12, 92, darken(green, 0.35), OUTLINE, 2, rx=3)
         svg.rect(-12, -22, 38, 22, PAPER, OUTLINE, 1.5, rx=2)
         svg.rect(26, -8, 12, 16, "#a8452f", OUTLINE, 1.5, rx=2)  # the clasp
+        L.sheen(svg, L.rect_d(-22, -43, 30, 86, 3), 0.18, "right")
     else:
-        svg.rect(-50, -36, 100, 72, svg.grad(lighten(green, 0.2), darken(green, 0.3)), OUTLINE, 2, rx=4)
-        svg.rect(-46, -32, 45, 64, svg.grad("#fffaf0", PAPER), OUTLINE, 1.5)
-        svg.rect(1, -32, 45, 64, svg.grad("#fffaf0", PAPER), OUTLINE, 1.5)
-        for n, x in ((10, -34), (6, -13), (4, 13), (8, 34)):
-            svg.circle(x, 0, 10, None, "#3a5a8a", 1.4)
-            glyphs.number(svg, n, x, 0, 10 if n == 10 else 11, sw=1.6)
+        # open: two numbers on each page, clear of the fold
+        svg.rect(-58, -40, 116, 80, svg.grad(lighten(green, 0.2), darken(green, 0.3)), OUTLINE, 2, rx=4)
+        for x0 in (-54, 2):
+            page = L.rect_d(x0, -36, 52, 72)
+            svg.path(page, svg.grad("#fffaf0", PAPER, "down"), OUTLINE, 1.2)
+            for y in range(-26, 34, 8):
+                svg.line(x0 + 3, y, x0 + 49, y, "#9ab0c8", 0.6, opacity=0.7)
+        svg.rect(-10, -36, 20, 72, D.alpha_linear(svg, "#000000", 0.0, 0.22, "right"), None)
+        svg.rect(-10, -36, 10, 72, D.alpha_linear(svg, "#000000", 0.0, 0.25, "right"), None)
+        svg.rect(0, -36, 10, 72, D.alpha_linear(svg, "#000000", 0.25, 0.0, "right"), None)
+        for n, x in ((10, -38), (6, -17), (4, 17), (8, 38)):
+            svg.circle(x, 0, 9, None, "#3a5a8a", 1.2)
+            glyphs.number(svg, n, x, 0, 10 if n == 10 else 11, sw=1.4)
 
 
 def crank(svg):
@@ -82,6 +107,8 @@ def crank(svg):
     svg.rect(-40, -30, 72, 10, fill, OUTLINE, 2, rx=3)          # arm
     svg.rect(22, -30, 10, 44, fill, OUTLINE, 2, rx=3)           # grip post
     svg.rect(14, 6, 26, 34, svg.grad(lighten(WOOD_LIGHT, 0.3), darken(WOOD, 0.2)), OUTLINE, 2, rx=9)
+    svg.line(-37, -27, 28, -27, lighten(IRON, 0.6), 1.5, opacity=0.8)
+    D.glint(svg, 20, 12, 4, 0.6)
 
 
 def knob(svg):
@@ -90,6 +117,7 @@ def knob(svg):
         svg.line(-8, y, 8, y + 3, darken(BRASS, 0.5), 1.5)
     svg.ellipse(0, -4, 34, 24, svg.grad(lighten(WOOD_LIGHT, 0.35), darken(WOOD, 0.25)), OUTLINE, 2.5)
     svg.ellipse(-8, -12, 12, 6, lighten(WOOD_LIGHT, 0.5), None, opacity=0.6)
+    D.glint(svg, -12, -14, 5, 0.7)
 
 
 def little_box(svg):
@@ -103,6 +131,8 @@ def wrench(svg):
     fill = svg.grad(lighten(STEEL, 0.4), darken(STEEL, 0.35))
     svg.path("M-44,-30 L-28,-30 L-28,22 L40,22 L40,38 L-44,38 Z", fill, OUTLINE, 2.5)
     svg.line(-36, -24, -36, 30, lighten(STEEL, 0.6), 2, opacity=0.8)
+    svg.line(-24, 26, 36, 26, lighten(STEEL, 0.6), 2, opacity=0.8)
+    svg.poly(L.regular_points(-36, -30, 5, 6, 0), darken(STEEL, 0.4), None)
 
 
 def gem(svg, colour):
@@ -112,6 +142,7 @@ def gem(svg, colour):
     svg.poly([(-30, -14), (30, -14)], None, darken(colour, 0.5), 1.5, closed=False)
     svg.poly([(-16, -30), (-8, -14), (0, 34), (8, -14), (16, -30)], None, darken(colour, 0.45), 1.5, closed=False)
     svg.poly([(-20, -24), (-10, -24), (-14, -16)], lighten(colour, 0.75), None, opacity=0.8)
+    D.glint(svg, -14, -22, 7, 0.9)
 
 
 def tee_handle(svg):
@@ -119,6 +150,8 @@ def tee_handle(svg):
     svg.rect(-42, -34, 84, 16, fill, OUTLINE, 2.5, rx=8)
     svg.rect(-8, -20, 16, 50, fill, OUTLINE, 2.5, rx=3)
     svg.rect(-14, 26, 28, 10, darken(BRASS, 0.2), OUTLINE, 2, rx=2)
+    svg.line(-36, -30, 30, -30, lighten(BRASS, 0.6), 2, opacity=0.8)
+    D.glint(svg, -30, -28, 5, 0.8)
 
 
 def tape(svg):
@@ -128,6 +161,7 @@ def tape(svg):
         svg.circle(cx, -3, 9, "#2a2a30", "#0c0c10", 1.5)
         svg.circle(cx, -3, 3.5, "#d9d2c2", None)
     svg.rect(-24, 18, 48, 8, "#2f2f36", "#0c0c10", 1.2, rx=2)
+    L.sheen(svg, L.rect_d(-46, -28, 60, 14, 4), 0.25, "down")
 
 
 def draw_item(svg, n, state=1):

@@ -1,13 +1,17 @@
 """The mini-puzzles' symbols: the four dial locks shw1, shw2, shw3, shw5 (a brass plate with
 four dials s1..s4) and the tile puzzle shw4 (tiles s1..s9). Their class names are their
 symbol names, so the room's code stands behind them."""
-import glyphs
+import math
+
+import parts
 import scenery as sc
 import tiles
+from kit import look as L
 from kit.registry import centred, picture, symbol
-from kit.svg import OUTLINE, darken, lighten
+from kit.svg import darken, lighten
 
 DIAL = 130
+PLATE_W = 680    # the lock plate's width
 DIAL_X = [-225, -75, 75, 225]
 LOCKS = {
     "shw1": ("shapes", 4),
@@ -18,23 +22,19 @@ LOCKS = {
 
 
 def draw_dial(svg, kind, k):
+    """A turning dial: a knurled brass ring around an ivory face with the picture of state k."""
     r = DIAL / 2 - 4
-    svg.circle(3, 5, r, "#1e1008", None, opacity=0.4)
-    svg.circle(0, 0, r, svg.grad(lighten(sc.BRASS, 0.45), darken(sc.BRASS, 0.35)), darken(sc.BRASS, 0.65), 3)
-    for i in range(12):
-        import math
-        a = i * math.pi / 6
-        svg.line((r - 3) * math.cos(a), (r - 3) * math.sin(a), (r - 10) * math.cos(a), (r - 10) * math.sin(a),
-                 darken(sc.BRASS, 0.55), 2)
-    svg.circle(0, 0, r - 14, svg.radial("#fffaf0", "#d8c9a4"), darken(sc.BRASS, 0.6), 2)
-    if kind == "shapes":
-        glyphs.shape(svg, glyphs.SHAPE_NAMES[k - 1], 0, 0, r * 0.6, sw=2.5)
-    elif kind == "weather":
-        glyphs.weather(svg, glyphs.WEATHER_NAMES[k - 1], 0, 0, r * 0.62, sw=2.5)
-    elif kind == "numbers":
-        glyphs.number(svg, k, 0, 0, r * 0.9)
-    elif kind == "dots":
-        glyphs.dot_card(svg, k, 0, 0, r * 1.25, 2)
+    L.drop_shadow(svg, L.circle_d(0, 0, r), 3, 5, 4, 0.5)
+    svg.circle(0, 0, r, svg.grad(lighten(sc.BRASS, 0.5), darken(sc.BRASS, 0.4)), darken(sc.BRASS, 0.65), 3)
+    for i in range(36):
+        a = i * math.pi / 18
+        svg.line((r - 2) * math.cos(a), (r - 2) * math.sin(a), (r - 9) * math.cos(a), (r - 9) * math.sin(a),
+                 darken(sc.BRASS, 0.5), 2)
+    face = L.circle_d(0, 0, r - 13)
+    svg.path(face, svg.radial("#fffcf2", "#d8c9a4"), darken(sc.BRASS, 0.6), 2)
+    L.inner_shade(svg, face, depth=5, opacity=0.35)
+    parts.dial_glyph(svg, kind, k, 0, 0, r - 13, 2.4)
+    L.sheen(svg, L.ellipse_d(-14, -26, 26, 12), 0.35, "down")
 
 
 def dial_symbol(kind, count):
@@ -47,14 +47,15 @@ def dial_symbol(kind, count):
 
 
 def draw_lock_plate(svg):
-    w, h = 680, 250
-    svg.rect(-w / 2 + 6, -h / 2 + 10, w, h, "#1e1008", None, opacity=0.35)
+    """The lock's brass plate with four round wells for its dials, a pointer over each."""
+    w, h = PLATE_W, 250
+    L.drop_shadow(svg, L.rect_d(-w / 2, -h / 2, w, h, 24), 6, 10, 8, 0.5)
     sc.brass_plate(svg, -w / 2, -h / 2, w, h)
-    svg.rect(-w / 2 + 24, -h / 2 + 24, w - 48, h - 48, None, darken(sc.BRASS, 0.45), 2, rx=16)
+    svg.rect(-w / 2 + 22, -h / 2 + 22, w - 44, h - 44, None, darken(sc.BRASS, 0.45), 2, rx=16)
+    svg.rect(-w / 2 + 24, -h / 2 + 24, w - 44, h - 44, None, lighten(sc.BRASS, 0.45), 1.2, rx=16, opacity=0.7)
     for x in DIAL_X:
-        svg.circle(x, 0, DIAL / 2 + 4, darken(sc.BRASS, 0.4), darken(sc.BRASS, 0.7), 2)
-    # the bolt between the plate and the wood it locks
-    svg.rect(-40, h / 2 - 8, 80, 22, svg.grad(lighten(sc.BRASS, 0.2), darken(sc.BRASS, 0.4), "down"), darken(sc.BRASS, 0.7), 2, rx=4)
+        L.hole(svg, L.circle_d(x, 0, DIAL / 2 + 2), darken(sc.BRASS, 0.6), depth=8, lip=lighten(sc.BRASS, 0.6))
+        svg.poly([(x - 8, -h / 2 + 8), (x + 8, -h / 2 + 8), (x, -h / 2 + 20)], darken(sc.BRASS, 0.55), None)
 
 
 def dial_lock_symbols():

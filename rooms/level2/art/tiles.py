@@ -1,6 +1,7 @@
 """The picture of the box's tile puzzle: a sailing ship on the sea under the sun, cut 3 x 3.
 Piece k (1 to 9, row by row) belongs on tile k."""
-from kit.svg import OUTLINE, darken, lighten
+from kit import look as L
+from kit.svg import OUTLINE
 
 PIECE = 128      # a tile's picture, units
 SIZE = PIECE * 3  # the whole picture
@@ -65,14 +66,23 @@ SCRAMBLE = [6, 9, 2, 7, 1, 4, 3, 8, 5]   # how the box looks from afar while its
 
 
 def draw_scrambled(svg, x, y, tile, gap):
+    """The nine pieces out of order (the box from afar): the picture is drawn once and each
+    tile shows its part of it through a clip."""
+    from kit.svg import Svg
+    picture = Svg(SIZE, SIZE)
+    picture.ids = svg.ids          # its gradients' ids follow the host picture's own
+    draw_picture(picture, SIZE)
+    svg.ids = picture.ids
+    pid = svg._id("ship")
+    svg.defs.extend(picture.defs)
+    svg.defs.append('<g id="%s">%s</g>' % (pid, "".join(picture.stack[0])))
     for pos, k in enumerate(SCRAMBLE):
         col, row = pos % 3, pos // 3
+        kc, kr = (k - 1) % 3, (k - 1) // 3
         tx, ty = x + col * (tile + gap), y + row * (tile + gap)
         svg.begin("translate(%s,%s) scale(%s)" % (tx, ty, tile / float(PIECE)))
-        svg.begin("translate(0,0)")
-        # clip by drawing the piece in its own nested svg
-        svg._add('<svg x="0" y="0" width="%d" height="%d" viewBox="0 0 %d %d" overflow="hidden">' % (PIECE, PIECE, PIECE, PIECE))
-        draw_piece(svg, k)
-        svg._add("</svg>")
+        L.clip(svg, L.rect_d(0, 0, PIECE, PIECE))
+        svg._add('<use href="#%s" transform="translate(%d,%d)"/>' % (pid, -kc * PIECE, -kr * PIECE))
         svg.end()
+        svg.rect(1, 1, PIECE - 2, PIECE - 2, None, OUTLINE, 2)
         svg.end()

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Writes room 3's assets: pictures to assets/art/level3/, symbols to
-assets/symbols/level3/level3.json, what the room's code addresses to
-assets/requires/level3.json, and the ball maze's geometry to maze.json beside this file.
+assets/symbols/level3/level3.json, and the ball maze's geometry to maze.json beside this file.
+What the room addresses in them is its room file, assets/rooms/level3.json, which the
+validator checks against the symbols.
 Run from anywhere: python3 rooms/level3/art/make_assets.py"""
-import json
 import os
 import sys
 
@@ -12,12 +12,11 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools", "art"))
 
 from kit import registry  # noqa: E402
-from kit.output import ROOT, write_assets  # noqa: E402
+from kit.output import write_assets  # noqa: E402
 
 registry.PREFIX = "level3/"
 
 import maze  # noqa: E402
-import requirements  # noqa: E402
 import views  # noqa: E402
 
 
@@ -25,10 +24,6 @@ def main():
     maze.write_description()
     views.room_symbol()
     write_assets("level3")
-    os.makedirs(os.path.join(ROOT, "assets", "requires"), exist_ok=True)
-    with open(os.path.join(ROOT, "assets", "requires", "level3.json"), "w") as f:
-        json.dump({"requires": requirements.requirements()}, f, indent=1)
-        f.write("\n")
 
 
 if __name__ == "__main__":

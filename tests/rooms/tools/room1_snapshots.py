@@ -3,15 +3,17 @@
 finds it and at every step the chain takes it through, made by playing the room through
 escape-snapshot (the game's own renderer, headless) with real taps, from a fresh store.
 
-    python3 tests/rooms/tools/room1_snapshots.py [--snapshot PATH] [--out DIR]
+    python3 tests/rooms/tools/room1_snapshots.py [--out DIR] [--from-ref REF] [--snapshot PATH]
 
-PATH defaults to build/native/platform/sdl/escape-snapshot (cmake --preset native, then
-cmake --build --preset native --target escape-snapshot); DIR to /tmp/room1-snapshots."""
+DIR defaults to /tmp/room1-snapshots. --from-ref REF shows the assets as they are at the git
+ref REF instead of the working tree's, with the same build. PATH defaults to
+build/native/platform/sdl/escape-snapshot, which is built first (the native preset) when it
+is missing."""
 import argparse
 import os
 import sys
 
-from snapshot_session import SNAPSHOT, Game
+from snapshot_game import SNAPSHOT, Game, assets_of, ensure_built, remove_assets
 
 BLOCK_ORDER = [1, 3, 2, 5, 4]   # the card's shapes: circle, square, triangle, hexagon, star
 VIEWS = {1: "Page12", 2: "Page2", 3: "Page5", 4: "Page6", 5: "Page11", 6: "Page3", 7: "Page13", 8: "Page4", 9: "Page7"}
@@ -19,7 +21,13 @@ CLOSE = {3: "closeMc6", 4: "closeMc2", 9: "closeMc4", 6: "closeMc3", 16: "closeM
 
 
 class Room1(Game):
+    """Room 1's older engine names its bar obj1.., nextInv, prevInv and its close buttons
+    closeMcN; its back button always returns to the main view."""
+
     ICON, NEXT, PREV = "obj", "nextInv", "prevInv"
+
+    def __init__(self, snapshot, out, assets=None):
+        super().__init__(snapshot, out, 1, assets=assets)
 
     def back(self):
         if self.view() != "bg1":
@@ -194,15 +202,20 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--snapshot", default=SNAPSHOT)
     parser.add_argument("--out", default="/tmp/room1-snapshots")
+    parser.add_argument("--from-ref", help="show the assets of this git ref instead of the working tree's")
     args = parser.parse_args()
+    ensure_built(args.snapshot)
     os.makedirs(args.out, exist_ok=True)
-    g = Room1(args.snapshot, args.out)
+    assets = assets_of(args.from_ref) if args.from_ref else None
+    g = Room1(args.snapshot, args.out, assets)
     try:
-        g.enter_room(1)
+        g.enter()
         first_looks(g)
         worked_looks(g)
     finally:
         g.close()
+        if assets:
+            remove_assets(assets)
     print("%d pictures in %s" % (len(g.pictures), args.out))
     return 0
 

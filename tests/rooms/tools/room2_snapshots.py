@@ -1,21 +1,28 @@
 #!/usr/bin/env python3
-"""Pictures of every view of room 2 and of its three close-up panels, each as the player
-first finds it and as it looks once worked, made by playing the room through escape-snapshot
-(the game's own renderer, headless) with real taps.
+"""Pictures of every view of room 2, of its puzzles and of its three close-up panels, each as
+the player first finds it and as it looks once worked, made by playing the room through
+escape-snapshot (the game's own renderer, headless) with real taps.
 
-    python3 tests/rooms/tools/room2_snapshots.py [--snapshot PATH] [--out DIR]
+    python3 tests/rooms/tools/room2_snapshots.py [--out DIR] [--from-ref REF] [--snapshot PATH]
 
-PATH defaults to build/native/platform/sdl/escape-snapshot (cmake --preset native, then
-cmake --build --preset native --target escape-snapshot); DIR to /tmp/room2-snapshots."""
+DIR defaults to /tmp/room2-snapshots. --from-ref REF shows the assets as they are at the git
+ref REF (a branch, a commit) instead of the working tree's, with the same build: compare a
+change's pictures with main's (REF's assets must suit the build, as its room files do).
+PATH defaults to build/native/platform/sdl/escape-snapshot, which is built first (the
+native preset) when it is missing."""
 import argparse
 import os
 import sys
 
-from snapshot_session import SNAPSHOT, Game
+from snapshot_game import SNAPSHOT, Game, assets_of, ensure_built, remove_assets
 
 
 class Room2(Game):
-    # --- ways through the room --------------------------------------------------------
+    """Room 2's main view shows one half at a time; its hotspots lie on one or the other."""
+
+    def __init__(self, snapshot, out, assets=None):
+        super().__init__(snapshot, out, 2, assets=assets)
+
     def half(self, second):
         if (self.get("bgg")["y"] > 0) != second:
             self.tap("room1" if second else "room2")
@@ -26,11 +33,7 @@ class Room2(Game):
         self.tap("hit%d" % n)
 
     def dials(self, combination, states):
-        self.wait(1)
-        for i, want in enumerate(combination):
-            dial = "puz.s%d" % (i + 1)
-            for _ in range((want - self.state(dial)) % states):
-                self.tap(dial)
+        super().dials("puz.s", combination, states)
 
     def solve_tiles(self):
         for k in range(1, 10):
@@ -245,15 +248,20 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--snapshot", default=SNAPSHOT)
     parser.add_argument("--out", default="/tmp/room2-snapshots")
+    parser.add_argument("--from-ref", help="show the assets of this git ref instead of the working tree's")
     args = parser.parse_args()
+    ensure_built(args.snapshot)
     os.makedirs(args.out, exist_ok=True)
-    g = Room2(args.snapshot, args.out, store={"selectCnt": 2})  # room 2's tile open
+    assets = assets_of(args.from_ref) if args.from_ref else None
+    g = Room2(args.snapshot, args.out, assets)
     try:
-        g.enter_room(2)
+        g.enter()
         first_looks(g)
         worked_looks(g)
     finally:
         g.close()
+        if assets:
+            remove_assets(assets)
     print("%d pictures in %s" % (len(g.pictures), args.out))
     return 0
 

@@ -71,3 +71,31 @@ def glint(svg, cx, cy, r, opacity=0.8):
 def vignette(svg, w, h, strength=0.42, colour=SHADE):
     """A gentle darkening towards the edges and corners of a view."""
     svg.rect(0, 0, w, h, alpha_radial(svg, colour, 0, strength, r=0.75, mid=(0.62, 0)), None)
+
+
+# --- light and sheen ------------------------------------------------------------------------
+def light_pool(svg, cx, cy, rx, ry, colour="#ffd98a", opacity=0.45):
+    """A soft pool of light from a lamp, on a wall or a floor."""
+    svg.ellipse(cx, cy, rx, ry, alpha_radial(svg, colour, opacity, 0), None)
+
+
+def glow(svg, cx, cy, r, colour="#ffd98a", opacity=0.8):
+    """A round halo of coloured light around a lamp, a bulb or a lit button."""
+    svg.circle(cx, cy, r, alpha_radial(svg, colour, opacity, 0), None)
+
+
+def gloss(svg, d, opacity=0.55, direction="diag"):
+    """A sheen on metal or glass over the shape with path data d: white fading from the lit
+    side (top left, top or left)."""
+    svg.path(d, alpha_linear(svg, "#ffffff", opacity, 0, direction, stops=[(0, opacity), (0.7, 0)]), None)
+
+
+def shine(svg, x1, y1, x2, y2, width=3, opacity=0.7):
+    """A thin bright streak along an edge of glass or polished metal."""
+    svg.line(x1, y1, x2, y2, "#ffffff", width, opacity=opacity)
+
+
+def linear_fade(svg, x, y, w, h, colour, opacity, direction="down"):
+    """A rectangle of colour fading from `opacity` to nothing in the given direction (the
+    shadow under a shelf, a beam, a rail)."""
+    svg.rect(x, y, w, h, alpha_linear(svg, colour, opacity, 0, direction), None)

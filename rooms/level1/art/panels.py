@@ -4,7 +4,7 @@ states, and the bar `inventory` with the item icons obj1..obj16.
 An inner element is its item drawn large: item units times the panel's scale K, so its
 children (touch areas, pick-ups, moving parts) sit at item coordinates times K."""
 from kit import depth, pattern, texture
-from kit.registry import centred, picture, symbol
+from kit.registry import centred, look_states, picture, symbol
 from kit.svg import darken, lighten
 
 import common as C
@@ -259,17 +259,7 @@ ICON_LOOKS = {3: [1, 2], 4: [1] * 10 + [11] * 7 + [18, 19, 20] + [21] * 6 + [27]
 
 
 def icon_symbol(n):
-    looks = ICON_LOOKS.get(n, [1])
-    arts = {}
-    states = []
-    for s in looks:
-        if s not in arts:
-            arts[s] = E.item_art(n, s, ICON, sw=2.4, box=76)
-        art, at_ = arts[s]
-        if states and states[-1]["art"] == art:
-            states[-1]["count"] = states[-1].get("count", 1) + 1
-        else:
-            states.append({"art": art, "at": at_})
+    states = look_states(ICON_LOOKS.get(n, [1]), lambda s: E.item_art(n, s, ICON, sw=2.4, box=76))
     return symbol("Level1Icon%d" % n, {"states": states, "hit": [-36, -43, 72, 86]})
 
 

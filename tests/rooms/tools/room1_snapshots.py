@@ -9,11 +9,9 @@ DIR defaults to /tmp/room1-snapshots. --from-ref REF shows the assets as they ar
 ref REF instead of the working tree's, with the same build. PATH defaults to
 build/native/platform/sdl/escape-snapshot, which is built first (the native preset) when it
 is missing."""
-import argparse
-import os
 import sys
 
-from snapshot_game import SNAPSHOT, Game, assets_of, ensure_built, remove_assets
+from snapshot_game import Game, run_tool
 
 BLOCK_ORDER = [1, 3, 2, 5, 4]   # the card's shapes: circle, square, triangle, hexagon, star
 VIEWS = {1: "Page12", 2: "Page2", 3: "Page5", 4: "Page6", 5: "Page11", 6: "Page3", 7: "Page13", 8: "Page4", 9: "Page7"}
@@ -199,25 +197,7 @@ def worked_looks(g):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--snapshot", default=SNAPSHOT)
-    parser.add_argument("--out", default="/tmp/room1-snapshots")
-    parser.add_argument("--from-ref", help="show the assets of this git ref instead of the working tree's")
-    args = parser.parse_args()
-    ensure_built(args.snapshot)
-    os.makedirs(args.out, exist_ok=True)
-    assets = assets_of(args.from_ref) if args.from_ref else None
-    g = Room1(args.snapshot, args.out, assets)
-    try:
-        g.enter()
-        first_looks(g)
-        worked_looks(g)
-    finally:
-        g.close()
-        if assets:
-            remove_assets(assets)
-    print("%d pictures in %s" % (len(g.pictures), args.out))
-    return 0
+    return run_tool(__doc__.splitlines()[0], 1, Room1, [first_looks, worked_looks])
 
 
 if __name__ == "__main__":

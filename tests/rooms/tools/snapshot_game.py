@@ -3,6 +3,7 @@ for the rooms' snapshot tools: the driver's commands one by one, the player's st
 selected on the bar, used, panels opened and closed, dials turned from the pictures they
 show, arrows held), and `snap` for a picture of the display as it is. Also what the tools'
 command lines share: the build of escape-snapshot, the assets of another git ref."""
+import argparse
 import json
 import os
 import shutil
@@ -32,6 +33,30 @@ def assets_of(ref):
 
 def remove_assets(assets):
     shutil.rmtree(os.path.dirname(assets), ignore_errors=True)
+
+
+def run_tool(description, room, make_game, looks):
+    """A room's snapshot tool: its command line (--out, --from-ref, --snapshot), the game made by
+    make_game(snapshot, out, assets), entered, then each of `looks` played on it in turn."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--snapshot", default=SNAPSHOT)
+    parser.add_argument("--out", default="/tmp/room%d-snapshots" % room)
+    parser.add_argument("--from-ref", help="show the assets of this git ref instead of the working tree's")
+    args = parser.parse_args()
+    ensure_built(args.snapshot)
+    os.makedirs(args.out, exist_ok=True)
+    assets = assets_of(args.from_ref) if args.from_ref else None
+    g = make_game(args.snapshot, args.out, assets)
+    try:
+        g.enter()
+        for look in looks:
+            look(g)
+    finally:
+        g.close()
+        if assets:
+            remove_assets(assets)
+    print("%d pictures in %s" % (len(g.pictures), args.out))
+    return 0
 
 
 class Game:

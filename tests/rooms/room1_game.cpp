@@ -125,6 +125,31 @@ void Room1Game::solveBlocks() {
     ASSERT_GT(solveTiles("mainclip.m", 5, kBlockOrder), 0);
 }
 
+void Room1Game::takeNetAndTape() {
+    ASSERT_TRUE(tap("cupboard_hit"));
+    ASSERT_TRUE(tap("book_mc"));
+    wait(300);
+    ASSERT_TRUE(tap("tak12"));
+    ASSERT_TRUE(tap("tak13"));
+}
+
+void Room1Game::makeFishingNet() {
+    ASSERT_TRUE(openPanel(12));
+    ASSERT_TRUE(use(13, "net_hit"));
+    wait(700);
+    ASSERT_TRUE(use(1, "net_hit1"));
+    wait(200);
+    ASSERT_TRUE(tap("tak14"));
+    ASSERT_TRUE(closePanel(12));
+}
+
+void Room1Game::fishKey() {
+    hotspot(7);
+    ASSERT_TRUE(use(14, "tank_hit"));
+    wait(800);
+    ASSERT_TRUE(tap("tak15"));
+}
+
 void Room1Game::playToTheCard() {
     takeBatteryBehindJug();
     takePendulumAndMendClock();

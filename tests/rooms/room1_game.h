@@ -41,6 +41,9 @@ public:
     void drive();                      // the three drives; the card taken (16)
     void readCard();                   // i8
     void solveBlocks();                // in "Page11": p1
+    void takeNetAndTape();             // from "Page11" solved: the cupboard's inside, items 12 and 13
+    void makeFishingNet();             // items 12, 13 and 1: the fishing net (14)
+    void fishKey();                    // item 14 on the tank: the key (15)
     // Everything up to the card read: the state the block lock and the cupboard start from.
     void playToTheCard();
 };

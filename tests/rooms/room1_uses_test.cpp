@@ -83,11 +83,7 @@ TEST_F(Uses, EveryTargetTakesItsItemOnceAndIsThenDisarmed) {
     g.readCard();
     g.hotspot(5);
     g.solveBlocks();
-    ASSERT_TRUE(g.tap("cupboard_hit"));
-    ASSERT_TRUE(g.tap("book_mc"));
-    g.wait(300);
-    ASSERT_TRUE(g.tap("tak12"));
-    ASSERT_TRUE(g.tap("tak13"));
+    g.takeNetAndTape();
     ASSERT_TRUE(g.openPanel(12));
     ASSERT_TRUE(g.use(13, "net_hit"));
     expectSpent("net_hit");
@@ -113,22 +109,9 @@ TEST_F(Uses, AfterTheWholeChainNoViewOffersAPickUp) {
     g.playToTheCard();
     g.hotspot(5);
     g.solveBlocks();
-    ASSERT_TRUE(g.tap("cupboard_hit"));
-    ASSERT_TRUE(g.tap("book_mc"));
-    g.wait(300);
-    ASSERT_TRUE(g.tap("tak12"));
-    ASSERT_TRUE(g.tap("tak13"));
-    ASSERT_TRUE(g.openPanel(12));
-    ASSERT_TRUE(g.use(13, "net_hit"));
-    g.wait(700);
-    ASSERT_TRUE(g.use(1, "net_hit1"));
-    g.wait(200);
-    ASSERT_TRUE(g.tap("tak14"));
-    ASSERT_TRUE(g.closePanel(12));
-    g.hotspot(7);
-    ASSERT_TRUE(g.use(14, "tank_hit"));
-    g.wait(800);
-    ASSERT_TRUE(g.tap("tak15"));
+    g.takeNetAndTape();
+    g.makeFishingNet();
+    g.fishKey();
     ASSERT_EQ(g.held(), (std::vector<int>{15}));
 
     auto noPickUpOffered = [&](const std::string& where) {

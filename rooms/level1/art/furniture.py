@@ -156,14 +156,18 @@ def cupboard_closed(svg, ajar=False):
     cupboard_carcass(svg)
     cupboard_door(svg, -364, 364, 1)
     if ajar:
-        # the right door stands a hand's width open on its hinge at the right
+        # the right door stands open a hand's width on its hinges at the right: the dark inside
+        # shows through the gap, the door's free edge comes nearer (taller) and casts a shadow
         top, bottom = CUP_DOORS
-        svg.rect(0, top, 26, bottom - top, "#24384a", None)
-        svg.poly([(20, top - 6), (364, top), (364, bottom), (20, bottom + 8)], C.paint(svg, CUP, 0.1, 0.15), darken(CUP, 0.5), 3)
-        svg.poly([(58, top + 36), (326, top + 40), (326, bottom - 40), (58, bottom - 34)], C.paint(svg, lighten(CUP, 0.1), 0.05, 0.1),
+        fx = 70
+        svg.rect(0, top, fx + 6, bottom - top, "#1e3142", None)
+        svg.rect(0, top, 30, bottom - top, depth.alpha_linear(svg, depth.SHADE, 0.5, 0, "right"), None)
+        svg.rect(10, CUP_SHELVES[0] - 6, fx - 4, 10, darken(CUP, 0.45), None)
+        svg.poly([(fx, top - 14), (364, top), (364, bottom), (fx, bottom + 16)], C.paint(svg, CUP, 0.12, 0.14), darken(CUP, 0.5), 3)
+        svg.poly([(fx + 38, top + 24), (326, top + 40), (326, bottom - 40), (fx + 38, bottom - 22)], C.paint(svg, lighten(CUP, 0.1), 0.05, 0.1),
                  darken(CUP, 0.35), 3)
-        svg.rect(20, top, 10, bottom - top, depth.alpha_linear(svg, depth.SHADE, 0.45, 0, "right"), None)
-        C.knob(svg, 64, CUP_KNOB_Y, 23, P.CORAL)
+        svg.poly([(fx - 12, top - 12), (fx, top - 14), (fx, bottom + 16), (fx - 12, bottom + 12)], darken(CUP, 0.3), darken(CUP, 0.55), 2)
+        C.knob(svg, fx + 30, CUP_KNOB_Y, 24, P.CORAL)
     else:
         cupboard_door(svg, 0, 364, -1)
 

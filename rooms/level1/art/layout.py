@@ -77,7 +77,8 @@ CLOSE_UPS = {
     "Page15": View(550, 314, 1.5 / 0.29),    # inside the cupboard
 }
 
-# what the fixed background holds: name, main-view bounds, drawing
+# what the fixed background holds: name, main-view bounds, drawing (given the main-view
+# rectangle the view shows, x1, y1, x2, y2, so that walls and floor are drawn as wide as seen)
 PIECES = []
 
 
@@ -91,31 +92,42 @@ def piece(name, bounds):
 def _model(draw, at):
     x, y, s = at
 
-    def wrapped(svg):
+    def wrapped(svg, seen=None):
         svg.begin("translate(%s,%s) scale(%s)" % (x, y, s))
         draw(svg)
         svg.end()
     return wrapped
 
 
+def _span(seen, margin=40):
+    """The main-view x range a view sees, with a margin, on whole board widths (so the floor's
+    boards and the wallpaper's stripes fall alike in every view)."""
+    x1, _, x2, _ = seen
+    left = int((x1 - margin) // 140) * 140
+    return left, int((x2 + margin) // 140 + 1) * 140 - left
+
+
 @piece("walls", (-2000, -2000, 4000, FLOOR_Y))
-def _walls(svg):
-    S.wall(svg, -1200, 0, 3600, SKIRT_Y, RAIL_Y)
-    S.skirting(svg, -1200, SKIRT_Y, 3600)
+def _walls(svg, seen):
+    x, w = _span(seen)
+    S.wall(svg, x, 0, w, SKIRT_Y, RAIL_Y)
+    S.skirting(svg, x, SKIRT_Y, w)
 
 
 @piece("floor", (-2000, FLOOR_Y, 4000, 3000))
-def _floor(svg):
-    S.floor(svg, -1200, FLOOR_Y, 3600, 900, vanish_x=562)
+def _floor(svg, seen):
+    x, w = _span(seen, 400)
+    S.floor(svg, x, FLOOR_Y, w, 900, vanish_x=562)
 
 
 @piece("ceiling", (-2000, -2000, 4000, 40))
-def _ceiling(svg):
-    S.cornice(svg, 3600 + 1200, 0)
+def _ceiling(svg, seen):
+    x, w = _span(seen)
+    S.cornice(svg, w, 0, x=x)
 
 
 @piece("door", (0, 100, 220, 500))
-def _door(svg):
+def _door(svg, seen=None):
     x, y, w, h = DOOR
     S.door_frame(svg, x, y, w, h)
     S.door_leaf(svg, x, y, w, h)
@@ -124,12 +136,12 @@ def _door(svg):
 
 
 @piece("drawing", (250, 106, 376, 214))
-def _drawing(svg):
+def _drawing(svg, seen=None):
     F.drawing_frame(svg, *DRAWING)
 
 
 @piece("window", (650, 30, 860, 260))
-def _window(svg):
+def _window(svg, seen=None):
     x, y, w, h = WINDOW
     S.window(svg, x, y, w, h)
     svg.rect(x - 36, y - 26, w + 72, 6, F.C.brass(svg), F.darken(F.P.BRASS, 0.5), 1, rx=3)
@@ -138,33 +150,19 @@ def _window(svg):
 
 
 @piece("rug", (260, 530, 860, 700))
-def _rug(svg):
+def _rug(svg, seen=None):
     S.rug(svg, *RUG)
 
 
 @piece("pad", (450, 580, 630, 650))
-def _pad(svg):
+def _pad(svg, seen=None):
     pad(svg)
 
 
-@piece("dresser", (200, 330, 425, 495))
-def _dresser(svg):
-    _model(F.dresser, DRESSER)(svg)
-
-
-@piece("tank table", (678, 390, 830, 495))
-def _table(svg):
-    _model(F.tank_table, TANK)(svg)
-
-
-@piece("bed", (840, 270, 1120, 495))
-def _bed(svg):
-    _model(F.bed, BED)(svg)
-
-
-@piece("chest", (36, 545, 246, 675))
-def _chest(svg):
-    _model(F.toy_chest, CHEST)(svg)
+piece("dresser", (200, 330, 425, 495))(_model(F.dresser, DRESSER))
+piece("tank table", (678, 390, 830, 495))(_model(F.tank_table, TANK))
+piece("bed", (840, 270, 1120, 495))(_model(F.bed, BED))
+piece("chest", (36, 545, 246, 675))(_model(F.toy_chest, CHEST))
 
 
 def pad(svg):
@@ -192,5 +190,5 @@ def draw_room(svg, view, skip=()):
     for name, (bx1, by1, bx2, by2), draw in PIECES:
         if name in skip or bx2 < x1 or bx1 > x2 or by2 < y1 or by1 > y2:
             continue
-        draw(svg)
+        draw(svg, (x1, y1, x2, y2))
     svg.end()

@@ -23,12 +23,7 @@ def dado(svg, x, y, w, h, panel_w=150, scale=1.0):
     """The lower wall: mint tongue-and-groove boards, lit from the top left."""
     base = P.MINT
     svg.rect(x, y, w, h, svg.grad(lighten(base, 0.08), darken(base, 0.08), "down"), None)
-    step = 28 * scale
-    n = int(w / step) + 2
-    for k in range(n):
-        bx = x + k * step
-        svg.line(bx, y, bx, y + h, darken(base, 0.22), 1.4 * scale)
-        svg.line(bx + 2 * scale, y, bx + 2 * scale, y + h, lighten(base, 0.3), 1 * scale, opacity=0.6)
+    texture.lay(svg, x, y, w, h, pattern.boards(svg, 28 * scale, darken(base, 0.22), lighten(base, 0.3), 1.4 * scale))
     texture.lay(svg, x, y, w, h, texture.speckle(svg, "#1c4030", "#ffffff", 0.05, seed=4))
 
 
@@ -43,10 +38,10 @@ def skirting(svg, x, y, w, h=24, base=P.CREAM):
     svg.line(x, y + 5, x + w, y + 5, darken(base, 0.12), 1.2)
 
 
-def cornice(svg, w, y=0, h=26):
-    svg.rect(0, y, w, h, svg.grad(P.CEILING, darken(P.CEILING, 0.06), "down"), None)
-    svg.rect(0, y + h - 9, w, 9, svg.grad(lighten(P.CREAM, 0.2), darken(P.CREAM, 0.18), "down"), darken(P.CREAM, 0.45), 1)
-    svg.rect(0, y + h, w, 12, depth.alpha_linear(svg, depth.SHADE, 0.2, 0, "down"), None)
+def cornice(svg, w, y=0, h=26, x=0):
+    svg.rect(x, y, w, h, svg.grad(P.CEILING, darken(P.CEILING, 0.06), "down"), None)
+    svg.rect(x, y + h - 9, w, 9, svg.grad(lighten(P.CREAM, 0.2), darken(P.CREAM, 0.18), "down"), darken(P.CREAM, 0.45), 1)
+    svg.rect(x, y + h, w, 12, depth.alpha_linear(svg, depth.SHADE, 0.2, 0, "down"), None)
 
 
 def wall(svg, x, y, w, h, rail_y, scale=1.0):
@@ -60,15 +55,15 @@ def wall(svg, x, y, w, h, rail_y, scale=1.0):
 def floor(svg, x, y, w, h, vanish_x=562, board_w=70, scale=1.0):
     """Honey-coloured boards running away from the viewer towards vanish_x."""
     svg.rect(x, y, w, h, svg.grad(darken(P.FLOOR, 0.08), lighten(P.FLOOR, 0.08), "down"), None)
-    n = int(w / board_w) + 8
-    for k in range(-4, n):
-        bx = x + k * board_w
+    first = int(x // board_w) - 4
+    for k in range(first, first + int(w / board_w) + 12):
+        bx = k * board_w
         top = vanish_x + (bx - vanish_x) * 0.55
         svg.line(top, y, bx, y + h, darken(P.FLOOR, 0.3), 1.5 * scale, opacity=0.7)
     for k, fy in enumerate((0.22, 0.5, 0.85)):
         yy = y + h * fy
-        for j in range(-2, int(w / 260) + 2):
-            xx = x + j * 260 + (k * 97) % 260
+        for j in range(int(x // 260) - 1, int((x + w) // 260) + 2):
+            xx = j * 260 + (k * 97) % 260
             svg.line(xx, yy, xx, yy + 18 * fy * scale, darken(P.FLOOR, 0.3), 1.2 * scale, opacity=0.5)
     texture.lay(svg, x, y, w, h, texture.grain(svg, darken(P.FLOOR, 0.5), 0.16, w=320, h=30, seed=7))
     svg.rect(x, y, w, 26 * scale, depth.alpha_linear(svg, depth.SHADE, 0.25, 0, "down"), None)

@@ -59,3 +59,11 @@ def stars(svg, colour, r=5, spacing=60, opacity=0.35):
         return '<path d="M%s Z" fill="%s" opacity="%s"/>' % (" L".join(pts), colour, fmt(opacity))
     s = spacing
     return _pattern(svg, s, s, star(s * 0.25, s * 0.3) + star(s * 0.75, s * 0.8))
+
+
+def boards(svg, step, dark, light, width=1.4, opacity=1.0):
+    """Upright tongue-and-groove boards: a dark groove and a lit edge every `step` units."""
+    body = ('<rect x="0" y="0" width="%s" height="%s" fill="%s" opacity="%s"/>'
+            '<rect x="%s" y="0" width="%s" height="%s" fill="%s" opacity="%s"/>'
+            % (fmt(width), fmt(step), dark, fmt(opacity), fmt(width), fmt(width * 0.7), fmt(step), light, fmt(opacity * 0.6)))
+    return _pattern(svg, step, step, body)

@@ -6,7 +6,7 @@ children (buttons, pick-ups, moving parts) sit at item coordinates times K."""
 import math
 
 from kit import depth, texture
-from kit.registry import centred, picture, symbol
+from kit.registry import centred, look_states, picture, symbol
 from kit.svg import darken, lighten
 
 import common as C
@@ -247,17 +247,7 @@ def icon_art(n, state):
 
 
 def icon_symbol(n):
-    looks = ICON_LOOKS.get(n, [1])
-    arts = {}
-    states = []
-    for s in looks:
-        if s not in arts:
-            arts[s] = icon_art(n, s)
-        art, at_ = arts[s]
-        if states and states[-1]["art"] == art:
-            states[-1]["count"] = states[-1].get("count", 1) + 1
-        else:
-            states.append({"art": art, "at": at_})
+    states = look_states(ICON_LOOKS.get(n, [1]), lambda s: icon_art(n, s))
     return symbol("Level3Icon%d" % n, {"states": states, "hit": [-36, -43, 72, 86]})
 
 

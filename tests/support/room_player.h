@@ -2,7 +2,7 @@
 // A room played as a player plays it, by taps: back, selecting an item on the bar (turning
 // its pages with the arrows until the icon shows), using it on a target, opening and closing
 // an item's panel, turning a lock's dials to a combination from the pictures they show,
-// solving a tile swap from the pieces the tiles show. Each step answers false (and has
+// solving a tile swap from the pieces the tiles show, a memory game from the cards it turned. Each step answers false (and has
 // reported why) when it went wrong.
 #include <string>
 #include <vector>
@@ -24,7 +24,8 @@ public:
     bool select(int item);
     // Selects item n and taps use target hitstobjT.
     bool use(int item, int target);
-    // Selects the item whose close-up panel opens and waits for the panel to arrive; closes it.
+    // Selects the item whose close-up panel opens and waits for the panel to arrive; closes it
+    // with its close button.
     bool openPanel(int item);
     bool closePanel(int item);
     // Turns dials prefix1, prefix2, ... (each with `states` pictures, a press shows the
@@ -36,6 +37,11 @@ public:
     // Tiles prefix1..prefixN show pieces; tapping two swaps them. Swaps until tile k shows
     // piece k; answers the number of taps (0 when something went wrong).
     int solveTiles(const std::string& prefix, int tiles);
+    // Cards prefix1..prefixN lie face down (state 1) and show their picture when tapped; a
+    // pair that does not match turns every card down a moment later. Plays with a perfect
+    // memory: pairs of unknown cards until every picture is known (each miss shows two), then
+    // each pair. Answers the number of taps (0 when something went wrong).
+    int solveMemory(const std::string& prefix, int cards);
 
     // The room shown, and the items on its bar in slot order.
     engine::Room* shownRoom();

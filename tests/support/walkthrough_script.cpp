@@ -87,6 +87,7 @@ const std::vector<std::vector<std::string>>& playerSteps() {
         {"dials", "W", "to", "N", "N*", "of", "N", "by", "W"},
         {"hold", "W", "for", "N", "ticks"},
         {"solve", "tiles", "W", "N"},
+        {"solve", "cards", "W", "N"},
         {"mark", "W"},
         {"mark", "W", "N"},
         {"expect", "view", "W"},
@@ -166,6 +167,7 @@ private:
             return room_.setDials(w[1], combination, whole(w[of + 1]), byButtons ? w.back() : std::string());
         }
         if (verb == "hold") return room_.hold(w[1], whole(w[3]));
+        if (verb == "solve" && w[1] == "cards") return room_.solveMemory(w[2], whole(w[3])) > 0;
         if (verb == "solve") {
             if (room_.solveTiles(w[2], whole(w[3])) > 0) return true;
             return game_.fail("the tiles could not be put in order (or were dealt in order)");
@@ -221,7 +223,8 @@ private:
     }
 
     // The room's counted time is the whole seconds between the two marks; its score follows
-    // from it (the shell's rule) and shows on the level-complete screen.
+    // from it (the shell's rule) and shows on the level-complete screen, or, after the last
+    // room, goes into the game-complete screen's totals with the stored records of the others.
     void expectScore(int room, const std::string& from, const std::string& to) {
         if (!marks_.count(from) || !marks_.count(to)) return report("no mark " + (marks_.count(from) ? to : from));
         int counted = static_cast<int>(std::floor((marks_[to] - marks_[from]) / 1000));
@@ -231,8 +234,24 @@ private:
             report("counted " + shell[shell::Records::timeKey(room)].dump() + " s, not " + std::to_string(counted));
         if (shell[shell::Records::scoreKey(room)] != score)
             report("score " + shell[shell::Records::scoreKey(room)].dump() + ", not " + std::to_string(score));
+        if (game_.screen() == "scorepage") return expectTotals(room, counted, score);
         json shown = game_.get("levelscore_txt")["text"];
         if (shown != std::to_string(score)) report("the screen shows the score " + shown.dump());
+    }
+
+    // The game-complete screen: the other rooms' records as the store holds them, plus this one's.
+    void expectTotals(int room, int counted, int score) {
+        json stored = game_.flushed();
+        int time = counted, total = score;
+        for (int n = 1; n <= shell::Records::kRooms; ++n) {
+            if (n == room) continue;
+            json t = stored[shell::Records::timeKey(n)], s = stored[shell::Records::scoreKey(n)];
+            time += t.is_number() ? t.get<int>() : 0;
+            total += s.is_number() ? s.get<int>() : 0;
+        }
+        json shownTime = game_.get("totaltime_mc")["text"], shownScore = game_.get("totalscore_mc")["text"];
+        if (shownTime != shell::Records::minutesAndSeconds(time)) report("the total time shows " + shownTime.dump());
+        if (shownScore != std::to_string(total)) report("the total score shows " + shownScore.dump() + ", not " + std::to_string(total));
     }
 
     // A room is made at once and starts 10 ms after its main view shows.

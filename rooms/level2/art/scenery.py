@@ -188,7 +188,7 @@ def shelf(svg, x, y, w, t=20, brackets=()):
 def book(svg, x, base_y, w, h, colour, bands=2):
     d = L.rect_d(x, base_y - h, w, h, 2)
     svg.path(d, svg.grad(lighten(colour, 0.18), darken(colour, 0.3), "right"), None)
-    L.weave(svg, d, "#000000", 0.12, step=2)
+    L.speckle(svg, d, "#000000", 0.3, freq=0.7, seed=int(x) % 30 + 3)
     svg.path(d, None, darken(colour, 0.6), 1.2)
     for k in range(bands):
         yy = base_y - h + h * (0.12 + 0.7 * k)

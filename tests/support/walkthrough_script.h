@@ -18,6 +18,7 @@ struct ScriptLine {
 
 struct WalkthroughScript {
     std::string file;
+    std::string folder;  // where the file is (scripts it plays are found there)
     uint64_t seed = 7;
     json store = json::object();    // the store "Vuvad" before the game starts
     std::vector<ScriptLine> steps;  // in order

@@ -125,9 +125,13 @@ void Room::goBack() {
 }
 
 void Room::startGame() {
-    showBlocker(false);
-    showPanelBlocker(false);
-    if (rt::Element* cover = host_->ophide(); cover && !exitStarted_) cover->setVisible(false);
+    // Once the exit has started, its blockers and the options' cover stay as it put them
+    // until the screen changes, also when it shows the main view on its way out.
+    if (!exitStarted_) {
+        showBlocker(false);
+        showPanelBlocker(false);
+        if (rt::Element* cover = host_->ophide()) cover->setVisible(false);
+    }
     if (started_) return;
     startLevelTimer();
     inventory_->start();

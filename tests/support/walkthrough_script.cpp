@@ -92,6 +92,7 @@ const std::vector<std::vector<std::string>>& playerSteps() {
         {"hold", "W", "for", "N", "ticks"},
         {"solve", "tiles", "W", "N"},
         {"solve", "tiles", "W", "N", "to", "N", "N*"},
+        {"solve", "cards", "W", "N"},
         {"mark", "W"},
         {"mark", "W", "N"},
         {"expect", "view", "W"},
@@ -198,6 +199,7 @@ private:
             return room().setDials(w[1], combination, whole(w[of + 1]), byButtons ? w.back() : std::string());
         }
         if (verb == "hold") return room().hold(w[1], whole(w[3]));
+        if (verb == "solve" && w[1] == "cards") return room().solveMemory(w[2], whole(w[3])) > 0;
         if (verb == "solve") {
             std::vector<int> order;
             for (std::size_t i = 5; i < w.size(); ++i) order.push_back(whole(w[i]));
@@ -264,7 +266,8 @@ private:
     }
 
     // The room's counted time is the whole seconds between the two marks; its score follows
-    // from it (the shell's rule) and shows on the level-complete screen.
+    // from it (the shell's rule) and shows on the level-complete screen (after the last room,
+    // the game-complete screen shows the totals instead: `expect totals`).
     void expectScore(int room, const std::string& from, const std::string& to) {
         if (!marks_.count(from) || !marks_.count(to)) return report("no mark " + (marks_.count(from) ? to : from));
         int counted = static_cast<int>(std::floor((marks_[to] - marks_[from]) / 1000));
@@ -274,6 +277,7 @@ private:
             report("counted " + shell[shell::Records::timeKey(room)].dump() + " s, not " + std::to_string(counted));
         if (shell[shell::Records::scoreKey(room)] != score)
             report("score " + shell[shell::Records::scoreKey(room)].dump() + ", not " + std::to_string(score));
+        if (game().screen() == "scorepage") return;
         json shown = game().get("levelscore_txt")["text"];
         if (shown != std::to_string(score)) report("the screen shows the score " + shown.dump());
     }

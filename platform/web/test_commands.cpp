@@ -121,6 +121,12 @@ json TestCommands::run(const std::string& line) {
                            {"reach", {r.width, r.height}}});
         return {{"pressables", out}};
     }
+    if (command == "walkthrough") {
+        std::string file = words.next();
+        if (file.empty()) return error("missing script name");
+        return walkthrough_.start(file, std::atoi(words.next().c_str()));
+    }
+    if (command == "walkthrough-step") return walkthrough_.step();
     if (command == "glow") {
         std::string path = words.next();
         return glow(path, words.next());

@@ -18,18 +18,22 @@
 //   pressables               every shown element a press reaches: {"pressables": [{"path",
 //                            "area": [x, y, w, h] on the stage, "reach": [w, h]}]} (what a
 //                            finger gets through its middle, in stage units; runtime/finger_size.h)
+//   walkthrough FILE [PASSED], walkthrough-step
+//                            a walkthrough script played on this game a step at a time
+//                            (platform/web/walkthrough_commands.h)
 #include <nlohmann/json.hpp>
 
 #include <string>
 
 #include "platform/common/driver.h"
+#include "platform/web/walkthrough_commands.h"
 #include "platform/web/web_game.h"
 
 namespace platform {
 
 class TestCommands {
 public:
-    explicit TestCommands(WebGame& game) : game_(game), driver_(game.host()) {}
+    explicit TestCommands(WebGame& game) : game_(game), driver_(game.host()), walkthrough_(game) {}
     nlohmann::json run(const std::string& line);
 
 private:
@@ -41,6 +45,7 @@ private:
 
     WebGame& game_;
     Driver driver_;
+    WalkthroughCommands walkthrough_;
 };
 
 }  // namespace platform

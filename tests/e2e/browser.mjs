@@ -113,3 +113,37 @@ export class GamePage {
     });
   }
 }
+
+// The walkthrough scripts' seed (tests/walkthroughs/game.txt): a page opened with
+// ?seed= this deals as the scripts expect.
+export const wholeGameSeed = 7;
+
+// Plays a walkthrough script (tests/walkthroughs) on the page a step at a time through the
+// test hook, letting the page paint what each step shows; at the script's `restart` the page
+// is loaded again (the store stays) and the play goes on. `afterSteps` is called every few
+// steps. Answers the problems the play met, how many steps it played and reloads it took.
+export async function playWalkthrough(game, script, afterSteps = async () => {}) {
+  const started = await game.command(`walkthrough ${script}`);
+  if (!started.ok) throw new Error(`${script} does not start: ${JSON.stringify(started)}`);
+  const problems = [];
+  let steps = 0, reloads = 0;
+  for (;;) {
+    const answer = await game.command('walkthrough-step');
+    if (answer.error) throw new Error(`${script}: ${answer.error}`);
+    if (answer.restart) {
+      await game.reload();
+      ++reloads;
+      const again = await game.command(`walkthrough ${script} ${answer.passed}`);
+      if (!again.ok) throw new Error(`${script} does not go on after the reload: ${JSON.stringify(again)}`);
+      continue;
+    }
+    problems.push(...answer.problems);
+    ++steps;
+    // Two animation frames: the step's screen is painted (a frame waits a moment for
+    // pictures that are not decoded yet, and is painted once they are).
+    await game.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    if (steps % 10 === 0) await afterSteps();
+    if (answer.done) break;
+  }
+  return { problems, steps, reloads };
+}

@@ -4,7 +4,7 @@ import { test, describe, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 
-import { launch, phone, sidewaysPhone, GamePage, wholeGame, stage } from './browser.mjs';
+import { launch, phone, sidewaysPhone, GamePage, wholeGame, stage, playWalkthrough, wholeGameSeed } from './browser.mjs';
 
 const upright = { width: sidewaysPhone.viewport.height, height: sidewaysPhone.viewport.width };
 const finger = 48;  // CSS pixels, what phone guidelines ask for
@@ -149,14 +149,14 @@ describe('the game on a phone', { skip: !wholeGame && 'the game shell is not the
     await context.close();
   });
 
-  test('the page keeps to its memory on a phone through a run into room 2, and rests when nothing moves',
+  test('the page keeps to its memory on a phone through the whole game, and rests when nothing moves',
        { skip: !fs.existsSync('/proc/self/status') && 'no /proc to read memory from' }, async (t) => {
     const mostMB = 200;  // private memory of the page's renderer
     const own = await launch();  // a browser of its own: the page's renderer is its largest
     try {
       const session = await own.newBrowserCDPSession();
       const context = await phone(own, sidewaysPhone);
-      const game = await GamePage.open(context);
+      const game = await GamePage.open(context, `?seed=${wholeGameSeed}`);
       const page = async () => (await renderers(session)).sort((a, b) => b.private - a.private)[0];
       let most = 0;
       const look = async () => {
@@ -173,31 +173,29 @@ describe('the game on a phone', { skip: !wholeGame && 'the game shell is not the
       await game.until('screen', (a) => a.screen === 'playPage', 20000);
       await game.page.waitForFunction(() => window.escapeTest.firstCompleteFrameMs() > 0);
       const titleMs = await game.page.evaluate(() => performance.now());
+      const frames = await game.page.evaluate(() => [window.escapeTest.firstFrameMs(), window.escapeTest.firstCompleteFrameMs()]);
       await game.page.waitForTimeout(1500);
       const title = await look();
       const titleCpu = await idleCpu();
-      const steps = ['play_btn', 'levl2', 'hit1', 'back_btn', 'hit4', 'back_btn', 'room1', 'hit9', 'back_btn', 'hit8',
-                     'back_btn', 'room2', 'hit6', 'back_btn', 'options', 'optionsPanel.closeOp'];
-      for (const step of steps) {
-        await game.tapElement(step);
-        await game.page.waitForTimeout(1100);
-        await look();
-      }
-      assert.equal((await game.command('view')).view, 'bg1');
-      const room = await look();
-      const roomCpu = await idleCpu();
-      const frames = await game.page.evaluate(() => [window.escapeTest.firstFrameMs(), window.escapeTest.firstCompleteFrameMs()]);
+
+      // The whole game as its walkthrough plays it, every screen painted on the way.
+      const played = await playWalkthrough(game, 'game.txt', look);
+      assert.deepEqual(played.problems, []);
+      assert.equal((await game.command('screen')).screen, 'playPage', 'the replay ends on the title');
+      const end = await look();
+      const endCpu = await idleCpu();
       const pictures = await game.page.evaluate(() => window.escapeTest.pictures());
       t.diagnostic(`first frame ${frames[0].toFixed(0)} ms, with its pictures ${frames[1].toFixed(0)} ms, title by ${titleMs.toFixed(0)} ms`);
-      t.diagnostic(`renderer, private MB: title ${title.private.toFixed(0)}, after the run into room 2 ${room.private.toFixed(0)}, ` +
+      t.diagnostic(`the whole game: ${played.steps} steps, the page loaded again ${played.reloads} time(s)`);
+      t.diagnostic(`renderer, private MB: title ${title.private.toFixed(0)}, after the whole game ${end.private.toFixed(0)}, ` +
                    `most ${most.toFixed(0)}; resident MB (with the program's own pages): title ${title.resident.toFixed(0)}, ` +
-                   `room ${room.resident.toFixed(0)}, peak ${room.peak.toFixed(0)}`);
-      t.diagnostic(`idle: ${(titleCpu * 100).toFixed(1)} % of a processor on the title, ${(roomCpu * 100).toFixed(1)} % in room 2; ` +
+                   `after ${end.resident.toFixed(0)}, peak ${end.peak.toFixed(0)}`);
+      t.diagnostic(`idle: ${(titleCpu * 100).toFixed(1)} % of a processor on the title, ${(endCpu * 100).toFixed(1)} % after the game; ` +
                    `pictures held: ${pictures.bitmaps.length} bitmaps, ${(pictures.pixels / pictures.canvasPixels).toFixed(1)} canvases ` +
                    `of pixels; decoded on the way ${pictures.made.decoded} times`);
-      // (What the run leaves held; the most seen on the way also holds decoded pictures the
+      // (What the game leaves held; the most seen on the way also holds decoded pictures the
       // collector has not taken yet.)
-      assert.ok(room.private <= mostMB, `the page holds ${room.private.toFixed(0)} MB after the run (at most ${mostMB})`);
+      assert.ok(end.private <= mostMB, `the page holds ${end.private.toFixed(0)} MB after the whole game (at most ${mostMB})`);
       assert.deepEqual(game.errors, []);
       await context.close();
     } finally {

@@ -18,6 +18,7 @@
 #include "platform/common/asset_loading.h"
 #include "support/images.h"
 #include "support/processes.h"
+#include "support/walkthrough_input.h"
 
 namespace {
 
@@ -243,38 +244,57 @@ TEST_F(WindowTest, ThePointerIsAHandOverWhatAPressReaches) {
     EXPECT_EQ(report["pointing"], true) << report.dump();
 }
 
-// Peak memory of a run into room 2 and through some of its views, drawn in software (as on
-// a machine without a graphics card): the game holds what the shown screen needs.
-TEST_F(WindowTest, ARunIntoARoomStaysWithinItsMemory) {
+// Peak memory of the whole game as its walkthrough plays it (tests/walkthroughs/game.txt,
+// played headless first to learn where each tap lands, then by the real mouse in the window
+// at the same times), drawn in software (as on a machine without a graphics card): the game
+// holds what the shown screen needs. The script starts the game again once; each start is
+// its own process, with its own peak.
+TEST_F(WindowTest, TheWholeGameStaysWithinItsMemory) {
     std::string why;
     if (!gameAssetsReady(why)) GTEST_SKIP() << why;
     constexpr long kMostKilobytes = 150 * 1024;
-    ScriptedRun run(
-        "wait 7000\ntap play_btn\nwait 2000\ntap levl2\nwait 3000\n"
-        "tap hit1\nwait 1000\ntap back_btn\nwait 1000\ntap hit4\nwait 1000\ntap back_btn\nwait 1000\n"
-        "tap room1\nwait 1500\ntap hit9\nwait 1000\ntap back_btn\nwait 1000\ntap hit8\nwait 1000\n"
-        "tap back_btn\nwait 1000\ntap room2\nwait 1500\ntap hit6\nwait 1000\ntap back_btn\nwait 1000\n"
-        "tap options\nwait 1500\n");
-    ASSERT_EQ(run.problem, "");
-    std::vector<std::string> argv{"env", "SDL_RENDER_DRIVER=software", ESCAPE_GAME, "--store", folder + "/store", "--report",
-                                  folder + "/report.json", "--exit-after-ms", std::to_string(run.totalMs + 6000)};
-    Background game(argv, display->env());
-    std::string id = windowId();
-    ASSERT_FALSE(id.empty()) << game.output();
-    play(run, id);
-    // At rest (the options panel open, nothing moving): the processor time it takes.
-    double before = processorSeconds(game.pid());
-    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
-    double idle = (processorSeconds(game.pid()) - before) / 3;
-    EXPECT_EQ(game.wait(30000), 0) << game.output();
-    auto report = readReport(folder + "/report.json");
-    ASSERT_TRUE(report.contains("peakMemoryKB")) << report.dump();
-    EXPECT_EQ(report["renderer"], "software");
-    EXPECT_NE(std::find(report["screens"].begin(), report["screens"].end(), "addlevel"), report["screens"].end()) << report["screens"];
-    long peak = report["peakMemoryKB"].get<long>();
-    EXPECT_LE(peak, kMostKilobytes) << "textures: " << report["textures"].dump();
-    std::cout << "peak memory of the run: " << peak / 1024 << " MB; textures at the end: " << report["textures"].dump()
-              << "; at rest " << idle * 100 << " % of a processor\n";
+    auto input = platform_tests::WalkthroughInput::record(std::string(ESCAPE_SOURCE_DIR) + "/tests/walkthroughs/game.txt");
+    ASSERT_TRUE(input.problems.empty()) << input.problems.front();
+    ASSERT_EQ(input.starts.size(), 2u);
+    std::vector<long> peaks;
+    std::vector<std::string> screens;
+    double idle = 0;
+    for (std::size_t n = 0; n < input.starts.size(); ++n) {
+        const auto& start = input.starts[n];
+        bool last = n + 1 == input.starts.size();
+        // Time for the mouse, and at the end for a look at the game at rest.
+        double lastsMs = start.pausedMs * 1.5 + 20000 + (last ? 4000 : 0);
+        std::vector<std::string> argv{"env", "SDL_RENDER_DRIVER=software", ESCAPE_GAME, "--store", folder + "/store",
+                                      "--report", folder + "/report.json", "--seed", std::to_string(input.seed),
+                                      "--exit-after-ms", std::to_string(static_cast<long>(lastsMs))};
+        Background game(argv, display->env());
+        std::string id = windowId();
+        ASSERT_FALSE(id.empty()) << game.output();
+        auto args = platform_tests::WalkthroughInput::forWindow(start, id);
+        args.insert(args.begin(), "xdotool");
+        auto played = runProgram(args, display->env(), "", static_cast<int>(lastsMs));
+        ASSERT_EQ(played.exitCode, 0) << played.output;
+        if (last) {
+            // At rest (the title after the replay, nothing moving): the processor time it takes.
+            double before = processorSeconds(game.pid());
+            std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+            idle = (processorSeconds(game.pid()) - before) / 3;
+        }
+        ASSERT_EQ(game.wait(static_cast<int>(lastsMs) + 30000), 0) << game.output();
+        auto report = readReport(folder + "/report.json");
+        ASSERT_TRUE(report.contains("peakMemoryKB")) << report.dump();
+        EXPECT_EQ(report["renderer"], "software");
+        peaks.push_back(report["peakMemoryKB"].get<long>());
+        for (const auto& s : report["screens"]) screens.push_back(s.get<std::string>());
+        EXPECT_LE(peaks.back(), kMostKilobytes) << "start " << n + 1 << "; textures: " << report["textures"].dump();
+        if (last)
+            std::cout << "peak memory: " << peaks.front() / 1024 << " MB (rooms 1 and 2), " << peaks.back() / 1024
+                      << " MB (rooms 3 to 5, the completion screens and the replay); textures at the end: "
+                      << report["textures"].dump() << "; at rest " << idle * 100 << " % of a processor\n";
+    }
+    // The mouse played the game to its end: the game-complete and final screens showed.
+    for (const char* screen : {"addlevel", "escapepage", "scorepage", "compage"})
+        EXPECT_NE(std::find(screens.begin(), screens.end(), screen), screens.end()) << screen << " never showed";
 }
 
 // With no display, SDL falls back to its offscreen driver: the game says so and leaves at

@@ -1,14 +1,10 @@
 #include "tests/support/game_session.h"
 
-#include <gtest/gtest.h>
-
 #include "platform/common/json_file_store.h"
 #include "runtime/input.h"
 #include "runtime/names.h"
 
 namespace testing_support {
-
-void reportTestFailure(const std::string& what) { ADD_FAILURE() << what; }
 
 platform::GameOptions gameOptions(const std::string& storeDir, uint64_t seed) {
     platform::GameOptions o;
@@ -48,8 +44,14 @@ bool GameSession::fail(const std::string& what) {
     return false;
 }
 
-json GameSession::run(const std::string& command) {
+json GameSession::send(const std::string& command) {
     json reply = driver_->run(command);
+    if (log_) log_(command, reply);
+    return reply;
+}
+
+json GameSession::run(const std::string& command) {
+    json reply = send(command);
     if (reply.contains("error")) fail(command + ": " + reply.dump());
     return reply;
 }
@@ -81,7 +83,7 @@ bool GameSession::tap(const std::string& path) {
     rt::Element* target = resolve(path);
     if (!target) return fail("no element " + path + " (screen " + screen() + ", view " + view() + ")");
     std::string meant = target->path();
-    json reply = driver_->run("tap " + path);
+    json reply = send("tap " + path);
     if (reply.contains("error")) return fail("tap " + path + ": " + reply.dump());
     std::string hit = reply["hit"].is_string() ? reply["hit"].get<std::string>() : std::string("nothing");
     return check(hit == meant, "a tap on " + path + " reached " + hit + " instead of " + meant + " (view " + view() + ")");

@@ -6,7 +6,6 @@
 //
 // A step that goes wrong is reported to the session's failure report (a Google Test
 // failure unless told otherwise) and answers false, so that a step built on it can stop.
-#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -50,7 +49,11 @@ public:
     // A driver command whose answer must not be an error.
     json run(const std::string& command);
     // A driver command whose answer may be an error.
-    json answer(const std::string& command) { return driver_->run(command); }
+    json answer(const std::string& command) { return send(command); }
+    // Hands every command the session runs, with its answer, to `log` (to play the same
+    // steps on another game, such as the desktop window).
+    using CommandLog = std::function<void(const std::string& command, const json& answer)>;
+    void logCommands(CommandLog log) { log_ = std::move(log); }
 
     void wait(double ms) { run("wait " + std::to_string(ms)); }
     double time() { return run("time")["time"].get<double>(); }
@@ -90,10 +93,13 @@ public:
     bool check(bool ok, const std::string& what) { return ok || fail(what); }
 
 private:
+    json send(const std::string& command);
+
     std::unique_ptr<platform::HeadlessGame> game_;
     platform::DriverTarget* target_;
     std::unique_ptr<platform::Driver> driver_;
     FailureReport report_;
+    CommandLog log_;
 };
 
 }  // namespace testing_support

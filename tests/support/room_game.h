@@ -3,6 +3,8 @@
 // store with the rooms before it done so that its tile is open, through the shell's title and
 // level select, every tap a real press and release at the element's centre through hit
 // testing. The shell and room players' steps, plus direct access for setting up edge cases.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 
 #include "engine/room.h"

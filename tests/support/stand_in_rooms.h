@@ -3,6 +3,8 @@
 // options cover, and finishes when its `door` is tapped (or finish() is called), running
 // the completion sequence of a real room: options hidden, 300 ms, completion hook (rooms 1
 // to 4), score, level timer stopped, 500 ms, next screen.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 

@@ -3,6 +3,9 @@
 // played from the start of the game by driver commands and player steps, with expectations
 // on what the game shows and stores along the way.
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,75 @@ struct WalkthroughScript {
 
 // The scripts in a folder (*.txt), sorted by name.
 std::vector<std::string> walkthroughScripts(const std::string& folder);
+
+class ShellPlayer;
+class RoomPlayer;
+
+// One play of a script on a game, a step at a time; the steps of a script that a `play` line
+// names are played in their turn. playWalkthrough plays one to its end on a headless game;
+// the browser's test page plays one a step at a time, painting between the steps.
+class WalkthroughPlay {
+public:
+    // Makes the game the play starts on, and starts again on at `restart`.
+    using GameMaker = std::function<std::unique_ptr<GameSession>(WalkthroughPlay&)>;
+    WalkthroughPlay(WalkthroughScript script, FailureReport report, GameMaker makeGame);
+    ~WalkthroughPlay();
+    WalkthroughPlay(const WalkthroughPlay&) = delete;
+    WalkthroughPlay& operator=(const WalkthroughPlay&) = delete;
+
+    // The step played next (a `play` line's script is entered); nullptr at the end, after a
+    // step that failed, or when a script named by `play` has problems (reported).
+    const ScriptLine* upcoming();
+    // Plays the next step; false at the end or when the step failed (the play cannot go on).
+    bool playNext();
+    // Passes the next step by without playing it (to go on after steps another game played).
+    bool skipNext() { return pass(); }
+    // Plays to the end, or to the first step that fails.
+    void run() {
+        while (playNext()) {
+        }
+    }
+
+    // Steps played or passed by so far; the script and line of the last one.
+    int stepsPassed() const { return passed_; }
+    const std::string& file() const { return current_.file; }
+    const ScriptLine& line() const { return current_.line; }
+    // A problem on the step being played, named by its file and line.
+    void report(const std::string& what);
+    int problems() const { return problems_; }
+
+private:
+    struct Cursor {
+        WalkthroughScript script;
+        std::size_t next = 0;  // the step of `script` played next
+    };
+    struct Step {
+        std::string file;
+        ScriptLine line;
+    };
+
+    bool pass();
+    bool step(const ScriptLine& line);
+    void expect(const ScriptLine& line);
+    void expectScore(int room, const std::string& from, const std::string& to);
+    void expectTotals();
+    void start();
+    GameSession& game() { return *game_; }
+    ShellPlayer& shell() { return *shell_; }
+    RoomPlayer& room() { return *room_; }
+
+    FailureReport report_;
+    GameMaker makeGame_;
+    std::unique_ptr<GameSession> game_;
+    std::unique_ptr<ShellPlayer> shell_;
+    std::unique_ptr<RoomPlayer> room_;
+    std::vector<Cursor> cursors_;  // the script, then the scripts played from it
+    Step current_;
+    bool stopped_ = false;
+    int passed_ = 0;
+    std::map<std::string, double> marks_;
+    int problems_ = 0;
+};
 
 // Plays the script on a new headless game whose store folder is fresh. Every problem (a line
 // not understood, a step that could not be played, an expectation not met) goes to `report`

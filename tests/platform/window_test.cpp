@@ -293,8 +293,10 @@ TEST_F(WindowTest, TheWholeGameStaysWithinItsMemory) {
                       << report["textures"].dump() << "; at rest " << idle * 100 << " % of a processor\n";
     }
     // The mouse played the game to its end: the game-complete and final screens showed.
+    std::string seen;
+    for (const auto& s : screens) seen += " " + s;
     for (const char* screen : {"addlevel", "escapepage", "scorepage", "compage"})
-        EXPECT_NE(std::find(screens.begin(), screens.end(), screen), screens.end()) << screen << " never showed";
+        EXPECT_NE(std::find(screens.begin(), screens.end(), screen), screens.end()) << screen << " never showed; the screens:" << seen;
 }
 
 // With no display, SDL falls back to its offscreen driver: the game says so and leaves at

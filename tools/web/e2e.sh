@@ -3,6 +3,7 @@
 # fixtures, built here next to tools/web/build.sh's page) served on a free localhost port
 # and driven in the machine's Chromium through playwright-core, with touch emulation.
 # Installs playwright-core into tests/e2e/node_modules when it is missing (npm).
+# Arguments go to `node --test`, e.g. --test-name-pattern='memory' runs only that test.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
@@ -46,4 +47,4 @@ game=0
 grep -rqs '"Main"' assets/symbols && game=1
 
 ESCAPE_URL="$url_test" ESCAPE_GAME_PAGE_URL="$url_game" ESCAPE_TEST_PAGE_DIR="$page" ESCAPE_CHROMIUM="$chromium" ESCAPE_GAME="$game" \
-    node --test "$root/tests/e2e/"*.test.mjs
+    node --test "$@" "$root/tests/e2e/"*.test.mjs

@@ -10,7 +10,7 @@ var EscapeCanvasLibrary = {
     canvas: null,
     ctx: null,
     made: {decoded: 0, bitmaps: 0, pixels: 0},  // in all, since the start
-    pictures: [],  // id -> {path, image, loaded, failed, neededAt}
+    pictures: [],  // id -> {path, image, loaded, failed, neededAt, neededMs}
     loaded: null,  // Set of pictures whose SVG is decoded now
     stale: true,
     frames: 0,
@@ -24,11 +24,18 @@ var EscapeCanvasLibrary = {
     font: null,
     watchedRatio: 0,
     // Pictures are kept as bitmaps of the size they are drawn at (drawing an SVG is slow),
-    // made from the SVG when first drawn; the SVG's decoded document is let go once its
-    // bitmaps are made. Bitmaps the shown frame does not draw are kept only up to a spare
-    // budget (in pixels, the canvas's own size times this), the least recently drawn going
-    // first, so that a view just left comes back at once.
+    // made from the SVG when first drawn. The decoded documents of the last few pictures
+    // made are kept for a moment (`keptDecoded`, `keptDecodedMs`), as a picture just made is
+    // often asked for again at another size (a view zooming in, a piece moving on); the
+    // others are let go once their bitmaps are made, and all of them once the page rests. Each decoding leaves a document that only the collector frees (a
+    // third of a megabyte or more), so a decoding saved is memory saved too. Bitmaps the
+    // shown frame does not draw are kept only up to a spare budget (in pixels, the canvas's
+    // own size times this), the least recently drawn going first, so that a view just left
+    // comes back at once.
     spareCanvases: 4,
+    keptDecoded: 32,
+    keptDecodedMs: 2000,
+    letGoTimer: 0,
     bitmaps: null,  // Map: picture id -> its bitmaps [{image, width, height, pixels, usedAt}]
     surface: null,  // where bitmaps are drawn
     requested: null,  // Map: picture id -> the sizes asked for in this frame [[w, h], ...]
@@ -259,11 +266,14 @@ var EscapeCanvasLibrary = {
         return true;
       }
       if (picture.loaded) {
+        picture.neededAt = EscapeCanvas.frame;
+        picture.neededMs = performance.now();
         if (!picture.kind) picture.kind = EscapeCanvas.survey(picture, width, height);
         if (!picture.kind.flat) EscapeCanvas.rasterize(id, picture, width, height);
         return true;
       }
       picture.neededAt = EscapeCanvas.frame;
+      picture.neededMs = performance.now();
       EscapeCanvas.load(picture);
       if (near) {
         near.usedAt = EscapeCanvas.frame;
@@ -272,13 +282,16 @@ var EscapeCanvasLibrary = {
       return !!near;
     },
 
-    // After a frame: decoded SVGs that no bitmap waits for are let go, and so are the
-    // bitmaps of other frames beyond the spare budget, least recently drawn first.
+    // After a frame: decoded SVGs that no bitmap waits for are let go beyond the few most
+    // recently made, and so are the bitmaps of other frames beyond the spare budget, least
+    // recently drawn first.
     afterFrame: function() {
       var frame = EscapeCanvas.frame;
-      EscapeCanvas.loaded.forEach(function(picture) {
-        if (picture.neededAt !== frame) EscapeCanvas.unload(picture);
-      });
+      EscapeCanvas.letGoDecoded(frame, EscapeCanvas.keptDecoded);
+      clearTimeout(EscapeCanvas.letGoTimer);
+      if (EscapeCanvas.loaded.size) {
+        EscapeCanvas.letGoTimer = setTimeout(function() { EscapeCanvas.letGoDecoded(-1, 0); }, EscapeCanvas.keptDecodedMs);
+      }
       var spare = [], sparePixels = 0;
       EscapeCanvas.bitmaps.forEach(function(list, id) {
         list.forEach(function(b) {
@@ -301,6 +314,19 @@ var EscapeCanvasLibrary = {
       // A picture drawn stretched is made at its size in a frame or two.
       if (EscapeCanvas.stretched) EscapeCanvas.stale = true;
       EscapeCanvas.stretched = false;
+    },
+
+    // Lets go of the decoded SVGs the frame did not use beyond the `kept` most recently
+    // used, and of those not used for a moment.
+    letGoDecoded: function(frame, kept) {
+      var idle = [], now = performance.now();
+      EscapeCanvas.loaded.forEach(function(picture) {
+        if (picture.neededAt === frame) return;
+        if (now - picture.neededMs > EscapeCanvas.keptDecodedMs) EscapeCanvas.unload(picture);
+        else idle.push(picture);
+      });
+      idle.sort(function(a, b) { return b.neededAt - a.neededAt; });
+      idle.slice(kept).forEach(EscapeCanvas.unload);
     },
 
     // What the page holds of the pictures (the test hook reports it).
@@ -391,7 +417,7 @@ var EscapeCanvasLibrary = {
 
   js_art_add__deps: ['$EscapeCanvas'],
   js_art_add: function(id, path) {
-    EscapeCanvas.pictures[id] = {path: UTF8ToString(path), image: null, loaded: false, failed: false, neededAt: -1,
+    EscapeCanvas.pictures[id] = {path: UTF8ToString(path), image: null, loaded: false, failed: false, neededAt: -1, neededMs: 0,
                                  kind: null};
   },
 

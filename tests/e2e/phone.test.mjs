@@ -151,11 +151,12 @@ describe('the game on a phone', { skip: !wholeGame && 'the game shell is not the
 
   test('the page keeps to its memory on a phone through the whole game, and rests when nothing moves',
        { skip: !fs.existsSync('/proc/self/status') && 'no /proc to read memory from' }, async (t) => {
-    // Private memory of the page's renderer, MB. The game wants 200 at rest after the whole
-    // game and measures about 200 to 230 (docs/decisions.md, "Memory, measured"); these bounds
-    // catch a regression, a clear margin above what is measured.
+    // Private memory of the page's renderer, MB. The game wants at most 200 at rest after
+    // the whole game and measures about 190 (docs/decisions.md, "Memory, measured"), too
+    // close to hold on every run: these are regression bounds, a clear margin above what is
+    // measured.
     const titleMostMB = 150;  // measured about 100
-    const restMostMB = 260;
+    const restMostMB = 240;
     const own = await launch();  // a browser of its own: the page's renderer is its largest
     try {
       const session = await own.newBrowserCDPSession();

@@ -2,13 +2,13 @@
 sees it, in the room's own colours, cropped square around its door: the same wall and floor, the
 door where it is, and the pieces of furniture a player knows the room by. Small gaps of bare
 wall are left out so that those pieces fit the square; everything keeps its order and size.
-Drawn in room units (room_parts.SPAN across)."""
+Drawn in room units (room_parts.SPAN across the picture)."""
 from kit import depth, pattern, texture
 from kit.svg import darken, lighten
 
 from glyphs import star_points
 from pen import C, E, P, PL, R
-from room_parts import SPAN, band, begin_room, books, door, end_room, floor, knob, panel, trim
+from room_parts import band, begin_room, books, door, end_room, floor, knob, panel, trim
 
 WHITE = "#ffffff"
 
@@ -49,36 +49,37 @@ def playroom(s):
     for i in range(5):
         R(s, 236 + i * 37, 286, 33, 32, s.grad("#fffaf0", "#e8dcc4"), stroke=out, sw=1.2, rx=2)
     # the window, its curtains, and the aquarium on its stand below
-    R(s, 462, 46, 102, 200, s.grad("#cfeefa", "#9fd6f2"), stroke=cream, sw=8)
-    P(s, "M462,180 Q512,150 564,178 V246 H462 Z", "#9ad07a")
-    C(s, 540, 90, 10, "#ffe27a")
-    P(s, "M513,46 V246 M462,146 H564", None, stroke=cream, sw=6)
-    R(s, 458, 42, 110, 208, None, stroke=out, sw=1.5)
-    for x in (442, 560):
-        P(s, "M%s,38 H%s Q%s,150 %s,254 H%s Q%s,150 %s,38 Z" % (x, x + 26, x + 20, x + 30, x - 4, x + 6, x),
+    R(s, 456, 46, 96, 196, s.grad("#cfeefa", "#9fd6f2"), stroke=cream, sw=8)
+    P(s, "M456,176 Q504,148 552,174 V242 H456 Z", "#9ad07a")
+    C(s, 530, 88, 10, "#ffe27a")
+    P(s, "M504,46 V242 M456,144 H552", None, stroke=cream, sw=6)
+    R(s, 452, 42, 104, 204, None, stroke=out, sw=1.5)
+    for x in (436, 548):
+        P(s, "M%s,38 H%s Q%s,150 %s,250 H%s Q%s,150 %s,38 Z" % (x, x + 24, x + 18, x + 28, x - 4, x + 6, x),
           s.grad("#fbefc8", "#e0cf92", "right"), stroke=out, sw=1.5)
-        R(s, x, 38, 26, 300, pattern.dots(s, "#c9a85a", 2, 12, 0.6))
-    R(s, 438, 34, 156, 6, "#e9685a", stroke=out, sw=1)
-    for x in (470, 580):
+        R(s, x, 38, 24, 212, pattern.dots(s, "#c9a85a", 2, 12, 0.6))
+    R(s, 432, 34, 148, 6, "#e9685a", stroke=out, sw=1)
+    for x in (462, 580):
         R(s, x, 404, 8, 88, s.grad(mint, darken(mint, 0.25), "right"), stroke=out, sw=1.2)
-    R(s, 458, 396, 136, 12, s.grad(lighten(mint, 0.2), darken(mint, 0.2)), stroke=out, sw=1.5)
-    R(s, 466, 294, 120, 102, s.grad("#bfeef6", "#4fb3cd"), stroke=out, sw=2)
-    R(s, 466, 378, 120, 18, "#f1dfae")
-    P(s, "M482,378 Q476,350 486,326 M574,378 Q582,352 572,334", None, stroke="#69b86c", sw=3)
-    for cx, cy, c, k in ((510, 340, "#e9685a", 1), (556, 322, "#f2b84a", -1)):
-        E(s, cx, cy, 12, 7, c, stroke=out, sw=1)
-        PL(s, [(cx - 11 * k, cy), (cx - 20 * k, cy - 7), (cx - 20 * k, cy + 7)], c, stroke=out, sw=1)
-    depth.highlight(s, 468, 296, 116, 30, 0.5)
-    R(s, 462, 290, 128, 6, "#f7de8a", stroke=out, sw=1)
+    R(s, 450, 396, 142, 12, s.grad(lighten(mint, 0.2), darken(mint, 0.2)), stroke=out, sw=1.5)
+    R(s, 456, 282, 130, 114, s.grad("#bfeef6", "#4fb3cd"), stroke=out, sw=2)
+    R(s, 456, 376, 130, 20, "#f1dfae")
+    P(s, "M472,376 Q466,346 476,318 M570,376 Q578,348 568,326", None, stroke="#69b86c", sw=3)
+    R(s, 522, 350, 18, 26, "#e8dcc4", stroke=out, sw=1)
+    for cx, cy, c, k in ((496, 334, "#e9685a", 1), (552, 312, "#f2b84a", -1)):
+        E(s, cx, cy, 13, 8, c, stroke=out, sw=1)
+        PL(s, [(cx - 12 * k, cy), (cx - 22 * k, cy - 8), (cx - 22 * k, cy + 8)], c, stroke=out, sw=1)
+    depth.highlight(s, 458, 284, 126, 30, 0.5)
+    R(s, 452, 278, 138, 6, "#f7de8a", stroke=out, sw=1)
     # the cuckoo clock
-    depth.cast_shadow(s, 604, 66, 86, 96, 0.3)
-    R(s, 604, 66, 86, 96, s.grad(butter, "#d9b452"), stroke=out, sw=2)
-    PL(s, [(590, 74), (647, 36), (704, 74)], s.grad("#f08a7a", "#c0473c"), stroke=out, sw=2)
-    P(s, "M638,76 V64 A9,9 0 0 1 656,64 V76 Z", "#6e9ad0", stroke=out, sw=1)
-    C(s, 647, 118, 30, s.radial(WHITE, "#f1e6d8", 0.4, 0.35, 0.8), stroke="#c0473c", sw=4)
-    P(s, "M647,118 L647,98 M647,118 L662,124", None, stroke="#334f86", sw=3)
-    P(s, "M610,162 Q620,174 630,162 Q640,174 650,162 Q660,174 670,162 Q680,174 690,162", "#69b86c", stroke=out, sw=1)
-    for x, y in ((632, 214), (664, 204)):
+    depth.cast_shadow(s, 596, 66, 86, 96, 0.3)
+    R(s, 596, 66, 86, 96, s.grad(butter, "#d9b452"), stroke=out, sw=2)
+    PL(s, [(582, 74), (639, 36), (696, 74)], s.grad("#f08a7a", "#c0473c"), stroke=out, sw=2)
+    P(s, "M630,76 V64 A9,9 0 0 1 648,64 V76 Z", "#6e9ad0", stroke=out, sw=1)
+    C(s, 639, 118, 30, s.radial(WHITE, "#f1e6d8", 0.4, 0.35, 0.8), stroke="#c0473c", sw=4)
+    P(s, "M639,118 L639,98 M639,118 L654,124", None, stroke="#334f86", sw=3)
+    P(s, "M602,162 Q612,174 622,162 Q632,174 642,162 Q652,174 662,162 Q672,174 682,162", "#69b86c", stroke=out, sw=1)
+    for x, y in ((624, 214), (656, 204)):
         P(s, "M%s,166 V%s" % (x, y - 12), None, stroke=out, sw=1.2)
         E(s, x, y, 6, 12, s.grad("#b07a48", "#5a3418"), stroke=out, sw=1)
     # the chest at the front and the round rug with the car

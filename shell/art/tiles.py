@@ -1,18 +1,17 @@
 """The level select's tiles: each a framed picture hung on the wall with a caption plaque under
-it (the plaque holds the tile's label). Rooms 1 to 5 show their room in its own palette, open
-or locked; tiles 6 to 22 show other games (game_scenes.py); the more-games list shows the same
+it (the plaque holds the tile's label). Rooms 1 to 5 show a miniature of the room (room_tiles.py),
+open or locked; tiles 6 to 22 show other games (game_scenes.py); the more-games list shows the same
 scenes small. A tile is made of parts, so that no scene is drawn twice: the scene, the lock
 over a locked room, and the frame with its plaque."""
 from kit import depth
 from kit.registry import picture
-from kit.svg import darken, lighten, mix
+from kit.svg import darken
 
 import game_scenes
 import room_tiles
 from game_scenes import GAME_MOTIFS
-from palette import (CREAM, CREAM_DARK, CREAM_LIGHT, GILT, GOLD, GOLD_DARK, GOLD_LIGHT, INK, NIGHT_DARK,
-                     SHADOW, WHITE)
-from pen import C, E, G, P, PL, R
+from palette import CREAM, CREAM_LIGHT, GILT, GOLD_DARK, GOLD_LIGHT, INK, NIGHT_DARK, SHADOW, WHITE
+from pen import C, P, R
 
 TILE_W, TILE_H = 340, 420
 TILE_MARGIN = 14

@@ -6,7 +6,7 @@ Drawn in room units (room_parts.SPAN across the picture)."""
 from kit import depth, pattern, texture
 from kit.svg import darken, lighten
 
-from glyphs import star_points
+from glyphs import gear, star_points
 from pen import C, E, P, PL, R
 from room_parts import band, begin_room, books, door, end_room, floor, knob, panel, trim
 
@@ -194,11 +194,11 @@ def living_room(s):
     depth.contact_shadow(s, 270, 528, 95, 9, 0.55)
     for x in (196, 334):
         R(s, x, 500, 10, 28, wood, stroke=out, sw=1)
-    R(s, 188, 334, 162, 168, s.grad(wood_light, darken(wood, 0.05)), stroke=out, sw=2.5)
+    R(s, 188, 334, 162, 168, s.grad(lighten(wood, 0.2), darken(wood, 0.05)), stroke=out, sw=2.5)
     R(s, 183, 326, 172, 12, s.grad(lighten(wood_light, 0.15), wood), stroke=out, sw=1.5)
     for x in (196, 272):
         for y in (344, 424):
-            panel(s, x, y, 70, 70, wood_light, out)
+            panel(s, x, y, 70, 70, lighten(wood, 0.12), out)
     R(s, 264, 400, 10, 24, s.grad("#f2d37a", "#a9832a"), stroke=out, sw=1, rx=2)
     R(s, 192, 258, 154, 68, s.grad("#8a5a3a", "#5c3620"), stroke=out, sw=2.5, rx=6)
     for x in (220, 308):
@@ -292,8 +292,13 @@ def workshop(s):
     R(s, 455, 60, 210, 226, s.grad("#2f5a44", "#1a3a2a"), stroke=out, sw=1.5)
     R(s, 455, 60, 210, 226, pattern.stripes(s, "#000000", 2, 6, 0.18, angle=90))
     for cx, cy, r, n in ((500, 114, 38, 12), (553, 166, 22, 9)):
-        PL(s, star_points(cx, cy, r, r - 7.0, n * 2), s.radial("#fbe2a0", "#a9832a", 0.35, 0.3, 0.8), stroke=out, sw=1.5)
-        C(s, cx, cy, r * 0.35, "#6a5020", stroke=out, sw=1)
+        s.begin("translate(%s,%s) scale(%s)" % (cx + 1.5, cy + 2.5, round(r / 21.0, 3)))
+        gear(s, "#3a3010", teeth=n, root=16.5)
+        s.end()
+        s.begin("translate(%s,%s) scale(%s)" % (cx, cy, round(r / 21.0, 3)))
+        gear(s, s.radial("#fbe2a0", "#a9832a", 0.35, 0.3, 0.8), teeth=n, root=16.5)
+        s.end()
+        C(s, cx, cy, r * 0.3, None, stroke="#6a5020", sw=3)
     C(s, 527, 225, 36, None, stroke="#0e1f16", sw=3)
     C(s, 527, 225, 9, "#9aa5a2", stroke=out, sw=1.5)
     R(s, 574, 76, 94, 152, s.grad("#a8b080", "#6a7040"), stroke=out, sw=1.5, rx=3)

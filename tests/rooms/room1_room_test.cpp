@@ -99,6 +99,23 @@ TEST_F(Room1, TheMendedClockShowsItsCuckooAndTheBatteryUntilItIsTaken) {
     EXPECT_FALSE(g.visible("tak8"));
 }
 
+TEST_F(Room1, TheCuckoosBatteryIsTakenInTheClockViewTheMomentThePendulumIsHung) {
+    g.hotspot(3);
+    ASSERT_TRUE(g.tap("tak5"));
+    g.hotspot(4);
+    EXPECT_FALSE(g.visible("tak8")) << "no battery before the cuckoo is out";
+    ASSERT_TRUE(g.use(5, "clock_mc"));
+    ASSERT_TRUE(g.tap("tak8")) << "taken without leaving the view";
+    EXPECT_TRUE(g.flag("d9"));
+    EXPECT_EQ(g.held(), (std::vector<int>{8}));
+    g.toMainView();
+    EXPECT_FALSE(g.visible("clockbatt"));
+    g.hotspot(4);
+    EXPECT_FALSE(g.visible("tak8"));
+    g.hotspot(9);
+    EXPECT_FALSE(g.visible("tak8")) << "the cuckoo's close-up holds it no more";
+}
+
 TEST_F(Room1, TheEmptiedDrawerClosesOnlyOnItsNextShowing100msOn) {
     g.hotspot(6);
     ASSERT_TRUE(g.tap("draw_mc"));

@@ -465,8 +465,8 @@ def clock(svg, running):
         if k % 3:
             a = math.radians(k * 30 - 90)
             svg.circle(cx + r * 0.78 * math.cos(a), cy + r * 0.78 * math.sin(a), 5, P.NAVY, None)
-    # the hands: stopped at twenty to eight; running at ten past two
-    hour, minute = (7.67, 40) if not running else (2.17, 10)
+    # the hands at ten past ten, stopped or running alike: the time is no clue
+    hour, minute = 10.17, 10
     for length, value, width in ((0.5, hour / 12.0, 11), (0.78, minute / 60.0, 7)):
         a = value * 2 * math.pi - math.pi / 2
         svg.line(cx, cy, cx + r * length * math.cos(a), cy + r * length * math.sin(a), P.NAVY, width)

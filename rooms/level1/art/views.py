@@ -138,7 +138,9 @@ def view_children():
     v["Page6"] = [put("clock2", SYMS["clock2"], p6, L.CLOCK, visible=False),
                   put("clock_mc", SYMS["clock_mc"], p6, L.CLOCK),
                   put("clockhit1", SYMS["clockhit1"], p6, L.CLOCK, SYMS["bird_at"]),
-                  put("clockbatt", SYMS["clockbatt"], p6, L.CLOCK, SYMS["battery_at"])]
+                  # the battery in the cuckoo's beak: taken here as soon as the cuckoo is out
+                  put("tak8", E.pickup_symbol(8, E.BEAK_BATTERY, draw=E.beak_battery, name="beak_battery_far", hit=[-70, -60, 130, 120]), p6,
+                      L.CLOCK, SYMS["battery_at"])]
 
     p7 = V["Page7"]
     bx, by = SYMS["battery_at"]

@@ -118,6 +118,16 @@ def remote_body(svg, sw=2.0):
     svg.rect(6, 34, 6, 5, None, lighten(REMOTE, 0.5), sw * 0.5, rx=1)
 
 
+def small_slot_cover(svg, sw=2.0):
+    """The little shutter over the narrow slot: it is closed until the wide slot holds its
+    battery, so that the fat battery goes in first."""
+    x, y, w, h = SMALL_SLOT
+    svg.rect(x - 1, y - 1, w + 2, h + 2, svg.grad(lighten(P.STEEL, 0.2), darken(P.STEEL, 0.35), "right"), darken(P.STEEL, 0.65), sw * 0.7, rx=3)
+    for k in range(5):
+        svg.line(x + 2, y + 7 + k * 8, x + w - 2, y + 7 + k * 8, darken(P.STEEL, 0.45), sw * 0.5)
+    svg.circle(x + w / 2.0, y + 4, 1.6, darken(P.STEEL, 0.55), None)
+
+
 def remote_cover(svg, sw=2.0):
     """The battery cover with its screw."""
     x, y, w, h = BAY
@@ -209,6 +219,8 @@ def remote_back(svg, sw=2.0, state=1):
         svg.begin("translate(%s,%s)" % (SMALL_SLOT[0] + SMALL_SLOT[2] / 2.0, SMALL_SLOT[1] + SMALL_SLOT[3] / 2.0))
         battery(svg, sw, False)
         svg.end()
+    if state < 20:
+        small_slot_cover(svg, sw)
     if state < 11 or state >= 27:
         remote_cover(svg, sw)
     elif state < 18:

@@ -133,6 +133,8 @@ def backremote_symbol():
     flap_open = hinged("Level1RemoteFlapOpen", K4, lambda s: items.remote_flap(s, SW, True), 200, 250, (100, 240))
     big = part("Level1BatteryBig", K4, lambda s: items.battery(s, SW, True), 90, 250)
     small = part("Level1BatterySmall", K4, lambda s: items.battery(s, SW, False), 70, 250)
+    shutter = part("Level1SmallSlotCover", K4, lambda s: items.small_slot_cover(s, SW), 70, 250, dx=-small_slot_middle()[0],
+                   dy=-small_slot_middle()[1])
     hinge_y = bay_y * K4
     bs, ss = items.BIG_SLOT, items.SMALL_SLOT
     big_at = (rx + (bs[0] + bs[2] / 2.0) * K4, (bs[1] + bs[3] / 2.0) * K4)
@@ -147,6 +149,7 @@ def backremote_symbol():
         C.child("body", body, rx, 0, **{"in": [1, 26]}),
         C.child("battery7", big, big_at[0], big_at[1], **{"in": [20, 26]}),
         C.child("battery8", small, small_at[0], small_at[1], **{"in": [21, 26]}),
+        C.child("shutter", shutter, small_at[0], small_at[1], **{"in": [1, 19]}),
         C.child("hatch", flap, rx, hinge_y, **{"in": [1, 14]}, keys=[{"state": 12, "scaleY": 1}, {"state": 14, "scaleY": 0.1}]),
         C.child("hatchOpen", flap_open, rx, hinge_y, **{"in": [15, 26]}, keys=[{"state": 15, "scaleY": 0.1}, {"state": 18, "scaleY": 1}]),
         C.child("tak6", the_map, rx, 6 * K4, **{"in": 18}),
@@ -160,6 +163,11 @@ def backremote_symbol():
         C.child("tak10", front, 0, 0, **{"in": 27}),
     ]
     return symbol("Level1BackRemote", {"states": 27, "children": kids})
+
+
+def small_slot_middle():
+    ss = items.SMALL_SLOT
+    return ss[0] + ss[2] / 2.0, ss[1] + ss[3] / 2.0
 
 
 def remote_standing(svg):
@@ -240,9 +248,10 @@ def car1_symbol():
     wheel_x, wheel_y = -30 * K9, 14 * K9
     kids = [
         C.child("shadow", shadow, 0, 0, **{"in": [1, 9]}),
-        C.child("stand", stand, 0, 29 * K9, **{"in": [2, 9]}, keys=[{"state": 2, "scaleY": 0.3, "alpha": 0}, {"state": 3, "alpha": 1},
-                                                                   {"state": 5, "scaleY": 1}, {"state": 7, "scaleY": 1, "alpha": 1},
-                                                                   {"state": 9, "scaleY": 0.3, "alpha": 0.3}]),
+        # the stand lies folded under the car from the start; a tap on the car winds it up
+        C.child("stand", stand, 0, 29 * K9, scaleX=0.62, **{"in": [1, 9]}, keys=[{"state": 1, "scaleY": 0.3}, {"state": 2, "scaleY": 0.3},
+                                                                               {"state": 5, "scaleY": 1}, {"state": 7, "scaleY": 1},
+                                                                               {"state": 9, "scaleY": 0.3}]),
         C.child("car", body, 0, 0, **{"in": [1, 9]}, keys=[{"state": 1, "y": 0}, {"state": 2, "y": 0}, {"state": 5, "y": up},
                                                           {"state": 7, "y": up}, {"state": 9, "y": 0}]),
         C.child("wheel", wheel, wheel_x, wheel_y + up, **{"in": [6, 9]}, keys=[{"state": 7, "y": wheel_y + up}, {"state": 9, "y": wheel_y}]),

@@ -145,6 +145,21 @@ TEST_F(Room1, TheWorkingRemotesKeysTakeTheirPressesAndLeaveTheRemoteWhereItIs) {
     EXPECT_EQ(g.held(), (std::vector<int>{1, 6, 10}));
 }
 
+TEST_F(Room1, TheDrawerSeenFromTheDressersTopLeadsToItsCloseUpAndTheJugHidesTheBatteryUntilMoved) {
+    g.hotspot(2);
+    ASSERT_TRUE(g.tap("drawerLink"));
+    EXPECT_EQ(g.view(), "Page3");
+    EXPECT_EQ(g.state("draw_mc"), 1) << "showing the drawer opens nothing";
+    g.hotspot(2);
+    std::string hit = g.tapReceiver("tak7");
+    EXPECT_NE(hit.find("jug_mc"), std::string::npos) << "the battery's end peeps out, but the jug takes the tap: " << hit;
+    EXPECT_TRUE(g.held().empty());
+    g.wait(300);
+    EXPECT_TRUE(g.flag("i1")) << "the jug slid aside";
+    ASSERT_TRUE(g.tap("tak7"));
+    EXPECT_EQ(g.held(), (std::vector<int>{7}));
+}
+
 TEST_F(Room1, TheEmptiedDrawerClosesOnlyOnItsNextShowing100msOn) {
     g.hotspot(6);
     ASSERT_TRUE(g.tap("draw_mc"));

@@ -407,7 +407,11 @@ def console(svg, docked):
         svg.end()
         svg.circle(dx + 28, -h / 2 + 30, 4, svg.radial("#e9ffe6", "#39b54a"), darken("#39b54a", 0.5), 1)
     else:
-        svg.rect(dx - 12, dy - 26, 24, 54, None, lighten(c, 0.3), 1.2, rx=7, opacity=0.8)
+        # the remote's shape drawn in the empty dock, dashed, its three keys faint: it goes here
+        svg._add('<rect x="%s" y="%s" width="24" height="56" rx="8" fill="none" stroke="%s" stroke-width="1.6" '
+                 'stroke-dasharray="4 3" opacity="0.9"/>' % (dx - 12, dy - 27, lighten(c, 0.45)))
+        for k in range(3):
+            svg.circle(dx, dy - 11 + k * 13, 4, None, lighten(c, 0.35), 1.2, opacity=0.75)
         svg.circle(dx + 28, -h / 2 + 30, 4, "#7a6a50", darken(c, 0.6), 1)
     if not docked:
         # the panel where the keys come up, smooth while no remote is docked

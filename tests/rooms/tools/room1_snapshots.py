@@ -162,6 +162,8 @@ def worked_looks(g):
     g.snap("Page11_blocks_dealt")
     g.solve_blocks()
     g.snap("Page11_blocks_solved")
+    g.hotspot(5)
+    g.snap("Page11_unlatched")
     g.tap("cupboard_hit")
     g.snap("Page15")
     g.tap("book_mc")

@@ -7,6 +7,7 @@ import glyphs
 import items
 import layout as lay
 import parts
+import puzzles
 import scenery as sc
 import tiles
 from kit import depth as D
@@ -70,7 +71,7 @@ def table_near_symbol():
     ow, oh = TABLE_OPENING[0] * NEAR_SCALE, TABLE_OPENING[1] * NEAR_SCALE
     front, fat = centred("table_near_front", w + 8, h + 8, parts.drawer_front, w, h, None, (1, 1, 1, 1), "socket")
     knob_r = min(w, h) * 0.085
-    knob_art, kat = centred("table_near_knob", knob_r * 4, knob_r * 4, lambda s: sc.round_knob(s, 0, 0, knob_r))
+    knob_art, kat = centred("table_near_knob", knob_r * 4, knob_r * 4, lambda s: sc.drawer_knob(s, 0, 0, knob_r))
 
     def inside(svg, depth):
         # the drawer's inside showing above its front as it comes out (depth 0..1)
@@ -210,31 +211,35 @@ def _box_art(name, state, contents=(), scrambled=False):
     return art, [at[0], at[1] + BOX_CENTRE_Y]
 
 
+def _puzzle_child():
+    """The tile puzzle set into the box's front panel (state 2)."""
+    px, py, ps = PANEL
+    return {"name": "puz", "symbol": puzzles.tile_puzzle_symbol(), "x": px + ps / 2, "y": py + ps / 2, "in": 2}
+
+
 def box_symbol(interactive):
     """The box: closed, its puzzle showing, open with its items, empty (the same pictures
-    from afar, from close by and in the main view; the scale of the child sets the size)."""
+    from afar, from close by and in the main view; the scale of the child sets the size).
+    Seen from afar in its own view ("zoom12") the box holds the puzzle itself, dealt as it
+    is in the close-up; the main view's copy shows its tiles painted out of order."""
     a1 = _box_art("box1", 1)
-    a2 = _box_art("box2", 2, scrambled=True)
     a3 = _box_art("box3", 3, BOX_ITEMS)
     a4 = _box_art("box4", 4)
     if interactive:
-        states = [a1, a2, a4, a4]
-        children = [pickup(n, x, y, s, **{"in": 3}) for n, x, y, s in BOX_ITEMS]
+        states = [a1, _box_art("box2_empty", 2), a4, a4]
+        children = [_puzzle_child()] + [pickup(n, x, y, s, **{"in": 3}) for n, x, y, s in BOX_ITEMS]
     else:
-        states = [a1, a2, a3, a4]
+        states = [a1, _box_art("box2", 2, scrambled=True), a3, a4]
         children = []
     return symbol("Level2BoxFar%s" % ("" if interactive else "Copy"),
                   {"states": parts.symbol_states(states), "children": children})
 
 
-def box_near_symbol(puzzle_symbol):
+def box_near_symbol():
     a1 = _box_art("box1", 1)
     a2 = _box_art("box2_empty", 2)
     a4 = _box_art("box4", 4)
-    px, py, ps = PANEL
-    return symbol("Level2BoxNear", {
-        "states": parts.symbol_states([a1, a2, a4, a4]),
-        "children": [{"name": "puz", "symbol": puzzle_symbol, "x": px + ps / 2, "y": py + ps / 2, "in": 2}]})
+    return symbol("Level2BoxNear", {"states": parts.symbol_states([a1, a2, a4, a4]), "children": [_puzzle_child()]})
 
 
 BOX_SOCKET = (PANEL[0] + PANEL[2] / 2, PANEL[1] + PANEL[2] / 2)

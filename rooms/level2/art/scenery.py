@@ -417,6 +417,17 @@ def round_knob(svg, cx, cy, r, sw=None):
     D.glint(svg, cx - r * 0.3, cy - r * 0.32, r * 0.3, 0.9)
 
 
+def drawer_knob(svg, cx, cy, r):
+    """The middle drawer's knob fitted, seen from the front: the wooden mushroom cap of the
+    item (its brass stem screwed into the rosette behind it), a rim of the rosette round it."""
+    D.contact_shadow(svg, cx + r * 0.35, cy + r * 0.55, r * 1.35, r * 1.15, 0.55)
+    svg.circle(cx, cy, r * 1.1, svg.grad(lighten(BRASS, 0.35), darken(BRASS, 0.35)), darken(BRASS, 0.65), max(1, r * 0.12))
+    svg.circle(cx, cy, r * 0.94, svg.radial(lighten(WOOD_LIGHT, 0.38), darken(WOOD, 0.25)), OUTLINE, max(1, r * 0.13))
+    svg.circle(cx, cy, r * 0.58, None, darken(WOOD_LIGHT, 0.3), max(0.8, r * 0.05), opacity=0.55)
+    svg.ellipse(cx - r * 0.3, cy - r * 0.38, r * 0.34, r * 0.18, lighten(WOOD_LIGHT, 0.5), None, opacity=0.6)
+    D.glint(svg, cx - r * 0.38, cy - r * 0.42, r * 0.16, 0.7)
+
+
 def knob_socket(svg, cx, cy, r):
     """Where a knob belongs but is missing: its brass rosette with an empty threaded hole,
     and a paler ring on the wood that the knob kept from the light."""
@@ -430,9 +441,9 @@ def knob_socket(svg, cx, cy, r):
     svg.circle(cx, cy, r * 0.3, None, "#5a4a2a", max(0.8, r * 0.05), opacity=0.8)
 
 
-def square_socket(svg, cx, cy, r):
-    """A round brass rosette of radius r with a square hole: where the T-handle's square shank
-    goes. Two curved arrows cut into its ring say that what goes in is to be turned."""
+def cross_socket(svg, cx, cy, r):
+    """A round brass rosette of radius r with a cross-shaped hole: where the T-handle's
+    cross-bladed shank goes (nothing square fits it). Two curved arrows cut into its ring say that what goes in is to be turned."""
     import math
     L.drop_shadow(svg, L.circle_d(cx, cy, r), r * 0.06, r * 0.1, r * 0.08, 0.45)
     svg.circle(cx, cy, r, svg.grad(lighten(BRASS, 0.4), darken(BRASS, 0.35)), darken(BRASS, 0.65), max(1, r * 0.06))
@@ -448,8 +459,11 @@ def square_socket(svg, cx, cy, r):
         for off, colour, op in ((r * 0.035, lighten(BRASS, 0.6), 0.6), (0, darken(BRASS, 0.6), 0.95)):
             svg.path(d, None, colour, max(1, r * 0.07), opacity=op)
             svg.poly([(x + off, y + off) for x, y in (back[0], tip, back[1])], colour, None, opacity=op)
-    L.hole(svg, L.rect_d(cx - r * 0.2, cy - r * 0.2, r * 0.4, r * 0.4, r * 0.03), HOLE, depth=r * 0.1,
-           outline=darken(BRASS, 0.7), sw=max(1, r * 0.04))
+    a, t = r * 0.42, r * 0.11    # the cross's arm and half its width
+    cross = L.poly_d([(cx - t, cy - a), (cx + t, cy - a), (cx + t, cy - t), (cx + a, cy - t), (cx + a, cy + t),
+                      (cx + t, cy + t), (cx + t, cy + a), (cx - t, cy + a), (cx - t, cy + t), (cx - a, cy + t),
+                      (cx - a, cy - t), (cx - t, cy - t)])
+    L.hole(svg, cross, HOLE, depth=r * 0.08, outline=darken(BRASS, 0.7), sw=max(1, r * 0.04))
 
 
 def keyhole(svg, cx, cy, s=1.0, plate=True, colour=BRASS):

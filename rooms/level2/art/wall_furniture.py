@@ -262,7 +262,7 @@ def tallcab_door_art(side, angle):
                 # the socket near the right door's free edge; once the doors move, the handle is in it, turned
                 px, py = face.at(LOK[0] / float(dw), 0.5 + LOK[1] / float(dh))
                 svg.begin("translate(%.1f,%.1f) scale(%.3f,1)" % (px, py, math.cos(math.radians(angle))))
-                sc.square_socket(svg, 0, 0, SOCKET_R)
+                sc.cross_socket(svg, 0, 0, SOCKET_R)
                 if angle > 0:
                     tee_in_socket(svg, 90)
                 svg.end()

@@ -93,6 +93,7 @@ def worked_looks(g):
     g.tap("back_btn")
     g.hotspot(4)
     g.tap("thing7")
+    g.snap("zoom9_taken")
     g.tap("back_btn")
     g.hotspot(9)
     g.tap("thing5")

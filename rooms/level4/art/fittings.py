@@ -7,8 +7,8 @@
 - `box` (the toolbox): 1 bolted, 2 spanner on the nut, 3 to 5 lid lifting on its posts, item 16
   in the open box at 5;
 - `bero` (the locker): 1 locked, 2 open with item 19;
-- `hep` (the wall automaton): 175 states; from 2 the fitted gear and its train turn, the roller
-  shutter rolls up, the lamp lights; at 175 `ky` opens the compartment's close-up;
+- `hep` (the wall automaton): 175 states; from 2 the fitted gear and its train turn and the lamp
+  blinks while the roller shutter rolls steadily up, then the lamp stays lit; at 175 `ky` opens the compartment's close-up;
 - `pep` (that compartment close): 1 shut, 2 half open, 3 open with item 20;
 - `drr` (the door's lock close): 1 locked, 2 key in, 3 key turned, 4 bolt drawn back;
 - `door` (the exit door): 1 to 4 closed, 5 standing open."""
@@ -382,8 +382,10 @@ COMPARTMENT = (20, -78, 82, 130)   # x, y, w, h
 HEP_LAMP = (0, -100)
 HEP_GREEN = "#264a36"
 RUN_END = 175
-TURN_FROM, TURN_TO = 2, 150
-ROLL_FROM, ROLL_TO = 40, 150
+TURN_FROM, TURN_TO = 2, 160     # the gears turn over the whole run, a quarter tooth every TURN_STEP states
+TURN_STEP = 2
+ROLL_FROM, ROLL_TO = 6, 160     # the shutter rises steadily meanwhile
+BLINK = 10                      # the lamp blinks while the automaton works, then stays lit
 
 
 def draw_hep_board(svg, sw=1.6, final=False):
@@ -450,14 +452,27 @@ def draw_roller(svg):
     D.shine(svg, x - 4, y - 12, x + cw + 4, y - 12, 1.2, 0.5)
 
 
-def _toggle(step, first, last, on_first):
-    """Visibility keys that flip every `step` states from first to last."""
-    keys, on, s = [], on_first, first
-    while s <= last:
-        keys.append({"state": s, "visible": on})
+def _turning(frames, frame, direction):
+    """Visibility keys of picture `frame` of a gear drawn in `frames` quarter-tooth steps (a
+    quarter turn, after which its four holes look the same again): shown in turn with the
+    others from TURN_FROM to TURN_TO, `direction` 1 or -1; at rest the first picture shows."""
+    keys, was = [], frame == 0
+    for st in range(TURN_FROM, TURN_TO + 2):
+        now = (direction * ((st - TURN_FROM) // TURN_STEP)) % frames == frame if st <= TURN_TO else frame == 0
+        if now != was:
+            keys.append({"state": st, "visible": now})
+            was = now
+    return keys
+
+
+def _blinking():
+    keys, st, on = [], TURN_FROM, True
+    while st < TURN_TO:
+        keys.append({"state": st, "alpha": 1 if on else 0.1})
+        keys.append({"state": min(st + BLINK - 2, TURN_TO), "alpha": 1 if on else 0.1})
         on = not on
-        s += step
-    keys.append({"state": last + 1, "visible": on_first})
+        st += BLINK
+    keys.append({"state": TURN_TO + 1, "alpha": 1})
     return keys
 
 
@@ -472,15 +487,13 @@ def hep_symbol():
     art = art_in_box("hep_board", box, draw_hep_board)
     gear_box = lambda g: (g[0] - g[2] - 6, g[1] - g[2] - 6, 2 * g[2] + 14, 2 * g[2] + 16)  # noqa: E731
     children = []
-    for name, g, teeth, first in (("ga", GEAR_A, 14, True), ("gb", GEAR_B, 9, False)):
-        for phase in (0, 1):
-            sym = part_symbol("HepGear%s%d" % (name.upper(), phase), gear_box(g), draw_gear_at, g, teeth, phase * 0.5)
-            children.append(child(name + str(phase), sym, visible=(phase == 0),
-                                  keys=_toggle(3, TURN_FROM, TURN_TO, (phase == 0) != (not first))))
-    for phase in (0, 1):
-        sym = part_symbol("HepGearC%d" % phase, gear_box(GEAR_C), draw_gear_at, GEAR_C, 12, phase * 0.5)
-        children.append(child("gc" + str(phase), sym, visible=(phase == 0), **{"in": [2, RUN_END]},
-                              keys=_toggle(3, TURN_FROM, TURN_TO, phase == 0)))
+    # the driving gear and the fitted one turn one way, the small one between them the other
+    for name, g, teeth, direction, fitted in (("ga", GEAR_A, 14, 1, False), ("gb", GEAR_B, 9, -1, False),
+                                             ("gc", GEAR_C, 12, 1, True)):
+        for f in range(teeth):
+            sym = part_symbol("HepGear%s%d" % (name.upper(), f), gear_box(g), draw_gear_at, g, teeth, f * 0.25)
+            extra = {"in": [2, RUN_END]} if fitted else {}
+            children.append(child("%s%d" % (name, f), sym, visible=(f == 0), keys=_turning(teeth, f, direction), **extra))
     x, y, cw, ch = COMPARTMENT
     # the exit key hanging in the compartment (hidden once it has been taken)
     key = symbol("Level4HepKey", {"states": [art_in_box("hep_key", (-40, -40, 80, 80), draw_hanging_key)]})
@@ -489,7 +502,7 @@ def hep_symbol():
     children.append(child("shutter", shutter, 0, y, keys=[{"state": ROLL_FROM, "scaleY": 1}, {"state": ROLL_TO, "scaleY": 0.04}]))
     children.append(child("roller", part_symbol("HepRoller", (x - 10, y - 18, cw + 20, 20), draw_roller)))
     lamp = part_symbol("HepLamp", (-40, -140, 80, 80), draw_hep_lamp)
-    children.append(child("lamp", lamp, alpha=0, keys=[{"state": ROLL_TO, "alpha": 0}, {"state": RUN_END - 5, "alpha": 1}]))
+    children.append(child("lamp", lamp, alpha=0, **{"in": [2, RUN_END]}, keys=_blinking()))
     children.append(dict(hit("ky", cw + 10, ch + 10, x + cw / 2, y + ch / 2), **{"in": RUN_END}))
     return symbol("Level4Hep", {"states": [art] * RUN_END, "children": children})
 

@@ -214,9 +214,10 @@ def worked_looks(g):
     g.close_panel(19)
     g.snap("bg1_before_the_gear")
     g.use(21, 13)
-    g.wait(2000)
-    g.snap("bg1_automaton_running")
-    g.wait(4000)
+    for k in range(3):
+        g.wait(1000 if k == 0 else 2000)
+        g.snap("bg1_automaton_running_%d" % (k + 1))
+    g.wait(1000)
     g.snap("bg1_automaton_done")
     g.tap("ky")
     g.snap("zoom26_key")

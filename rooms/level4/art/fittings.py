@@ -114,6 +114,7 @@ DRUM_RX, DRUM_RY = 405, 202
 HUB_AT = (438, 0)
 HATCH = (300, 220)
 DRUM_GREEN = "#4f6b3a"
+FELT_RED = "#7a2e2a"
 DRUM_BOX = (-480, -300, 1010, 600)
 THING13_AT = (-72, 8)
 THING14_AT = (76, 14)
@@ -173,10 +174,31 @@ def draw_hatch(svg):
 
 
 def draw_hatch_open(svg):
+    """The open hatch: the drum's hollow seen through it, its curved far wall with the inside of
+    a hoop and its rivets, a felt lining on its floor, light falling in over the near edge."""
     w, h = HATCH
     hole = P.rect_d(-w / 2, -h / 2, w, h, 10)
-    svg.path(hole, svg.grad("#0c100c", "#243024", "down"), INK, 2.5)
-    F.inner_shadow(svg, hole, 18, 10, 0.9)
+    svg.path(hole, svg.grad("#0a0e0a", "#1c261c", "down"), INK, 2.5)
+    F.clipped(svg, hole)
+    # the far wall curving away up and down, darker towards the top
+    svg.ellipse(0, 30, w * 0.62, h * 0.62, svg.grad("#131a13", darken(DRUM_GREEN, 0.45), "down"), None)
+    for k in range(-3, 4):
+        y = 22 + k * 20
+        svg.line(-w / 2, y, w / 2, y, darken(DRUM_GREEN, 0.65), 1.5, opacity=0.5 - abs(k) * 0.1)
+    # the inside of the middle hoop, with its rivet ends
+    svg.rect(-16, -h / 2, 32, h, darken(COPPER, 0.55), None, opacity=0.7)
+    for k in range(-2, 3):
+        svg.circle(0, 14 + k * 34, 3, darken(COPPER, 0.2), None, opacity=0.8)
+    # the felt the things lie on, curving with the floor
+    svg.path("M%s,%s Q0,%s %s,%s L%s,%s L%s,%s Z" % (-w / 2, 30, 80, w / 2, 30, w / 2, h / 2, -w / 2, h / 2),
+             svg.grad(darken(FELT_RED, 0.2), darken(FELT_RED, 0.55), "down"), None)
+    F.grain(svg, P.rect_d(-w / 2, 30, w, h / 2 - 30), "cloth", 0.4, 145)
+    svg.path("M%s,%s Q0,%s %s,%s" % (-w / 2, 30, 80, w / 2, 30), None, lighten(FELT_RED, 0.15), 2, opacity=0.6)
+    # light from the open top, and the thickness of the drum's wall on the near edges
+    D.linear_fade(svg, -w / 2, -h / 2, w, 60, "#fff0c0", 0.1, "up")
+    svg.end()
+    F.inner_shadow(svg, hole, 18, 10, 0.85)
+    svg.rect(-w / 2 + 2, h / 2 - 12, w - 4, 10, svg.grad(lighten(DRUM_GREEN, 0.25), DRUM_GREEN, "down"), INK, 1.5, rx=3)
     lid = P.poly_d([(-w / 2, -h / 2), (w / 2, -h / 2), (w / 2 - 14, -h / 2 - 96), (-w / 2 + 14, -h / 2 - 96)])
     F.drop_shadow(svg, lid, 0, -4, 5, 0.4)
     svg.path(lid, svg.grad(darken(DRUM_GREEN, 0.3), lighten(DRUM_GREEN, 0.15), "up"), INK, 2.5)
@@ -507,20 +529,26 @@ def hep_symbol():
     return symbol("Level4Hep", {"states": [art] * RUN_END, "children": children})
 
 
-# --- pep: the automaton's compartment close (zoom26 size, centred) -------------------------------
-PEP_SCALE = 4.4
+# --- pep: the automaton's compartment close (zoom26 size, centred on the compartment) -------------
+PEP_SCALE = 2.6         # the whole board fits the view, clear of the back button
 KEY_ABOVE_FLOOR = 16
 
 
-def draw_pep_backdrop(svg, hep_at):
-    """zoom26's picture: the automaton's board seen close round its compartment, on the wall."""
+def pep_at():
+    """Where zoom26 shows the compartment's centre: the board sits in the middle of the view."""
     x, y, cw, ch = COMPARTMENT
-    cx, cy = x + cw / 2, y + ch / 2
-    cam = sc.Camera.centred(hep_at[0] + cx, hep_at[1] + cy, PEP_SCALE)
+    return sc.W / 2 + (x + cw / 2) * PEP_SCALE, sc.H / 2 + (y + ch / 2) * PEP_SCALE
+
+
+def draw_pep_backdrop(svg, hep_at):
+    """zoom26's picture: the automaton's whole board seen close on the wall, its gears still and
+    its lamp lit, the compartment's shutter drawn over it by `pep`."""
+    cam = sc.Camera.centred(hep_at[0], hep_at[1], PEP_SCALE)
     sc.plaster(svg, cam)
     sc.pipe(svg, cam)
-    svg.begin("translate(%s,%s) scale(%s) translate(%s,%s)" % (sc.W / 2, sc.H / 2, PEP_SCALE, -cx, -cy))
-    draw_hep_board(svg, sw=0.6, final=True)
+    D.light_pool(svg, sc.W / 2, 120, 700, 300, LAMP, 0.12)
+    svg.begin("translate(%s,%s) scale(%s)" % (sc.W / 2, sc.H / 2, PEP_SCALE))
+    draw_hep_board(svg, sw=1.0, final=True)
     for g, teeth in ((GEAR_A, 14), (GEAR_B, 9), (GEAR_C, 12)):
         draw_gear_at(svg, g, teeth, 0)
     draw_roller(svg)

@@ -174,12 +174,17 @@ GLASS_EDGE = "#c8d8e8"
 
 # --- item 7: the painted glass slide of the magic lantern ---------------------------------------------
 def slide(svg):
+    """Smoked glass in a wooden frame: the signs painted on it are dark shadows, too faint to
+    tell apart until the lantern's flame shines through and throws them on its screen."""
     depth.contact_shadow(svg, 0, 24, 50, 6, 0.4)
     svg.rect(-48, -22, 96, 44, sc.wood_fill(svg, "#8a5a36"), INK, 2, rx=3)
-    svg.rect(-30, -16, 60, 32, svg.grad("#dfeaf4", "#7a8ea8"), INK, 1.2, rx=2)
-    for i, n in enumerate(["planet", "comet", "star", "moon"]):
-        gl.sky(svg, n, -22 + i * 14.5, 0, 5.5, sw=0.6)
-    svg.path("M-26,-12 L-10,-14", None, "#ffffff", 2, opacity=0.7)
+    svg.rect(-30, -16, 60, 32, svg.grad("#4a4038", "#17120f"), INK, 1.2, rx=2)
+    svg.begin(opacity=0.16)
+    for i in range(4):
+        svg.circle(-22 + i * 14.5, 0, 5, "#000000", None)
+    svg.end()
+    svg.rect(-30, -16, 60, 32, depth.alpha_linear(svg, "#6a5a48", 0, 0, "down", stops=[(0, 0.35), (1, 0.05)]), None, rx=2)
+    svg.path("M-26,-12 L-10,-14", None, "#ffffff", 2, opacity=0.45)
     for x in (-40, 40):
         svg.circle(x, 0, 3, darken("#8a5a36", 0.5), None)
 

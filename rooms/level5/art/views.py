@@ -153,7 +153,7 @@ def sideboard_view(place, side):
     shade_x = W - SHADE_W if other > 0 else 0
     link_x = (W + SHADE_W) / 2.0 if other > 0 else SHADE_W / 2.0
     cue_x = W / 2.0 + other * 281
-    return [parts.hit("away", SHADE_W, H - 110, link_x, (H - 110) / 2.0),
+    return [parts.hit("away", SHADE_W, H, link_x, H / 2.0),
             {"name": place, "symbol": sideboard.sideboard_symbol(), "x": SIDEBOARD_AT[0], "y": SIDEBOARD_AT[1]},
             {"name": "shade", "symbol": shade_symbol(other), "x": shade_x, "y": 0},
             {"name": "other", "symbol": cue_symbol(other), "x": cue_x, "y": CUE_Y}]

@@ -25,6 +25,7 @@ json WalkthroughCommands::start(const std::string& file, int passed) {
             return std::make_unique<testing_support::GameSession>(game_.host(),
                                                                   [&play](const std::string& what) { play.report(what); });
         });
+    play_->allowClockSlack(1);  // the page's clock goes on between the steps
     for (int i = 0; i < passed; ++i)
         if (!play_->skipNext()) return {{"error", "the script has fewer than " + std::to_string(passed) + " steps"}};
     if (!problems_.empty()) return {{"error", problems_}};

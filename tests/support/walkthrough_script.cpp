@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -293,10 +294,11 @@ void WalkthroughPlay::expect(const ScriptLine& line) {
 void WalkthroughPlay::expectScore(int room, const std::string& from, const std::string& to) {
     if (!marks_.count(from) || !marks_.count(to)) return report("no mark " + (marks_.count(from) ? to : from));
     int counted = static_cast<int>(std::floor((marks_[to] - marks_[from]) / 1000));
-    int score = shell::Records::scoreOf(counted);
     json shell = game().shell();
-    if (shell[shell::Records::timeKey(room)] != counted)
-        report("counted " + shell[shell::Records::timeKey(room)].dump() + " s, not " + std::to_string(counted));
+    const json& stored = shell[shell::Records::timeKey(room)];
+    if (stored.is_number_integer() && std::abs(stored.get<int>() - counted) <= clockSlack_) counted = stored.get<int>();
+    else report("counted " + stored.dump() + " s, not " + std::to_string(counted));
+    int score = shell::Records::scoreOf(counted);
     if (shell[shell::Records::scoreKey(room)] != score)
         report("score " + shell[shell::Records::scoreKey(room)].dump() + ", not " + std::to_string(score));
     if (game().screen() == "scorepage") return;

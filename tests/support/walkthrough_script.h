@@ -68,6 +68,10 @@ public:
     // A problem on the step being played, named by its file and line.
     void report(const std::string& what);
     int problems() const { return problems_; }
+    // On a game whose clock also runs on its own between steps (a browser page), the marks
+    // are taken a little after the moments they stand for: a room's counted time may then be
+    // this many seconds off the marks. On the virtual clock it is 0: exact.
+    void allowClockSlack(int seconds) { clockSlack_ = seconds; }
 
 private:
     struct Cursor {
@@ -100,6 +104,7 @@ private:
     int passed_ = 0;
     std::map<std::string, double> marks_;
     int problems_ = 0;
+    int clockSlack_ = 0;
 };
 
 // Plays the script on a new headless game whose store folder is fresh. Every problem (a line

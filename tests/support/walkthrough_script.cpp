@@ -1,6 +1,7 @@
 #include "tests/support/walkthrough_script.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -122,11 +123,13 @@ public:
     Play(const WalkthroughScript& script, const FailureReport& report, GameSession& game)
         : script_(script), report_(report), game_(game), shell_(game), room_(game) {}
 
-    // Plays the steps; a step that fails ends the play.
-    void run() {
-        for (const ScriptLine& line : script_.steps) {
+    // Plays the first `count` steps, `afterStep` after each; a step that fails ends the play.
+    void run(std::size_t count, const AfterStep& afterStep) {
+        for (std::size_t i = 0; i < count && i < script_.steps.size(); ++i) {
+            const ScriptLine& line = script_.steps[i];
             line_ = &line;
             if (!step(line)) return;
+            if (afterStep && !afterStep(line)) return;
         }
     }
 
@@ -287,18 +290,38 @@ std::vector<std::string> walkthroughScripts(const std::string& folder) {
     return files;
 }
 
-int playWalkthrough(const WalkthroughScript& script, const FailureReport& report) {
+std::string scriptCaseName(const std::string& file) {
+    std::string name = std::filesystem::path(file).stem().string();
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+namespace {
+// The lines not understood, reported; answers how many.
+int reportProblems(const WalkthroughScript& script, const FailureReport& report) {
     for (const auto& problem : script.problems) report(problem);
-    if (!script.problems.empty()) return static_cast<int>(script.problems.size());
+    return static_cast<int>(script.problems.size());
+}
+}  // namespace
+
+int playSteps(const WalkthroughScript& script, GameSession& game, std::size_t count, const FailureReport& report,
+              const AfterStep& afterStep) {
+    if (int problems = reportProblems(script, report)) return problems;
+    Play play(script, report, game);
+    // The session's own reports (a driver error, a tap that missed) name the line too.
+    FailureReport before = game.reportTo([&play](const std::string& what) { play.report(what); });
+    play.run(count, afterStep);
+    game.reportTo(std::move(before));
+    return play.problems();
+}
+
+int playWalkthrough(const WalkthroughScript& script, const FailureReport& report) {
+    if (int problems = reportProblems(script, report)) return problems;
     TempFolder folder;
     presetStore(folder.path(), script.store);
-    Play* play = nullptr;
-    // The session's own reports (a driver error, a tap that missed) name the line too.
-    GameSession game(gameOptions(folder.path(), script.seed), [&play](const std::string& what) { play->report(what); });
-    Play thePlay(script, report, game);
-    play = &thePlay;
-    thePlay.run();
-    return thePlay.problems();
+    GameSession game(gameOptions(folder.path(), script.seed));
+    return playSteps(script, game, script.steps.size(), report);
 }
 
 }  // namespace testing_support

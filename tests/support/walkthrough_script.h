@@ -2,7 +2,9 @@
 // Walkthrough scripts (tests/walkthroughs/*.txt, format in docs/walkthroughs.md): a room
 // played from the start of the game by driver commands and player steps, with expectations
 // on what the game shows and stores along the way.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,17 @@ struct WalkthroughScript {
 
 // The scripts in a folder (*.txt), sorted by name.
 std::vector<std::string> walkthroughScripts(const std::string& folder);
+// A script's name as a test case's name: its file's stem, letters and digits kept, '_' else.
+std::string scriptCaseName(const std::string& file);
+
+// What runs after each step of a play; answering false ends the play there.
+using AfterStep = std::function<bool(const ScriptLine& step)>;
+
+// Plays the first `count` steps of the script on `game`, a game made for it (its seed, its
+// store values preset), running `afterStep` after each. Reports as playWalkthrough does;
+// while a step plays, the session's own reports name its line. Answers the number of problems.
+int playSteps(const WalkthroughScript& script, GameSession& game, std::size_t count, const FailureReport& report,
+              const AfterStep& afterStep = {});
 
 // Plays the script on a new headless game whose store folder is fresh. Every problem (a line
 // not understood, a step that could not be played, an expectation not met) goes to `report`

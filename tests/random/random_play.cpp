@@ -1,0 +1,293 @@
+#include "tests/random/random_play.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "tests/random/options_check.h"
+#include "tests/support/temp_folder.h"
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+#include <sanitizer/common_interface_defs.h>
+#define RANDOM_PLAY_SANITIZED 1
+#endif
+
+namespace random_play {
+
+using testing_support::GameSession;
+using testing_support::json;
+
+namespace {
+
+const char* const kStepFailed = "a step of the walkthrough failed";
+const char* const kErrorAnswer = "an error answer to a valid command";
+const char* const kOptionsLost = "the options button no longer leads to the level select";
+
+// FNV-1a, then SplitMix64: run seeds that are the same on every machine.
+uint64_t mix(uint64_t h, uint64_t v) {
+    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    uint64_t z = h + 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+uint64_t nameHash(const std::string& name) {
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : name) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
+std::string oneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+class Runner;
+Runner* runUnderWay = nullptr;  // printed when a sanitizer ends the process
+
+// One run on its own game and store folder.
+class Runner {
+public:
+    Runner(const RunPlan& plan, Tally& tally) : plan_(plan), tally_(tally) {
+        testing_support::presetStore(folder_.path(), plan.script->store);
+        game_ = std::make_unique<GameSession>(testing_support::gameOptions(folder_.path(), plan.script->seed),
+                                              [this](const std::string& what) { reports_.push_back(what); });
+        runUnderWay = this;
+    }
+    ~Runner() { runUnderWay = nullptr; }
+    Runner(const Runner&) = delete;
+    Runner& operator=(const Runner&) = delete;
+
+    std::optional<Fault> run() {
+        ++tally_.runs;
+        std::optional<Problem> problem;
+        testing_support::playSteps(*plan_.script, *game_, plan_.steps, [this](const std::string& what) { reports_.push_back(what); },
+                                   [&](const testing_support::ScriptLine&) {
+                                       problem = bar_.check(game_->stage());
+                                       return !problem;
+                                   });
+        if (!reports_.empty()) return fault({kStepFailed, reports_.front()});
+        if (problem) return fault(*problem);
+
+        RandomActions random(plan_.seed);
+        long total = static_cast<long>(plan_.actions.size()) + plan_.count;
+        for (long i = 0; i < total && !exited(); ++i) {
+            std::size_t given = static_cast<std::size_t>(i);
+            played_.push_back(given < plan_.actions.size() ? plan_.actions[given] : random.next(game_->stage()));
+            std::string place = where();
+            ++tally_.actionsByPlace[place];
+            ++tally_.actions;
+            for (const std::string& command : played_.back().commands)
+                if (auto broken = send(command, place)) return fault(*broken);
+        }
+        if (!optionsLeadToLevelSelect(*game_, scriptRoom())) return fault({kOptionsLost, reports_.empty() ? "" : reports_.front()});
+        return std::nullopt;
+    }
+
+    // The run so far, as the fault it would be.
+    Fault fault(Problem problem) const {
+        Fault f{std::move(problem), plan_};
+        f.plan.actions = played_;
+        f.plan.count = 0;
+        return f;
+    }
+
+private:
+    bool exited() { return game_->game() && game_->game()->exited(); }
+
+    std::string where() {
+        json screen = game_->answer("screen")["screen"];
+        if (screen == "addlevel") return "room " + game_->answer("shell")["shell"]["lev"].dump();
+        return screen.is_string() && !screen.get<std::string>().empty() ? screen.get<std::string>() : "loading";
+    }
+
+    // The room the script plays (its first "enter room N"), else 1.
+    int scriptRoom() const {
+        for (const auto& step : plan_.script->steps)
+            if (step.words.size() == 3 && step.words[0] == "enter") return std::atoi(step.words[2].c_str());
+        return 1;
+    }
+
+    // One command, timed, with every rule checked after it.
+    std::optional<Problem> send(const std::string& command, const std::string& place) {
+        auto start = std::chrono::steady_clock::now();
+        json answer = game_->answer(command);
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (ms > tally_.slowest.ms) tally_.slowest = {ms, command, place};
+        if (answer.contains("error")) return Problem{kErrorAnswer, command + ": " + answer.dump()};
+        return bar_.check(game_->stage());
+    }
+
+    RunPlan plan_;
+    Tally& tally_;
+    testing_support::TempFolder folder_;
+    std::vector<std::string> reports_;
+    std::unique_ptr<GameSession> game_;
+    BarWatch bar_;
+    std::vector<Action> played_;
+};
+
+#ifdef RANDOM_PLAY_SANITIZED
+void printRunUnderWay() {
+    if (!runUnderWay) return;
+    std::string script = reproScript(runUnderWay->fault({"a sanitizer report", "see the report above"}));
+    std::fprintf(stderr, "\nThe random run under way when the sanitizer stopped the game:\n%s\n", script.c_str());
+}
+const bool deathCallbackSet = [] {
+    __sanitizer_set_death_callback(printRunUnderWay);
+    return true;
+}();
+#endif
+
+}  // namespace
+
+void Tally::add(const Tally& other) {
+    for (const auto& [place, n] : other.actionsByPlace) actionsByPlace[place] += n;
+    actions += other.actions;
+    runs += other.runs;
+    if (other.slowest.ms > slowest.ms) slowest = other.slowest;
+    for (const auto& [rule, n] : other.faultCounts) faultCounts[rule] += n;
+    for (const Fault& f : other.faults) keepFirst(f);
+}
+
+void Tally::record(const Fault& fault) {
+    ++faultCounts[fault.problem.rule];
+    keepFirst(fault);
+}
+
+void Tally::keepFirst(const Fault& fault) {
+    if (std::none_of(faults.begin(), faults.end(), [&](const Fault& f) { return f.problem.rule == fault.problem.rule; }))
+        faults.push_back(fault);
+}
+
+std::optional<Fault> playRun(const RunPlan& plan, Tally& tally) { return Runner(plan, tally).run(); }
+
+std::vector<std::size_t> milestones(const WalkthroughScript& script, int count) {
+    std::size_t size = script.steps.size(), entered = 0;
+    for (std::size_t i = 0; i < size && entered == 0; ++i)
+        if (script.steps[i].words[0] == "enter") entered = i + 1;
+    std::vector<std::size_t> out{0, entered};
+    for (int j = 1; j <= count; ++j) out.push_back(entered + (size - entered) * static_cast<std::size_t>(j) / static_cast<std::size_t>(count));
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+Tally playScript(const WalkthroughScript& script, long actions, uint64_t seed, long runLength) {
+    Tally tally;
+    std::vector<std::size_t> starts = milestones(script);
+    long share = std::max(1L, (actions + static_cast<long>(starts.size()) - 1) / static_cast<long>(starts.size()));
+    uint64_t scriptSeed = mix(seed, nameHash(script.file));
+    for (std::size_t steps : starts) {
+        for (long used = 0, run = 0; used < share; ++run) {
+            RunPlan plan{&script, steps, mix(mix(scriptSeed, steps), static_cast<uint64_t>(run)), {}, std::min(runLength, share - used)};
+            long before = tally.actions;
+            std::optional<Fault> fault = playRun(plan, tally);
+            used += std::max(1L, tally.actions - before);
+            if (!fault) continue;
+            tally.record(*fault);
+            if (fault->problem.rule == kStepFailed) break;  // every run from here would fail the same way
+        }
+    }
+    return tally;
+}
+
+Fault shrink(const Fault& fault, int replays) {
+    Fault best = fault;
+    auto breaksTheRule = [&](const RunPlan& plan) -> std::optional<Fault> {
+        if (replays-- <= 0) return std::nullopt;
+        Tally ignored;
+        std::optional<Fault> f = playRun(plan, ignored);
+        if (f && f->problem.rule == best.problem.rule) return f;
+        return std::nullopt;
+    };
+    for (std::size_t steps : milestones(*fault.plan.script)) {
+        if (steps >= best.plan.steps) break;
+        RunPlan earlier = best.plan;
+        earlier.steps = steps;
+        if (auto f = breaksTheRule(earlier)) {
+            best = *f;
+            break;
+        }
+    }
+    for (std::size_t chunk = std::max<std::size_t>(1, best.plan.actions.size() / 2); chunk >= 1 && replays > 0; chunk /= 2) {
+        for (std::size_t from = 0; from < best.plan.actions.size() && replays > 0;) {
+            RunPlan without = best.plan;
+            auto first = without.actions.begin() + static_cast<std::ptrdiff_t>(from);
+            without.actions.erase(first, first + static_cast<std::ptrdiff_t>(std::min(chunk, without.actions.size() - from)));
+            if (auto f = breaksTheRule(without)) best = *f;
+            else from += chunk;
+        }
+        if (chunk == 1) break;
+    }
+    return best;
+}
+
+std::string reproScript(const Fault& fault) {
+    const RunPlan& plan = fault.plan;
+    std::ostringstream out;
+    out << "# Random play: " << fault.problem.rule << "\n# " << oneLine(fault.problem.detail) << "\n"
+        << "# Run seed " << plan.seed << ": " << plan.script->file << "'s first " << plan.steps << " steps, then "
+        << plan.actions.size() << " moves. Replay: random-play --replay FILE\n"
+        << "seed " << plan.script->seed << "\n";
+    for (const auto& [key, value] : plan.script->store.items())
+        out << "store " << key << " " << (value.is_string() ? value.get<std::string>() : value.dump()) << "\n";
+    for (std::size_t i = 0; i < plan.steps && i < plan.script->steps.size(); ++i) out << plan.script->steps[i].text << "\n";
+    out << "# the moves\n";
+    for (const Action& a : plan.actions)
+        for (const std::string& command : a.commands) out << command << "\n";
+    return out.str();
+}
+
+std::optional<Fault> replay(const WalkthroughScript& script, Tally& tally) {
+    return playRun(RunPlan{&script, script.steps.size(), 0, {}, 0}, tally);
+}
+
+json summary(const Tally& tally) {
+    json faults = json::array();
+    for (const Fault& f : tally.faults)
+        faults.push_back({{"rule", f.problem.rule}, {"detail", f.problem.detail}, {"runs", tally.faultCounts.at(f.problem.rule)},
+                          {"script", f.plan.script->file}});
+    return {{"moves", tally.actions},
+            {"runs", tally.runs},
+            {"places", tally.actionsByPlace},
+            {"slowest", {{"ms", tally.slowest.ms}, {"command", tally.slowest.command}, {"where", tally.slowest.where}}},
+            {"faults", faults}};
+}
+
+json merge(const std::vector<json>& summaries) {
+    json total = summary(Tally{});
+    for (const json& s : summaries) {
+        total["moves"] = total["moves"].get<long>() + s["moves"].get<long>();
+        total["runs"] = total["runs"].get<long>() + s["runs"].get<long>();
+        for (const auto& [place, n] : s["places"].items()) total["places"][place] = total["places"].value(place, 0L) + n.get<long>();
+        if (s["slowest"]["ms"].get<double>() > total["slowest"]["ms"].get<double>()) total["slowest"] = s["slowest"];
+        for (const json& f : s["faults"]) total["faults"].push_back(f);
+    }
+    return total;
+}
+
+std::string describe(const json& summary) {
+    std::ostringstream out;
+    out << "moves: " << summary["moves"].get<long>() << " in " << summary["runs"].get<long>() << " runs\n";
+    for (const auto& [place, n] : summary["places"].items()) out << "  " << place << ": " << n.get<long>() << "\n";
+    const json& slowest = summary["slowest"];
+    char ms[32];
+    std::snprintf(ms, sizeof ms, "%.1f", slowest["ms"].get<double>());
+    out << "slowest answer: " << ms << " ms, to '" << slowest["command"].get<std::string>() << "' in "
+        << slowest["where"].get<std::string>() << "\n";
+    if (summary["faults"].empty()) out << "faults: none\n";
+    for (const json& f : summary["faults"]) {
+        out << "fault: " << f["rule"].get<std::string>() << " (" << f["runs"].get<long>() << " runs of "
+            << f["script"].get<std::string>() << "): " << oneLine(f["detail"].get<std::string>()) << "\n";
+        if (f.contains("repro")) out << "  reproduced by " << f["repro"].get<std::string>() << "\n";
+    }
+    return out.str();
+}
+
+}  // namespace random_play

@@ -60,7 +60,8 @@ public:
     void activateHotspots(int first, int last, bool active);
     virtual void startGame();
     bool started() const { return started_; }
-    // The shown view's looks once more, without making its elements anew.
+    // The shown view's looks once more, its links hidden where their place is done, without
+    // making its elements anew.
     void restoreShownView();
 
     // --- flags and counters ------------------------------------------------------------

@@ -84,8 +84,12 @@ void Room::applyLooks(const ViewDef& def) {
 }
 
 void Room::restoreShownView() {
-    auto it = def_->views.find(shown_);
-    if (it != def_->views.end()) applyLooks(it->second);
+    const ViewDef& def = viewDef(shown_);
+    // Its links hide as a fresh showing hides them: the place behind one may be done now.
+    for (const LinkDef& link : def.links)
+        if (!link.hiddenWhen.empty() && link.hiddenWhen.holds(*this))
+            if (rt::Element* e = element(link.element)) e->setVisible(false);
+    applyLooks(def);
 }
 
 void Room::showBackButtonFor(const std::string& label) {

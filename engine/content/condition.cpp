@@ -12,6 +12,7 @@ bool Condition::holds(const Room& room) const {
     if (!any.empty() && !f.anyOf(any)) return false;
     for (const auto& [name, value] : vars)
         if (room.var(name) != value) return false;
+    if (!view.empty() && room.shownView() != view) return false;
     for (const auto& [path, state] : states) {
         const rt::Element* e = room.element(path);
         if (!e || e->state() != state) return false;

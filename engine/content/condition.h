@@ -3,7 +3,7 @@
 //   "use3"                          the flag is set
 //   ["th9", "th10"]                 every flag is set
 //   {"all": [...], "none": [...], "notAll": [...], "any": [...],
-//    "vars": {"cnt1": 3}, "states": {"stobj4.obj4": 2}}
+//    "vars": {"cnt1": 3}, "states": {"stobj4.obj4": 2}, "view": "zoom14"}
 // Every part that is given must hold; an empty condition always holds.
 #include <map>
 #include <string>
@@ -20,8 +20,11 @@ struct Condition {
     std::vector<std::string> any;     // at least one flag set
     std::map<std::string, int> vars;    // room counters equal to these values
     std::map<std::string, int> states;  // elements (paths from the room) at these states
+    std::string view;                   // the room shows this view (empty: any)
 
-    bool empty() const { return all.empty() && none.empty() && notAll.empty() && any.empty() && vars.empty() && states.empty(); }
+    bool empty() const {
+        return all.empty() && none.empty() && notAll.empty() && any.empty() && vars.empty() && states.empty() && view.empty();
+    }
     bool holds(const Room& room) const;
     // Every flag the condition reads.
     std::vector<std::string> flagsRead() const;

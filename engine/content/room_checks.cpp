@@ -85,6 +85,7 @@ private:
             (void)value;
             if (!room_.vars.count(name)) problem(where, "no counter '" + name + "' in the room's \"vars\"");
         }
+        if (!c.view.empty()) checkLabel(where, c.view);
     }
     void checkFlags() {
         for (const auto& [flag, where] : read_)

@@ -42,6 +42,7 @@ Condition readCondition(const json& value, const JsonEntry& owner, const std::st
                 else e.problemAt("states." + path, "must be a state number from 1");
             }
     }
+    c.view = e.text("view");
     return c;
 }
 

@@ -104,6 +104,8 @@ const Fault kFaults[] = {
      "rooms/tiny.json: puzzles.Lock: the puzzle's symbol has no dial 's3'"},
     {"DialTurnedPastItsPictures", [](json& r) { r["puzzles"]["Lock"]["states"] = 6; },
      "rooms/tiny.json: puzzles.Lock: dial 's1' has 4 states, the puzzle needs 6"},
+    {"ConditionOnAViewTheRoomLacks", [](json& r) { r["objects"][0]["looks"][0]["when"] = {{"all", {"gap1"}}, {"view", "zoom7"}}; },
+     "rooms/tiny.json: objects[0].looks[0]: no view 'zoom7' in the room's symbol 'tiny'"},
     {"NotJson", [](json& r) { r = "{ not json"; }, "rooms/tiny.json: is not valid JSON"},
 };
 

@@ -173,3 +173,37 @@ TEST(Views, HotspotsCanBeSwitchedOffAndOnInRanges) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+TEST(Views, RestoringTheShownViewHidesItsFinishedLinksWithoutMakingAnythingAnew) {
+    FixtureGame game(2, 7, [](engine::RoomDefinition& d) { d.views["zoom1"].links[0].hiddenWhen.all = {"gap9"}; });
+    game.goTo("zoom1");
+    rt::Element* thing = game.room().element("thing1");
+    EXPECT_TRUE(game.get("lnk")["visible"]);
+    engine::Action finished, restore;
+    finished.flags = {"gap9"};
+    restore.verb = engine::Action::Verb::RestoreView;
+    game.room().run({restore}, nullptr);
+    EXPECT_TRUE(game.get("lnk")["visible"]) << "its place is not done yet";
+    game.room().run({finished, restore}, nullptr);
+    EXPECT_FALSE(game.get("lnk")["visible"]);
+    EXPECT_EQ(game.room().element("thing1"), thing) << "the view's elements stay the ones shown";
+    EXPECT_EQ(game.view(), "zoom1");
+}
+
+TEST(Conditions, AViewConditionHoldsWhileThatViewIsShown) {
+    FixtureGame game;
+    engine::Condition inZoom1;
+    inZoom1.view = "zoom1";
+    EXPECT_FALSE(inZoom1.empty());
+    EXPECT_FALSE(inZoom1.holds(game.room()));
+    game.goTo("zoom1");
+    EXPECT_TRUE(inZoom1.holds(game.room()));
+    inZoom1.all = {"gap9"};
+    EXPECT_FALSE(inZoom1.holds(game.room())) << "with its other parts";
+}
+
+}  // namespace
+}  // namespace enginetest

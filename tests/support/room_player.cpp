@@ -32,9 +32,10 @@ bool RoomPlayer::select(int item) {
     // An icon on a later page lies right of the stage; one on an earlier page is parked above it.
     for (int guard = 0; guard < 12; ++guard) {
         rt::Point centre = e->stageHitArea().centre();
-        if (rt::InputRouter::hitTest(game_.stage().root(), centre) == e) break;
         bool earlier = centre.y < 0;
         bool later = centre.x > rt::Stage::kWidth;
+        // Hit testing does not stop at the stage's edge: an icon off it is on another page.
+        if (!earlier && !later && rt::InputRouter::hitTest(game_.stage().root(), centre) == e) break;
         if (!earlier && !later) return game_.fail("the icon of item " + std::to_string(item) + " is covered");
         if (!game_.tap(earlier ? "prev_inv" : "next_inv")) return false;
     }

@@ -103,6 +103,7 @@ const std::vector<std::vector<std::string>>& playerSteps() {
         {"expect", "adverts", "N"},
         {"expect", "shell", "W", "N"},
         {"expect", "shell", "W", "at", "least", "N"},
+        {"expect", "stored", "W", "N"},
         {"expect", "score", "N", "from", "W", "to", "W"},
     };
     return steps;
@@ -214,6 +215,10 @@ private:
             if (!value.is_number()) return is(false, value.dump());
             double v = value.get<double>(), wanted = whole(w.back());
             return is(w.size() == 4 ? v == wanted : v >= wanted, value.dump());
+        }
+        if (what == "stored") {
+            json value = game_.flushed()[w[2]];
+            return is(value.is_number() && value.get<double>() == whole(w[3]), "stored as " + value.dump());
         }
         if (what == "score") return expectScore(whole(w[2]), w[4], w[6]);
     }

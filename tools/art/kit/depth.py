@@ -1,8 +1,12 @@
-"""Depth for flat vector pictures, light from the top left: soft contact shadows, inner
-shadows in holes and recesses, highlights on metal and glass, and a vignette over a view.
-Everything is gradients with stop opacity (no filters), so pictures stay small and draw the
-same in every renderer."""
-from kit.svg import fmt
+"""Depth for flat vector pictures, light from the top left: soft contact and cast shadows,
+inner shadows in holes and recesses, highlights on metal and glass, glows of light, soft drop
+shadows under raised things, and a vignette over a view.
+
+Everything is gradients with stop opacity, colours with their own opacity, and clip paths; no
+filters (a browser works a filter out again whenever it draws a picture at a new size, and a
+blur over a panel costs it tens of milliseconds), so pictures stay small and draw the same in
+every renderer."""
+from kit.svg import fmt, hex_to_rgb
 
 SHADE = "#0b1016"
 
@@ -68,9 +72,14 @@ def glint(svg, cx, cy, r, opacity=0.8):
     svg.circle(cx, cy, r, alpha_radial(svg, "#ffffff", opacity, 0), None)
 
 
-def vignette(svg, w, h, strength=0.42, colour=SHADE):
-    """A gentle darkening towards the edges and corners of a view."""
-    svg.rect(0, 0, w, h, alpha_radial(svg, colour, 0, strength, r=0.75, mid=(0.62, 0)), None)
+def vignette(svg, w, h, strength=0.42, colour=SHADE, inner=0.62, light=None, light_opacity=0.3):
+    """A gentle darkening towards the edges and corners of a view, from `inner` (a share of the
+    gradient's radius) outwards; with `light`, the same one gradient also brightens the view's
+    middle in that colour (one large gradient costs a browser less than two)."""
+    stops = [(0, colour, 0), (inner, colour, 0), (1, colour, strength)]
+    if light:
+        stops = [(0, light, light_opacity), (inner * 0.85, light, 0)] + stops[1:]
+    svg.rect(0, 0, w, h, svg.radial(None, None, 0.5, 0.5, 0.75, stops=stops), None)
 
 
 # --- light and sheen ------------------------------------------------------------------------
@@ -99,3 +108,52 @@ def linear_fade(svg, x, y, w, h, colour, opacity, direction="down"):
     """A rectangle of colour fading from `opacity` to nothing in the given direction (the
     shadow under a shelf, a beam, a rail)."""
     svg.rect(x, y, w, h, alpha_linear(svg, colour, opacity, 0, direction), None)
+
+
+def clip(svg, draw, *args):
+    """A clip path of the shape that draw(svg, *args) paints; for begin(clip=...)."""
+    cid = svg._id("c")
+    svg.defs.append('<clipPath id="%s">%s</clipPath>' % (cid, svg.capture(draw, *args)))
+    return "url(#%s)" % cid
+
+
+def rgba(colour, alpha):
+    """A colour with its own opacity: shapes painted so need no group (a browser draws a group
+    with opacity through a layer of its own, which costs as much as the group is large)."""
+    r, g, b = hex_to_rgb(colour)
+    return "rgba(%d,%d,%d,%s)" % (r, g, b, fmt(round(alpha, 3)))
+
+
+def _layers(opacity, steps):
+    """The opacity of each of `steps` equal layers that together reach `opacity`."""
+    return 1 - (1 - opacity) ** (1.0 / steps)
+
+
+def soft_shadow(svg, draw, dx=2, dy=5, spread=5, opacity=0.45, steps=5, colour=SHADE):
+    """The shadow a raised shape casts down and to the right, softened by rings that reach
+    `spread` units past its edge. draw(svg, fill, stroke, stroke_width) paints the shape."""
+    paint = rgba(colour, _layers(opacity, steps))
+    svg.begin("translate(%s,%s)" % (fmt(dx), fmt(dy)))
+    draw(svg, paint, None, 0)
+    for i in range(steps, 0, -1):
+        draw(svg, None, paint, 2.0 * spread * i / steps)
+    svg.end()
+
+
+def inner_shadow(svg, draw, dx=3, dy=5, width=10, opacity=0.55, colour=SHADE, steps=8):
+    """The shadow inside a hole or recess of any shape (for plain rectangles and circles,
+    inner_shadow_rect and inner_shadow_circle are cheaper): the inner edges that face the light
+    (dx, dy give its direction, down and to the right) lie in the shade, darkest at the edge and
+    gone `width` units in. draw(svg, fill, stroke, stroke_width) paints the hole's shape. Each
+    layer is the hole's outline moved as far as it is thick, so that only the edges on the
+    light's side get shade."""
+    paint = rgba(colour, _layers(opacity, steps))
+    sx = (dx > 0) - (dx < 0)
+    sy = (dy > 0) - (dy < 0)
+    svg.begin(clip=clip(svg, draw, "#000000", None, 0))
+    for i in range(steps, 0, -1):
+        half = width * i / steps / 2.0
+        svg.begin("translate(%s,%s)" % (fmt(half * sx), fmt(half * sy)))
+        draw(svg, None, paint, 2 * half)
+        svg.end()
+    svg.end()

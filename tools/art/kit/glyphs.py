@@ -15,10 +15,12 @@ DOT_COLOURS = ["#b8382f", "#c46a2a", "#b89a22", "#5d8f2e", "#2f8a6a",
                "#2f7aa0", "#3d55a8", "#6a45a0", "#9a3f8a", "#7a4a2a"]
 
 
-def star_points(cx, cy, r, inner=0.45, n=5):
+def star_points(cx, cy, r, inner=0.45, n=5, rot=-90):
+    """The corners of an n-pointed star of radius r, its inner corners at `inner` of r, its
+    first point at `rot` degrees (-90: straight up)."""
     pts = []
     for i in range(2 * n):
-        a = -math.pi / 2 + i * math.pi / n
+        a = math.radians(rot) + i * math.pi / n
         rr = r if i % 2 == 0 else r * inner
         pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
     return pts

@@ -11,11 +11,15 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), 
 def write_assets(folder):
     art_dir = os.path.join(ROOT, "assets", "art", folder)
     os.makedirs(art_dir, exist_ok=True)
-    for old in os.listdir(art_dir):
-        if old.endswith(".svg") and old[:-4] not in ART:
-            os.remove(os.path.join(art_dir, old))
+    for parent, _, files in os.walk(art_dir):
+        for old in files:
+            name = os.path.relpath(os.path.join(parent, old), art_dir)[:-4].replace(os.sep, "/")
+            if old.endswith(".svg") and name not in ART:
+                os.remove(os.path.join(parent, old))
     for name, svg in ART.items():
-        with open(os.path.join(art_dir, name + ".svg"), "w") as f:
+        path = os.path.join(art_dir, name + ".svg")  # a name may hold folders: "flags/flag_en"
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as f:
             f.write(svg.text())
     sym_dir = os.path.join(ROOT, "assets", "symbols", folder)
     os.makedirs(sym_dir, exist_ok=True)

@@ -22,3 +22,13 @@ def persistent_parts(panels, parked, storage, back_button=True):
         {"name": "nhit", "symbol": "EngineArrowBlocker", "x": 1162, "y": 655},
     ]
     return parts
+
+
+def child(name, sym, x=0, y=0, scale=1.0, **extra):
+    """A placement of symbol sym as the child `name` at x, y (rounded), scaled when scale is not
+    1, with any further fields (in, state, keys, visible...)."""
+    d = {"name": name, "symbol": sym, "x": round(x, 2), "y": round(y, 2)}
+    if scale != 1.0:
+        d["scale"] = round(scale, 4)
+    d.update(extra)
+    return d

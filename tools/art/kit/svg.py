@@ -50,23 +50,36 @@ class Svg:
         self.defs = []
         self.stack = [[]]
         self.ids = 0
+        self.shared = {}  # definition text -> its id, so that a paint used twice is defined once
 
     # --- structure -------------------------------------------------------------------
     def _add(self, text):
         self.stack[-1].append(text)
 
-    def begin(self, transform=None, opacity=None):
+    def begin(self, transform=None, opacity=None, filter=None, clip=None):
+        """Opens a group; filter and clip are paint references ("url(#f3)") from kit.depth."""
         attrs = ""
         if transform:
             attrs += ' transform="%s"' % transform
         if opacity is not None:
             attrs += ' opacity="%s"' % fmt(opacity)
+        if filter:
+            attrs += ' filter="%s"' % filter
+        if clip:
+            attrs += ' clip-path="%s"' % clip
         self.stack.append(["<g%s>" % attrs])
 
     def end(self):
         items = self.stack.pop()
         items.append("</g>")
         self._add("".join(items))
+
+    def capture(self, draw, *args):
+        """What draw(self, *args) would add, as text, without adding it (for clip paths and
+        pattern tiles)."""
+        self.stack.append([])
+        draw(self, *args)
+        return "".join(self.stack.pop())
 
     def text(self):
         body = "".join(self.stack[0])
@@ -79,23 +92,33 @@ class Svg:
         self.ids += 1
         return "%s%d" % (prefix, self.ids)
 
+    @staticmethod
+    def _stops(stops):
+        """Gradient stops: (offset, colour) or (offset, colour, opacity)."""
+        return "".join('<stop offset="%s" stop-color="%s"%s/>'
+                       % (fmt(st[0]), st[1], ' stop-opacity="%s"' % fmt(st[2]) if len(st) > 2 else "") for st in stops)
+
+    def _shared(self, prefix, definition):
+        """A paint definition ("<tag id=\"%s\" ...>"), written once however often it is used."""
+        if definition not in self.shared:
+            self.shared[definition] = self._id(prefix)
+            self.defs.append(definition % self.shared[definition])
+        return "url(#%s)" % self.shared[definition]
+
     def grad(self, c1, c2, direction="diag", stops=None):
         """A linear gradient; light from the top left: c1 is the lit end."""
-        gid = self._id("g")
         x1, y1, x2, y2 = {"diag": (0, 0, 1, 1), "down": (0, 0, 0, 1), "right": (0, 0, 1, 0),
                           "up": (0, 1, 0, 0), "left": (1, 0, 0, 0)}[direction]
         if stops is None:
             stops = [(0, c1), (1, c2)]
-        st = "".join('<stop offset="%s" stop-color="%s"/>' % (fmt(o), c) for o, c in stops)
-        self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
-                         % (gid, x1, y1, x2, y2, st))
-        return "url(#%s)" % gid
+        return self._shared("g", '<linearGradient id="%%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
+                            % (x1, y1, x2, y2, self._stops(stops)))
 
-    def radial(self, c1, c2, cx=0.35, cy=0.35, r=0.75):
-        gid = self._id("r")
-        self.defs.append('<radialGradient id="%s" cx="%s" cy="%s" r="%s"><stop offset="0" stop-color="%s"/>'
-                         '<stop offset="1" stop-color="%s"/></radialGradient>' % (gid, fmt(cx), fmt(cy), fmt(r), c1, c2))
-        return "url(#%s)" % gid
+    def radial(self, c1, c2, cx=0.35, cy=0.35, r=0.75, stops=None):
+        if stops is None:
+            stops = [(0, c1), (1, c2)]
+        return self._shared("r", '<radialGradient id="%%s" cx="%s" cy="%s" r="%s">%s</radialGradient>'
+                            % (fmt(cx), fmt(cy), fmt(r), self._stops(stops)))
 
     def shade(self, c, amount=0.18, direction="diag"):
         return self.grad(lighten(c, amount), darken(c, amount), direction)

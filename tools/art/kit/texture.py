@@ -1,7 +1,7 @@
 """Subtle surface textures as small SVG patterns laid over a surface's own paint: plaster
 speckle, wood grain and woven cloth. A pattern is defined once per picture and tiles in the
 user units of the place it is used (scaled groups scale it with them)."""
-from kit.svg import fmt
+from kit.svg import fmt, hex_to_rgb
 
 
 class _Random:
@@ -20,6 +20,25 @@ def _pattern(svg, w, h, body):
     svg.defs.append('<pattern id="%s" width="%s" height="%s" patternUnits="userSpaceOnUse">%s</pattern>'
                     % (pid, fmt(w), fmt(h), body))
     return "url(#%s)" % pid
+
+
+def noise(svg, opacity=0.14, frequency=0.8, octaves=2, seed=3, colour="#000000", tile=160, under=None):
+    """A fine mottled texture (plaster, paper, felt, velvet, floorboards): flecks of fractal
+    noise, as a paint to lay over a surface. frequency is one number, or (x, y) for a direction
+    ((0.006, 0.22) runs along x, like wood). The noise is a filter, made once for a seamless tile
+    of `tile` units (or (w, h)) that the pattern repeats; keep it to large pictures drawn at one
+    size (backgrounds, panels), since a browser works a filter out again at every new size.
+    under(svg) may paint a motif into the same tile, beneath the noise (a wallpaper's print)."""
+    fx, fy = frequency if isinstance(frequency, tuple) else (frequency, frequency)
+    tw, th = tile if isinstance(tile, tuple) else (tile, tile)
+    r, g, b = (fmt(c / 255.0) for c in hex_to_rgb(colour))
+    fid = svg._shared("f", '<filter id="%%s" x="0" y="0" width="1" height="1" color-interpolation-filters="sRGB">'
+                           '<feTurbulence type="fractalNoise" baseFrequency="%s %s" numOctaves="%d" seed="%d" '
+                           'stitchTiles="stitch"/><feColorMatrix type="matrix" values="0 0 0 0 %s 0 0 0 0 %s 0 0 0 0 %s '
+                           '%s 0 0 0 %s"/></filter>'
+                      % (fmt(fx), fmt(fy), octaves, seed, r, g, b, fmt(2 * opacity), fmt(-0.8 * opacity)))
+    motif = svg.capture(under) if under else ""
+    return _pattern(svg, tw, th, motif + '<rect width="%s" height="%s" filter="%s"/>' % (fmt(tw), fmt(th), fid))
 
 
 def speckle(svg, dark="#000000", light="#ffffff", opacity=0.06, size=64, count=26, seed=1):

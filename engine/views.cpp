@@ -135,8 +135,9 @@ void Room::goBack() {
 
 void Room::startGame() {
     showBlocker(false);
-    showPanelBlocker(false);
-    if (rt::Element* cover = host_->ophide(); cover && !exitStarted_) cover->setVisible(false);
+    // A panel opened since the main view showed holds its blocker and the options' cover.
+    if (!panelIsOpen()) showPanelBlocker(false);
+    if (rt::Element* cover = host_->ophide(); cover && !exitStarted_ && !panelIsOpen()) cover->setVisible(false);
     if (started_) return;
     startLevelTimer();
     inventory_->start();

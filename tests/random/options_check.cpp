@@ -1,6 +1,7 @@
 #include "tests/random/options_check.h"
 
 #include "runtime/input.h"
+#include "runtime/library.h"
 #include "tests/random/bar_check.h"
 #include "tests/support/room_player.h"
 #include "tests/support/shell_player.h"
@@ -11,8 +12,8 @@ namespace {
 
 using testing_support::GameSession;
 
-constexpr double kFadeMs = 800;   // the exit dialog's fade, the more-games panel's slide
-constexpr double kSlideMs = 501;  // the options panel, a close-up panel
+constexpr double kSettleMs = 1000;  // longer than any slide, fade or page move
+constexpr double kSlideMs = 501;    // the options panel
 constexpr int kRounds = 30;
 
 bool shown(GameSession& game, const std::string& name) {
@@ -36,26 +37,20 @@ bool pointerOffTheLanguageList(GameSession& game) {
     return game.fail("the language list covers every corner of the stage");
 }
 
-// One step towards a room's playing screen with the options reachable; false when a step
-// failed. `there` is set once the options button can be tapped.
-bool stepTowardsARoom(GameSession& game, int preferred, bool& there) {
-    testing_support::ShellPlayer shell(game);
+// One step towards a room's playing screen with the options reachable, after a second in
+// which whatever moved (a panel sliding, the carousel, a fade) comes to rest; false when a
+// step failed. `there` is set once the options button can be tapped, `absent` when the room
+// started is one the game does not have.
+bool stepTowardsARoom(GameSession& game, int preferred, bool& there, bool& absent) {
+    game.wait(kSettleMs);
     if (shown(game, "ratingPrompt")) return game.tap("later");
-    if (shown(game, "gamesClose_mc")) {
-        if (!game.tap("no_btn")) return false;
-        game.wait(kFadeMs);
-        return true;
-    }
+    if (shown(game, "gamesClose_mc")) return game.tap("no_btn");
     if (shown(game, "langbox")) return pointerOffTheLanguageList(game);
-    if (shown(game, "gamesPanel_mc.close_mc")) {
-        if (!game.tap("gamesPanel_mc.close_mc")) return false;
-        game.wait(kFadeMs);
-        return true;
-    }
+    if (shown(game, "gamesPanel_mc.close_mc")) return game.tap("gamesPanel_mc.close_mc");
     std::string screen = game.screen();
+    testing_support::ShellPlayer shell(game);
     if (screen == "playPage") return game.tap("play_btn");
     if (screen == "levelpage") {
-        game.wait(testing_support::ShellPlayer::kCarouselMoveMs);  // a page move may be under way
         testing_support::json fields = game.shell();
         int lev = fields["lev"].get<int>(), open = fields["selectCnt"].get<int>();
         return shell.startRoom(preferred <= open ? preferred : lev >= 1 && lev <= open ? lev : 1);
@@ -63,16 +58,13 @@ bool stepTowardsARoom(GameSession& game, int preferred, bool& there) {
     if (screen == "escapepage") return game.tap("nextbtnn");
     if (screen == "scorepage") return shell.leaveGameComplete();
     if (screen == "compage") return game.tap("level_btn");
-    if (screen != "addlevel") {
-        game.wait(1000);  // the loading view
+    if (screen != "addlevel") return true;  // the loading view
+    if (showsAnAbsentRoom(game)) {
+        absent = true;
         return true;
     }
-    game.wait(20);  // a room starts 10 ms after its screen shows
     engine::Room* room = roomOnDisplay(game.stage());
-    if (room && room->exitStarted()) {
-        game.wait(1000);  // the room hands over to its completion screen
-        return true;
-    }
+    if (room && room->exitStarted()) return true;  // the room hands over to its completion screen
     if (room && room->panelIsOpen()) return testing_support::RoomPlayer(game).closePanel(room->openPanel());
     there = true;
     return true;
@@ -80,11 +72,17 @@ bool stepTowardsARoom(GameSession& game, int preferred, bool& there) {
 
 }  // namespace
 
+bool showsAnAbsentRoom(GameSession& game) {
+    return game.screen() == "addlevel" && !roomOnDisplay(game.stage()) &&
+           !game.stage().library().roomFile("level" + game.shell()["lev"].dump());
+}
+
 bool optionsLeadToLevelSelect(GameSession& game, int room) {
     if (game.game() && game.game()->exited()) return true;
-    bool there = false;
-    for (int round = 0; round < kRounds && !there; ++round)
-        if (!stepTowardsARoom(game, room, there)) return game.fail("on the way back to a room from screen " + game.screen());
+    bool there = false, absent = false;
+    for (int round = 0; round < kRounds && !there && !absent; ++round)
+        if (!stepTowardsARoom(game, room, there, absent)) return game.fail("on the way back to a room from screen " + game.screen());
+    if (absent) return true;
     if (!there) return game.fail("no way back to a room: the game stays on screen " + game.screen());
     if (!game.shell()["optionsVar"].get<bool>() && !game.tap("options")) return false;
     game.wait(kSlideMs);

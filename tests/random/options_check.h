@@ -8,8 +8,13 @@
 
 namespace random_play {
 
+// The playing screen shows for a room this build does not have (its tile is open, its room
+// file is not there yet): nothing plays there, and the options stay covered.
+bool showsAnAbsentRoom(testing_support::GameSession& game);
+
 // Answers false when the way back or the options failed (reported); true when they worked,
-// or when the game was closed (its exit dialog's "yes"), which leaves nothing to check.
+// or when there is nothing to check: the game was closed (its exit dialog's "yes"), or the
+// tile started a room this build does not have.
 // `room` is the room to start from the level select when its tile is open.
 bool optionsLeadToLevelSelect(testing_support::GameSession& game, int room);
 

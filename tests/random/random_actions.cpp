@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "runtime/element.h"
+#include "runtime/input.h"
 
 namespace random_play {
 
@@ -36,7 +37,7 @@ Action RandomActions::next(rt::Stage& stage) {
     if (roll < 72) return tap(stage);
     if (roll < 88) return waitAWhile();
     if (roll < 94) return appLife();
-    if (roll < 98) return {{pointerCommand("move", pointToTouch(stage))}};
+    if (roll < 99) return {{pointerCommand("move", pointToTouch(stage))}};
     return {{"key back"}};
 }
 
@@ -74,7 +75,27 @@ Action RandomActions::appLife() {
     return {{"deactivate", "wait " + std::to_string(between(1, 5000)), "activate"}};
 }
 
+namespace {
+
+// How often, in percent, the player thinks better of a tap on a way out: the exit dialog's
+// "yes" ends the game (and the run), the options' menu and level select leave the room.
+int reluctance(const rt::Element* e) {
+    if (!e) return 0;
+    if (e->name() == "yes_btn") return 97;
+    if (e->name() == "menuBtn" || e->name() == "levelSelectBtn") return 70;
+    return 0;
+}
+
+}  // namespace
+
 rt::Point RandomActions::pointToTouch(rt::Stage& stage) {
+    rt::Point at = anyPoint(stage);
+    for (int second = 0; second < 3 && chance(reluctance(rt::InputRouter::hitTest(stage.root(), at))); ++second)
+        at = anyPoint(stage);
+    return at;
+}
+
+rt::Point RandomActions::anyPoint(rt::Stage& stage) {
     uint64_t where = below(100);
     rt::Point at;
     if (where < 50 && pointOnSomething(stage, at)) return at;

@@ -30,7 +30,10 @@ private:
     Action tap(rt::Stage& stage);
     Action waitAWhile();
     Action appLife();
+    // A point to touch; one on a way out (the exit dialog's "yes", the options' ways out of
+    // the room) is mostly thought better of, so that runs stay long and mostly in the room.
     rt::Point pointToTouch(rt::Stage& stage);
+    rt::Point anyPoint(rt::Stage& stage);
     // A point inside something shown that answers a press, when there is one.
     bool pointOnSomething(rt::Stage& stage, rt::Point& at);
     rt::Point pointIn(const rt::Rect& area);

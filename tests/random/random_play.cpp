@@ -1,6 +1,7 @@
 #include "tests/random/random_play.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
@@ -47,6 +48,16 @@ std::string oneLine(std::string text) {
     return text;
 }
 
+// Two faults are the same when they break the same rule the same way: their details differ
+// in numbers at most (places, times, item numbers).
+bool sameFault(const Fault& a, const Fault& b) {
+    auto withoutDigits = [](std::string text) {
+        text.erase(std::remove_if(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }), text.end());
+        return text;
+    };
+    return a.problem.rule == b.problem.rule && withoutDigits(a.problem.detail) == withoutDigits(b.problem.detail);
+}
+
 class Runner;
 Runner* runUnderWay = nullptr;  // printed when a sanitizer ends the process
 
@@ -67,7 +78,8 @@ public:
         ++tally_.runs;
         std::optional<Problem> problem;
         testing_support::playSteps(*plan_.script, *game_, plan_.steps, [this](const std::string& what) { reports_.push_back(what); },
-                                   [&](const testing_support::ScriptLine&) {
+                                   [&](const testing_support::ScriptLine& line) {
+                                       show(line.text);
                                        problem = bar_.check(game_->stage());
                                        return !problem;
                                    });
@@ -84,7 +96,9 @@ public:
             ++tally_.actions;
             for (const std::string& command : played_.back().commands)
                 if (auto broken = send(command, place)) return fault(*broken);
+            if (showsAnAbsentRoom(*game_)) break;  // stuck where nothing plays: the run is over
         }
+        if (exited()) ++tally_.exits;
         if (!optionsLeadToLevelSelect(*game_, scriptRoom())) return fault({kOptionsLost, reports_.empty() ? "" : reports_.front()});
         return std::nullopt;
     }
@@ -106,6 +120,19 @@ private:
         return screen.is_string() && !screen.get<std::string>().empty() ? screen.get<std::string>() : "loading";
     }
 
+    // With a trace: the step, then the screen, the view, the open close-up, the options' cover.
+    void show(const std::string& step) {
+        if (!plan_.trace) return;
+        engine::Room* room = roomOnDisplay(game_->stage());
+        rt::Element* cover = game_->resolve("ophide");
+        std::string held;
+        if (room && room->started())
+            for (int n : room->inventory().items()) held += " " + std::to_string(n);
+        std::printf("%-40s | %s %s%s%s%s\n", step.c_str(), game_->answer("screen")["screen"].dump().c_str(),
+                    room ? room->shownView().c_str() : "-", room && room->panelIsOpen() ? (" panel " + std::to_string(room->openPanel())).c_str() : "",
+                    cover && cover->visible() ? " ophide" : "", held.empty() ? "" : (" held" + held).c_str());
+    }
+
     // The room the script plays (its first "enter room N"), else 1.
     int scriptRoom() const {
         for (const auto& step : plan_.script->steps)
@@ -119,6 +146,7 @@ private:
         json answer = game_->answer(command);
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         if (ms > tally_.slowest.ms) tally_.slowest = {ms, command, place};
+        show(command + " -> " + answer.dump());
         if (answer.contains("error")) return Problem{kErrorAnswer, command + ": " + answer.dump()};
         return bar_.check(game_->stage());
     }
@@ -150,6 +178,7 @@ void Tally::add(const Tally& other) {
     for (const auto& [place, n] : other.actionsByPlace) actionsByPlace[place] += n;
     actions += other.actions;
     runs += other.runs;
+    exits += other.exits;
     if (other.slowest.ms > slowest.ms) slowest = other.slowest;
     for (const auto& [rule, n] : other.faultCounts) faultCounts[rule] += n;
     for (const Fault& f : other.faults) keepFirst(f);
@@ -203,7 +232,7 @@ Fault shrink(const Fault& fault, int replays) {
         if (replays-- <= 0) return std::nullopt;
         Tally ignored;
         std::optional<Fault> f = playRun(plan, ignored);
-        if (f && f->problem.rule == best.problem.rule) return f;
+        if (f && sameFault(*f, best)) return f;
         return std::nullopt;
     };
     for (std::size_t steps : milestones(*fault.plan.script)) {
@@ -244,8 +273,8 @@ std::string reproScript(const Fault& fault) {
     return out.str();
 }
 
-std::optional<Fault> replay(const WalkthroughScript& script, Tally& tally) {
-    return playRun(RunPlan{&script, script.steps.size(), 0, {}, 0}, tally);
+std::optional<Fault> replay(const WalkthroughScript& script, Tally& tally, bool trace) {
+    return playRun(RunPlan{&script, script.steps.size(), 0, {}, 0, trace}, tally);
 }
 
 json summary(const Tally& tally) {
@@ -255,6 +284,7 @@ json summary(const Tally& tally) {
                           {"script", f.plan.script->file}});
     return {{"moves", tally.actions},
             {"runs", tally.runs},
+            {"exits", tally.exits},
             {"places", tally.actionsByPlace},
             {"slowest", {{"ms", tally.slowest.ms}, {"command", tally.slowest.command}, {"where", tally.slowest.where}}},
             {"faults", faults}};
@@ -265,6 +295,7 @@ json merge(const std::vector<json>& summaries) {
     for (const json& s : summaries) {
         total["moves"] = total["moves"].get<long>() + s["moves"].get<long>();
         total["runs"] = total["runs"].get<long>() + s["runs"].get<long>();
+        total["exits"] = total["exits"].get<long>() + s["exits"].get<long>();
         for (const auto& [place, n] : s["places"].items()) total["places"][place] = total["places"].value(place, 0L) + n.get<long>();
         if (s["slowest"]["ms"].get<double>() > total["slowest"]["ms"].get<double>()) total["slowest"] = s["slowest"];
         for (const json& f : s["faults"]) total["faults"].push_back(f);
@@ -274,7 +305,8 @@ json merge(const std::vector<json>& summaries) {
 
 std::string describe(const json& summary) {
     std::ostringstream out;
-    out << "moves: " << summary["moves"].get<long>() << " in " << summary["runs"].get<long>() << " runs\n";
+    out << "moves: " << summary["moves"].get<long>() << " in " << summary["runs"].get<long>() << " runs ("
+        << summary["exits"].get<long>() << " ended by the exit dialog's yes)\n";
     for (const auto& [place, n] : summary["places"].items()) out << "  " << place << ": " << n.get<long>() << "\n";
     const json& slowest = summary["slowest"];
     char ms[32];

@@ -33,6 +33,7 @@ struct RunPlan {
     uint64_t seed = 0;            // the random player's seed
     std::vector<Action> actions;  // given moves (replay); else `count` random ones
     long count = 0;
+    bool trace = false;           // prints each step and command with what the game then shows
 };
 
 struct Fault {
@@ -52,6 +53,7 @@ struct Tally {
     std::map<std::string, long> actionsByPlace;
     long actions = 0;
     long runs = 0;
+    long exits = 0;  // runs that ended with the game closed (the exit dialog's "yes")
     SlowestAnswer slowest;
     std::vector<Fault> faults;  // the first of each broken rule
     std::map<std::string, long> faultCounts;  // runs that broke each rule
@@ -74,7 +76,7 @@ std::vector<std::size_t> milestones(const WalkthroughScript& script, int count =
 // moves; run seeds follow from `seed`, the script's name, the milestone and the run.
 Tally playScript(const WalkthroughScript& script, long actions, uint64_t seed, long runLength = 500);
 
-// A smaller plan that still breaks the same rule (fewer moves, an earlier milestone where
+// A smaller plan that still breaks the same rule the same way (fewer moves, an earlier milestone where
 // that does it), trying at most `replays` runs.
 Fault shrink(const Fault& fault, int replays = 300);
 
@@ -82,9 +84,9 @@ Fault shrink(const Fault& fault, int replays = 300);
 std::string reproScript(const Fault& fault);
 // Plays a script made by reproScript (or any walkthrough script) with every check after each
 // step: the fault it shows, if any.
-std::optional<Fault> replay(const WalkthroughScript& script, Tally& tally);
+std::optional<Fault> replay(const WalkthroughScript& script, Tally& tally, bool trace = false);
 
-// What a tally found, as data: {"moves", "runs", "places": {place: moves}, "slowest": {"ms",
+// What a tally found, as data: {"moves", "runs", "exits", "places": {place: moves}, "slowest": {"ms",
 // "command", "where"}, "faults": [{"rule", "detail", "runs", "script"}]}. Summaries of
 // several runs of the program add up with merge().
 nlohmann::json summary(const Tally& tally);

@@ -5,7 +5,8 @@
 //       script in tests/walkthroughs), run seeds from S (default 1). Prints the moves by place,
 //       the slowest answer and the faults; each fault, shrunk, is written to DIR (default .) as
 //       a script that reproduces it. --summary also writes what was found as JSON.
-//   random-play --replay FILE      plays such a script with every check; prints what broke
+//   random-play --replay FILE [--trace]   plays such a script with every check; prints what
+//       broke (--trace: each step, then the screen, view, open close-up and held items)
 //   random-play --merge FILE ...   adds up summaries and prints them
 // Exit status: 0 when nothing broke, 1 when something did, 2 for a bad command line.
 #include <cstdlib>
@@ -23,17 +24,17 @@ using nlohmann::json;
 int usage(const std::string& why) {
     std::cerr << "random-play: " << why << "\n"
               << "usage: random-play [--actions N] [--seed S] [--scripts DIR | --script FILE ...] [--faults DIR] [--summary FILE]\n"
-              << "       random-play --replay FILE\n"
+              << "       random-play --replay FILE [--trace]\n"
               << "       random-play --merge SUMMARY ...\n";
     return 2;
 }
 
-int replayScript(const std::string& file) {
+int replayScript(const std::string& file, bool trace) {
     auto script = testing_support::WalkthroughScript::load(file);
     for (const auto& problem : script.problems) std::cerr << problem << "\n";
     if (!script.problems.empty()) return 2;
     random_play::Tally tally;
-    std::optional<random_play::Fault> fault = random_play::replay(script, tally);
+    std::optional<random_play::Fault> fault = random_play::replay(script, tally, trace);
     if (!fault) {
         std::cout << file << ": no rule broken\n";
         return 0;
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
     uint64_t seed = 1;
     std::string folder = std::string(ESCAPE_SOURCE_DIR) + "/tests/walkthroughs", faults = ".", summaryFile;
     std::vector<std::string> scripts, merging;
+    std::string replaying;
+    bool trace = false;
     try {
         for (int i = 1; i < argc; ++i) {
             std::string arg = argv[i];
@@ -75,13 +78,15 @@ int main(int argc, char** argv) {
             else if (arg == "--script") scripts.push_back(value());
             else if (arg == "--faults") faults = value();
             else if (arg == "--summary") summaryFile = value();
-            else if (arg == "--replay") return replayScript(value());
+            else if (arg == "--replay") replaying = value();
+            else if (arg == "--trace") trace = true;
             else if (arg == "--merge") merging.assign(argv + i + 1, argv + argc), i = argc;
             else return usage("unknown option " + arg);
         }
     } catch (const std::exception& e) {
         return usage(e.what());
     }
+    if (!replaying.empty()) return replayScript(replaying, trace);
     if (!merging.empty()) return mergeSummaries(merging);
     if (scripts.empty()) scripts = testing_support::walkthroughScripts(folder);
 

@@ -207,14 +207,15 @@ std::vector<std::size_t> milestones(const WalkthroughScript& script, int count) 
     return out;
 }
 
-Tally playScript(const WalkthroughScript& script, long actions, uint64_t seed, long runLength) {
+Tally playScript(const WalkthroughScript& script, long actions, uint64_t seed, long runLength, bool trace) {
     Tally tally;
     std::vector<std::size_t> starts = milestones(script);
     long share = std::max(1L, (actions + static_cast<long>(starts.size()) - 1) / static_cast<long>(starts.size()));
     uint64_t scriptSeed = mix(seed, nameHash(script.file));
     for (std::size_t steps : starts) {
         for (long used = 0, run = 0; used < share; ++run) {
-            RunPlan plan{&script, steps, mix(mix(scriptSeed, steps), static_cast<uint64_t>(run)), {}, std::min(runLength, share - used)};
+            RunPlan plan{&script, steps, mix(mix(scriptSeed, steps), static_cast<uint64_t>(run)), {}, std::min(runLength, share - used), trace};
+            if (trace) std::printf("== run %ld from step %zu, seed %llu\n", run, steps, static_cast<unsigned long long>(plan.seed));
             long before = tally.actions;
             std::optional<Fault> fault = playRun(plan, tally);
             used += std::max(1L, tally.actions - before);

@@ -74,7 +74,7 @@ std::vector<std::size_t> milestones(const WalkthroughScript& script, int count =
 
 // About `actions` random moves from the script's milestones, runs of at most `runLength`
 // moves; run seeds follow from `seed`, the script's name, the milestone and the run.
-Tally playScript(const WalkthroughScript& script, long actions, uint64_t seed, long runLength = 500);
+Tally playScript(const WalkthroughScript& script, long actions, uint64_t seed, long runLength = 500, bool trace = false);
 
 // A smaller plan that still breaks the same rule the same way (fewer moves, an earlier milestone where
 // that does it), trying at most `replays` runs.

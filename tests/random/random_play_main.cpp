@@ -4,7 +4,8 @@
 //       N random moves (default 100000) from each walkthrough script's milestones (default: every
 //       script in tests/walkthroughs), run seeds from S (default 1). Prints the moves by place,
 //       the slowest answer and the faults; each fault, shrunk, is written to DIR (default .) as
-//       a script that reproduces it. --summary also writes what was found as JSON.
+//       a script that reproduces it. --summary also writes what was found as JSON; --trace
+//       prints every step and move with what the game shows after it.
 //   random-play --replay FILE [--trace]   plays such a script with every check; prints what
 //       broke (--trace: each step, then the screen, view, open close-up and held items)
 //   random-play --merge FILE ...   adds up summaries and prints them
@@ -23,7 +24,7 @@ using nlohmann::json;
 
 int usage(const std::string& why) {
     std::cerr << "random-play: " << why << "\n"
-              << "usage: random-play [--actions N] [--seed S] [--scripts DIR | --script FILE ...] [--faults DIR] [--summary FILE]\n"
+              << "usage: random-play [--actions N] [--seed S] [--scripts DIR | --script FILE ...] [--faults DIR] [--summary FILE] [--trace]\n"
               << "       random-play --replay FILE [--trace]\n"
               << "       random-play --merge SUMMARY ...\n";
     return 2;
@@ -94,7 +95,7 @@ int main(int argc, char** argv) {
     for (const std::string& file : scripts) {
         auto script = testing_support::WalkthroughScript::load(file);
         if (!script.problems.empty()) return usage(script.problems.front());
-        random_play::Tally tally = random_play::playScript(script, actions, seed);
+        random_play::Tally tally = random_play::playScript(script, actions, seed, 500, trace);
         json s = random_play::summary(tally);
         for (std::size_t i = 0; i < tally.faults.size(); ++i) {
             std::string repro = faults + "/" + std::filesystem::path(file).stem().string() + "-fault" + std::to_string(i + 1) + ".txt";

@@ -7,7 +7,8 @@ namespace engine {
 
 void PagesRoom::startGame() {
     showPanelBlocker(false);
-    if (started()) return;
+    // The start flag records that the start has run: it runs on the first showing only.
+    if (flag(variant().startFlag)) return;
     setFlag(variant().startFlag);
     startLevelTimer();
     inventory().start();

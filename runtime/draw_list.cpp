@@ -15,6 +15,12 @@ double PressLook::scaleFor(const Rect& stageBounds) {
 }
 
 namespace {
+
+// What lies wholly off the stage is not drawn (parked panels, the level strip's far tiles); a
+// margin keeps glows that reach onto the stage.
+constexpr double kGlowMargin = 40;
+const Rect kSeen{-kGlowMargin, -kGlowMargin, Stage::kWidth + 2 * kGlowMargin, Stage::kHeight + 2 * kGlowMargin};
+
 struct Visit {
     const Library& library;
     const Element* held;
@@ -46,7 +52,7 @@ void visit(const Element& e, const Transform& parent, double parentAlpha, const 
             c.glow = glow;
             c.art = art;
             c.brighten = brighten;
-            v.out.push_back(c);
+            if (c.dest.overlaps(kSeen)) v.out.push_back(c);
         }
     }
     if (e.isText() && !e.text().empty()) {
@@ -62,7 +68,7 @@ void visit(const Element& e, const Transform& parent, double parentAlpha, const 
         c.scale = t.sy;
         c.size = e.textSize().value_or(style.size) * t.sy;
         c.brighten = brighten;
-        v.out.push_back(c);
+        if (c.dest.overlaps(kSeen)) v.out.push_back(c);
     }
     for (const auto& child : e.children()) visit(*child, t, alpha, glow, brighten, v);
 }

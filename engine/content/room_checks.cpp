@@ -454,6 +454,7 @@ private:
             checkActions(where + ".do", room, Scope{target, std::nullopt}, r.actions);
         }
         sets(v.startFlag, "startFlag");
+        reads(v.startFlag, "startFlag");  // the start runs while it is clear
     }
 
     const RoomDefinition& room_;

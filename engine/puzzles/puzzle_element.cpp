@@ -24,9 +24,9 @@ void PuzzleElement::playEffect(const std::string& effect) {
     if (Room* r = room()) r->playEffect(effect);
 }
 
-void PuzzleElement::solve() {
+void PuzzleElement::solve(bool again) {
     Room* r = room();
-    if (!r || solved_) return;
+    if (!r || (solved_ && !again)) return;
     solved_ = true;
     const PuzzleOutcome& out = puzzle_.solved;
     if (out.advert) r->host().interAdFun();

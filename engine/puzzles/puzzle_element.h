@@ -27,8 +27,9 @@ protected:
     bool needsMet();
     // The room lets the puzzle take presses (its armWhen holds).
     bool armAllowed();
-    // Marks the puzzle solved and runs its outcome.
-    void solve();
+    // Marks the puzzle solved and runs its outcome; once only, unless `again` (a kind whose
+    // puzzle can be solved again while it is shown).
+    void solve(bool again = false);
     // A sound effect through the room, when the puzzle is in one.
     void playEffect(const std::string& effect);
 

@@ -1,7 +1,9 @@
 // The tile swap bound to its symbol: tiles s1..sN (or another prefix), tile k showing its
 // piece as its state. Made with a fresh deal from the permutation utility; the first tile of
-// a pair glows until the second is pressed. After every press the puzzle is solved if every
-// tile shows its target piece and the room's condition holds.
+// a pair glows until the second is pressed. After every press (or, with checkAfterExchange,
+// after every exchange) the puzzle is solved if every tile shows its target piece and the
+// room's condition holds; with solvesAgain the tiles stay in play and each further solving
+// exchange runs the outcome again.
 #include <algorithm>
 
 #include "engine/puzzles/puzzle_element.h"
@@ -20,6 +22,7 @@ struct TileSwapConfig {
     std::vector<int> target{1, 2};  // the piece that belongs on tile k
     std::string prefix = "s";
     bool press = true;  // tiles take a press (false: a click)
+    TileSwapRules rules;
 };
 
 TileSwapConfig readConfig(JsonEntry& e) {
@@ -41,6 +44,8 @@ TileSwapConfig readConfig(JsonEntry& e) {
     }
     c.prefix = e.text("prefix", c.prefix);
     c.press = !e.flag("click", false);
+    c.rules.checkAfterExchange = e.flag("checkAfterExchange", false);
+    c.rules.solvesAgain = e.flag("solvesAgain", false);
     return c;
 }
 
@@ -58,7 +63,8 @@ std::vector<std::string> pressable(const TileSwapConfig& c) {
 class TileSwapElement : public PuzzleElement {
 public:
     TileSwapElement(rt::Stage& stage, const rt::SymbolDef& symbol, std::string name, PuzzleDef puzzle, TileSwapConfig config)
-        : PuzzleElement(stage, symbol, std::move(name), std::move(puzzle)), config_(std::move(config)), model_(config_.target) {}
+        : PuzzleElement(stage, symbol, std::move(name), std::move(puzzle)), config_(std::move(config)),
+          model_(config_.target, config_.rules) {}
 
     void init() override {
         deal();
@@ -95,9 +101,9 @@ private:
     }
 
     void press(int k) {
-        if (solved()) return;
+        if (model_.solved() && !config_.rules.solvesAgain) return;
         int first = model_.pending();
-        model_.press(k);
+        bool solves = model_.press(k, needsMet());
         if (model_.pending() != 0) {
             if (rt::Element* t = tile(k)) t->setGlow(kSelectedTile);
         } else {
@@ -107,10 +113,9 @@ private:
                     t->setGlow(std::nullopt);
                 }
         }
-        if (model_.assembled() && needsMet()) {
-            arm(false);
-            solve();
-        }
+        if (!solves) return;
+        if (!config_.rules.solvesAgain) arm(false);
+        solve(config_.rules.solvesAgain);
     }
 
     TileSwapConfig config_;

@@ -91,6 +91,41 @@ TEST_P(TileSwap, ExchangesPairsAndKnowsWhenAssembled) {
 INSTANTIATE_TEST_SUITE_P(Model, TileSwap, testing::ValuesIn(kSwapCases),
                          [](const testing::TestParamInfo<SwapCase>& p) { return std::string(p.param.name); });
 
+// Which presses solve the puzzle: every press that leaves the target (default), only the
+// exchanges (checkAfterExchange), once or again and again (solvesAgain); `allowed` false
+// stands for the room's condition not holding.
+struct SolveCase {
+    const char* name;
+    engine::TileSwapRules rules;
+    std::vector<int> deal;
+    std::vector<std::pair<int, bool>> presses;  // tile, allowed
+    std::vector<bool> solves;                   // what each press answered
+};
+
+const SolveCase kSolveCases[] = {
+    {"DealtInOrderTheFirstPressSolves", {}, {1, 3, 2}, {{2, true}}, {true}},
+    {"AfterExchangesOnlyTheFirstPressDoesNot", {true, false}, {1, 3, 2}, {{2, true}, {2, true}}, {false, true}},
+    {"NotAllowedTheOrderSolvesNothing", {true, false}, {1, 3, 2}, {{1, false}, {1, false}, {1, true}, {1, true}}, {false, false, false, true}},
+    {"AnExchangeIntoTheOrderSolves", {true, false}, {1, 2, 3}, {{2, true}, {3, true}}, {false, true}},
+    {"SolvedOnceItTakesNoMorePresses", {true, false}, {1, 3, 2}, {{1, true}, {1, true}, {3, true}, {3, true}}, {false, true, false, false}},
+    {"SolvingAgainWhileShown", {true, true}, {1, 3, 2}, {{1, true}, {1, true}, {2, true}, {3, true}, {3, true}, {2, true}, {1, true}, {1, true}},
+     {false, true, false, false, false, true, false, true}},
+};
+
+class TileSwapSolving : public testing::TestWithParam<SolveCase> {};
+
+TEST_P(TileSwapSolving, SolvesOnThePressesItsRulesCount) {
+    const SolveCase& c = GetParam();
+    TileSwapModel swap({1, 3, 2}, c.rules);
+    swap.deal(c.deal);
+    std::vector<bool> solves;
+    for (auto [tile, allowed] : c.presses) solves.push_back(swap.press(tile, allowed));
+    EXPECT_EQ(solves, c.solves);
+}
+
+INSTANTIATE_TEST_SUITE_P(Model, TileSwapSolving, testing::ValuesIn(kSolveCases),
+                         [](const testing::TestParamInfo<SolveCase>& p) { return std::string(p.param.name); });
+
 TEST(TileSwapModel, ADealEndsThePairUnderWayAndMustFitTheTiles) {
     TileSwapModel swap({1, 2, 3});
     swap.deal({3, 2, 1});

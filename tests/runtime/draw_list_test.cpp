@@ -35,6 +35,23 @@ TEST(DrawList, FlattensTheVisibleTreeWithTransformsAlphaAndGlow) {
     EXPECT_EQ(list.commands[1].colour, 0xFFFFFFu);
 }
 
+TEST(DrawList, WhatLiesWhollyOffTheStageIsNotDrawn) {
+    StageFixture f(kAssets, {{"pic", {10, 10}}});
+    struct Case {
+        double x, y;
+        bool drawn;
+    };
+    // The picture covers x-5..x+5, y-5..y+5; glows may reach 40 units further.
+    for (Case c : {Case{100, 100, true}, Case{1203, 350, true}, Case{-1789.4, 353.7, false}, Case{600, 1500, false},
+                   Case{1562, 205, false}, Case{-44, -44, true}}) {
+        auto pic = f.place("Pic", "pic", c.x, c.y);
+        rt::DrawList list;
+        rt::buildDrawList(f.stage, list);
+        EXPECT_EQ(list.commands.size(), c.drawn ? 1u : 0u) << c.x << ", " << c.y;
+        f.stage.root().removeChild(*pic);
+    }
+}
+
 TEST(DrawList, AStillScreenReportsNoChangeForTenSeconds) {
     StageFixture f(kAssets, {{"pic", {10, 10}}});
     auto scene = f.place("Scene", "scene");

@@ -4,9 +4,16 @@
 
 namespace testing_support {
 
-namespace {
-std::string icon(int item) { return "stobj" + std::to_string(item); }
-}  // namespace
+std::string RoomPlayer::icon(int item) {
+    engine::Room* shown = shownRoom();
+    return (shown ? shown->definition().bar.iconPrefix : std::string("stobj")) + std::to_string(item);
+}
+
+std::string RoomPlayer::closeButton(int item) {
+    engine::Room* shown = shownRoom();
+    const engine::PanelDef* panel = shown ? shown->panelOf(item) : nullptr;
+    return panel ? panel->closeButton : "close" + std::to_string(item);
+}
 
 engine::Room* RoomPlayer::shownRoom() {
     std::string name = room_;
@@ -37,14 +44,18 @@ bool RoomPlayer::select(int item) {
         // Hit testing does not stop at the stage's edge: an icon off it is on another page.
         if (!earlier && !later && rt::InputRouter::hitTest(game_.stage().root(), centre) == e) break;
         if (!earlier && !later) return game_.fail("the icon of item " + std::to_string(item) + " is covered");
-        if (!game_.tap(earlier ? "prev_inv" : "next_inv")) return false;
+        engine::Room* shown = shownRoom();
+        engine::BarNames bar = shown ? shown->definition().bar : engine::BarNames{};
+        if (!game_.tap(earlier ? bar.prev : bar.next)) return false;
     }
     if (!game_.tap(icon(item))) return false;
     // Selected: the icon glows; or its panel opened and the icon left the bar meanwhile.
     return game_.check(e->glow().has_value() || !e->visible(), "item " + std::to_string(item) + " was not selected");
 }
 
-bool RoomPlayer::use(int item, int target) { return select(item) && game_.tap("hitstobj" + std::to_string(target)); }
+bool RoomPlayer::use(int item, int target) { return use(item, "hitstobj" + std::to_string(target)); }
+
+bool RoomPlayer::use(int item, const std::string& target) { return select(item) && game_.tap(target); }
 
 bool RoomPlayer::openPanel(int item) {
     if (!select(item)) return false;
@@ -53,7 +64,7 @@ bool RoomPlayer::openPanel(int item) {
 }
 
 bool RoomPlayer::closePanel(int item) {
-    if (!game_.tap("close" + std::to_string(item))) return false;
+    if (!game_.tap(closeButton(item))) return false;
     game_.wait(kPanelMs + 1);
     return true;
 }
@@ -83,21 +94,28 @@ bool RoomPlayer::hold(const std::string& path, int ticks) {
     return true;
 }
 
-int RoomPlayer::solveTiles(const std::string& prefix, int tiles) {
+int RoomPlayer::solveTiles(const std::string& prefix, int tiles, std::vector<int> order) {
+    if (order.empty())
+        for (int k = 1; k <= tiles; ++k) order.push_back(k);
+    if (static_cast<int>(order.size()) != tiles) {
+        game_.fail("the tile order names " + std::to_string(order.size()) + " pieces for " + std::to_string(tiles) + " tiles");
+        return 0;
+    }
     int taps = 0;
     for (int k = 1; k <= tiles; ++k) {
         std::string here = prefix + std::to_string(k);
-        if (game_.state(here) == k) continue;
+        int wanted = order[static_cast<std::size_t>(k - 1)];
+        if (game_.state(here) == wanted) continue;
         bool swapped = false;
         for (int j = k + 1; j <= tiles && !swapped; ++j) {
             std::string there = prefix + std::to_string(j);
-            if (game_.state(there) != k) continue;
+            if (game_.state(there) != wanted) continue;
             if (!game_.tap(here) || !game_.tap(there)) return 0;
             taps += 2;
             swapped = true;
         }
         if (!swapped) {
-            game_.fail("no tile after " + here + " shows piece " + std::to_string(k));
+            game_.fail("no tile after " + here + " shows piece " + std::to_string(wanted));
             return 0;
         }
     }

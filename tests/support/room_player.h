@@ -3,7 +3,8 @@
 // its pages with the arrows until the icon shows), using it on a target, opening and closing
 // an item's panel, turning a lock's dials to a combination from the pictures they show,
 // solving a tile swap from the pieces the tiles show. Each step answers false (and has
-// reported why) when it went wrong.
+// reported why) when it went wrong. The bar's icons and the panels' close buttons are named
+// as the shown room's file names them (room 1: obj1.., closeMc6..).
 #include <string>
 #include <vector>
 
@@ -22,8 +23,9 @@ public:
     bool back() { return game_.tap("back_btn"); }
     // Selects item n on the bar, paging the bar first when its icon is on another page.
     bool select(int item);
-    // Selects item n and taps use target hitstobjT.
+    // Selects item n and taps use target hitstobjT, or the target of that name (room 1).
     bool use(int item, int target);
+    bool use(int item, const std::string& target);
     // Selects the item whose close-up panel opens and waits for the panel to arrive; closes it.
     bool openPanel(int item);
     bool closePanel(int item);
@@ -34,14 +36,19 @@ public:
     // Holds a finger on the element for that many display ticks, then lets go there.
     bool hold(const std::string& path, int ticks);
     // Tiles prefix1..prefixN show pieces; tapping two swaps them. Swaps until tile k shows
-    // piece k; answers the number of taps (0 when something went wrong).
-    int solveTiles(const std::string& prefix, int tiles);
+    // piece order[k-1] (default: piece k); answers the number of taps (0 when something went
+    // wrong, or the tiles already showed the order).
+    int solveTiles(const std::string& prefix, int tiles, std::vector<int> order = {});
 
     // The room shown, and the items on its bar in slot order.
     engine::Room* shownRoom();
     std::vector<int> held();
 
 private:
+    // The shown room's name of item n's icon and of its panel's close button.
+    std::string icon(int item);
+    std::string closeButton(int item);
+
     GameSession& game_;
     std::string room_;
 };

@@ -81,13 +81,14 @@ const std::vector<std::vector<std::string>>& playerSteps() {
         {"tap", "W"},
         {"back"},
         {"select", "N"},
-        {"use", "N", "on", "N"},
+        {"use", "N", "on", "W"},
         {"open", "panel", "N"},
         {"close", "panel", "N"},
         {"dials", "W", "to", "N", "N*", "of", "N"},
         {"dials", "W", "to", "N", "N*", "of", "N", "by", "W"},
         {"hold", "W", "for", "N", "ticks"},
         {"solve", "tiles", "W", "N"},
+        {"solve", "tiles", "W", "N", "to", "N", "N*"},
         {"mark", "W"},
         {"mark", "W", "N"},
         {"expect", "view", "W"},
@@ -158,7 +159,7 @@ private:
         if (verb == "tap") return game_.tap(w[1]);
         if (verb == "back") return room_.back();
         if (verb == "select") return room_.select(whole(w[1]));
-        if (verb == "use") return room_.use(whole(w[1]), whole(w[3]));
+        if (verb == "use") return isWhole(w[3]) ? room_.use(whole(w[1]), whole(w[3])) : room_.use(whole(w[1]), w[3]);
         if (verb == "open") return room_.openPanel(whole(w[2]));
         if (verb == "close") return room_.closePanel(whole(w[2]));
         if (verb == "dials") {
@@ -170,7 +171,9 @@ private:
         }
         if (verb == "hold") return room_.hold(w[1], whole(w[3]));
         if (verb == "solve") {
-            if (room_.solveTiles(w[2], whole(w[3])) > 0) return true;
+            std::vector<int> order;
+            for (std::size_t i = 5; i < w.size(); ++i) order.push_back(whole(w[i]));
+            if (room_.solveTiles(w[2], whole(w[3]), order) > 0) return true;
             return game_.fail("the tiles could not be put in order (or were dealt in order)");
         }
         if (verb == "mark") {

@@ -1,7 +1,7 @@
 """Helpers every part of room 3's art uses: touch areas, pick-ups, pictures drawn in a
 scaled group, and the colours of shared materials."""
 from kit import depth, texture
-from kit.registry import centred, symbol
+from kit.registry import centred, hit_child, symbol
 from kit.svg import darken, lighten
 
 import objects
@@ -12,10 +12,7 @@ INK = P.INK
 
 def hit(name, w, h, x=0, y=0, **extra):
     """A child that only takes touches: a w x h rectangle centred at x, y."""
-    sym = symbol("Level3Hit_%dx%d" % (w, h), {"hit": [-w / 2.0, -h / 2.0, w, h]})
-    d = {"name": name, "symbol": sym, "x": round(x, 2), "y": round(y, 2)}
-    d.update(extra)
-    return d
+    return hit_child("Level3", name, w, h, x, y, **extra)
 
 
 def scaled_art(name, w, h, draw, scale, *args):

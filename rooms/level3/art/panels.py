@@ -6,7 +6,7 @@ children (buttons, pick-ups, moving parts) sit at item coordinates times K."""
 import math
 
 from kit import depth, texture
-from kit.registry import centred, picture, symbol
+from kit.registry import centred, look_states, picture, symbol
 from kit.svg import darken, lighten
 
 import common as C
@@ -200,17 +200,7 @@ ICON_LOOKS = {3: [1, 2, 3, 4, 5], 4: [1, 1, 1, 3], 5: [1] * 7 + [8], 8: [1, 2, 3
 
 
 def icon_symbol(n):
-    looks = ICON_LOOKS.get(n, [1])
-    arts = {}
-    states = []
-    for s in looks:
-        if s not in arts:
-            arts[s] = C.item_art(n, s, ICON, sw=2.6)
-        art, at_ = arts[s]
-        if states and states[-1]["art"] == art:
-            states[-1]["count"] = states[-1].get("count", 1) + 1
-        else:
-            states.append({"art": art, "at": at_})
+    states = look_states(ICON_LOOKS.get(n, [1]), lambda s: C.item_art(n, s, ICON, sw=2.6))
     return symbol("Level3Icon%d" % n, {"states": states, "hit": [-36, -43, 72, 86]})
 
 

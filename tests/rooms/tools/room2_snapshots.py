@@ -10,11 +10,9 @@ ref REF (a branch, a commit) instead of the working tree's, with the same build:
 change's pictures with main's (REF's assets must suit the build, as its room files do).
 PATH defaults to build/native/platform/sdl/escape-snapshot, which is built first (the
 native preset) when it is missing."""
-import argparse
-import os
 import sys
 
-from snapshot_game import SNAPSHOT, Game, assets_of, ensure_built, remove_assets
+from snapshot_game import Game, run_tool
 
 
 class Room2(Game):
@@ -245,25 +243,7 @@ def worked_looks(g):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--snapshot", default=SNAPSHOT)
-    parser.add_argument("--out", default="/tmp/room2-snapshots")
-    parser.add_argument("--from-ref", help="show the assets of this git ref instead of the working tree's")
-    args = parser.parse_args()
-    ensure_built(args.snapshot)
-    os.makedirs(args.out, exist_ok=True)
-    assets = assets_of(args.from_ref) if args.from_ref else None
-    g = Room2(args.snapshot, args.out, assets)
-    try:
-        g.enter()
-        first_looks(g)
-        worked_looks(g)
-    finally:
-        g.close()
-        if assets:
-            remove_assets(assets)
-    print("%d pictures in %s" % (len(g.pictures), args.out))
-    return 0
+    return run_tool(__doc__.splitlines()[0], 2, Room2, [first_looks, worked_looks])
 
 
 if __name__ == "__main__":

@@ -9,12 +9,11 @@ DIR defaults to /tmp/room3-snapshots. --from-ref REF shows the assets as they ar
 ref REF instead of the working tree's, with the same build. PATH defaults to
 build/native/platform/sdl/escape-snapshot, which is built first (the native preset) when it
 is missing."""
-import argparse
 import json
 import os
 import sys
 
-from snapshot_game import ROOT, SNAPSHOT, Game, assets_of, ensure_built, remove_assets
+from snapshot_game import ROOT, Game, run_tool
 
 HOTSPOTS = ["zoom1", "zoom3", "zoom2", "zoom17", "zoom6", "zoom8", "zoom19"]
 
@@ -205,25 +204,7 @@ def worked_looks(g):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--snapshot", default=SNAPSHOT)
-    parser.add_argument("--out", default="/tmp/room3-snapshots")
-    parser.add_argument("--from-ref", help="show the assets of this git ref instead of the working tree's")
-    args = parser.parse_args()
-    ensure_built(args.snapshot)
-    os.makedirs(args.out, exist_ok=True)
-    assets = assets_of(args.from_ref) if args.from_ref else None
-    g = Game(args.snapshot, args.out, 3, assets=assets)
-    try:
-        g.enter()
-        first_looks(g)
-        worked_looks(g)
-    finally:
-        g.close()
-        if assets:
-            remove_assets(assets)
-    print("%d pictures in %s" % (len(g.pictures), args.out))
-    return 0
+    return run_tool(__doc__.splitlines()[0], 3, lambda snapshot, out, assets: Game(snapshot, out, 3, assets=assets), [first_looks, worked_looks])
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@ for the rooms' snapshot tools: the driver's commands one by one, the player's st
 selected on the bar, used, panels opened and closed, dials turned from the pictures they
 show, arrows held), and `snap` for a picture of the display as it is. Also what the tools'
 command lines share: the build of escape-snapshot, the assets of another git ref."""
+import argparse
 import json
 import os
 import shutil
@@ -34,8 +35,35 @@ def remove_assets(assets):
     shutil.rmtree(os.path.dirname(assets), ignore_errors=True)
 
 
+def run_tool(description, room, make_game, looks):
+    """A room's snapshot tool: its command line (--out, --from-ref, --snapshot), the game made by
+    make_game(snapshot, out, assets), entered, then each of `looks` played on it in turn."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--snapshot", default=SNAPSHOT)
+    parser.add_argument("--out", default="/tmp/room%d-snapshots" % room)
+    parser.add_argument("--from-ref", help="show the assets of this git ref instead of the working tree's")
+    args = parser.parse_args()
+    ensure_built(args.snapshot)
+    os.makedirs(args.out, exist_ok=True)
+    assets = assets_of(args.from_ref) if args.from_ref else None
+    g = make_game(args.snapshot, args.out, assets)
+    try:
+        g.enter()
+        for look in looks:
+            look(g)
+    finally:
+        g.close()
+        if assets:
+            remove_assets(assets)
+    print("%d pictures in %s" % (len(g.pictures), args.out))
+    return 0
+
+
 class Game:
-    """Room `room` on a fresh store where its tile is open; `assets`: another assets folder."""
+    """Room `room` on a fresh store where its tile is open; `assets`: another assets folder.
+    The bar's names are those of rooms 2 to 5; room 1's tool names its own (obj1.., nextInv)."""
+
+    ICON, NEXT, PREV = "stobj", "next_inv", "prev_inv"
 
     def __init__(self, snapshot, out, room, seed=7, assets=None):
         self.out = out
@@ -95,17 +123,18 @@ class Game:
         self.wait(20)
 
     def select(self, item):
-        icon = "stobj%d" % item
+        icon = "%s%d" % (self.ICON, item)
         for _ in range(12):
             x = self.get(icon)["x"]
             if abs(x - 1162) < 1:
                 break
-            self.tap("next_inv" if x > 1162 else "prev_inv")
+            self.tap(self.NEXT if x > 1162 else self.PREV)
         self.tap(icon)
 
     def use(self, item, target):
+        """Item on use target hitstobjT (T a number) or on the target named T (room 1)."""
         self.select(item)
-        self.tap("hitstobj%d" % target)
+        self.tap(target if isinstance(target, str) else "hitstobj%d" % target)
 
     def dials(self, prefix, combination, states, buttons=None):
         """Dials prefix1.. to the combination; with buttons, dial k turns by a tap on buttons+k."""
@@ -125,5 +154,6 @@ class Game:
         self.wait(501)
 
     def close_panel(self, item):
-        self.tap("close%d" % item)
+        """Taps the close button of item N's panel (closeN, or the name given) and waits."""
+        self.tap(item if isinstance(item, str) else "close%d" % item)
         self.wait(501)

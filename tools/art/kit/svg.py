@@ -57,7 +57,8 @@ class Svg:
         self.stack[-1].append(text)
 
     def begin(self, transform=None, opacity=None, filter=None, clip=None):
-        """Opens a group; filter and clip are paint references ("url(#f3)") from kit.depth."""
+        """Opens a group. filter: a reference ("url(#f3)") from kit.depth; clip: a reference, or
+        the id of a clip path made by clip_rect."""
         attrs = ""
         if transform:
             attrs += ' transform="%s"' % transform
@@ -66,8 +67,16 @@ class Svg:
         if filter:
             attrs += ' filter="%s"' % filter
         if clip:
-            attrs += ' clip-path="%s"' % clip
+            attrs += ' clip-path="%s"' % (clip if clip.startswith("url(") else "url(#%s)" % clip)
         self.stack.append(["<g%s>" % attrs])
+
+    def clip_rect(self, x, y, w, h, rx=0):
+        """A rectangular clip path (in the user units of the group that uses it); returns its id."""
+        cid = self._id("c")
+        r = ' rx="%s"' % fmt(rx) if rx else ""
+        self.defs.append('<clipPath id="%s"><rect x="%s" y="%s" width="%s" height="%s"%s/></clipPath>'
+                         % (cid, fmt(x), fmt(y), fmt(w), fmt(h), r))
+        return cid
 
     def end(self):
         items = self.stack.pop()

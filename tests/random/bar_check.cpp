@@ -59,7 +59,9 @@ std::optional<Problem> BarWatch::check(rt::Stage& stage) {
         if (rt::Element* icon = bar.iconElement(n); icon && shownOnStage(*icon))
             return Problem{"an icon shows for an item not held", item(n) + " is gone from the bar, its icon shows at " +
                                                                      at({icon->x(), icon->y()})};
-    if (bar.selected() != 0 && !bar.holds(bar.selected()))
+    // Room 1's selection outlives its item by design (its rules read the selection flags).
+    bool selectionOutlivesItem = room->definition().pages.has_value();
+    if (!selectionOutlivesItem && bar.selected() != 0 && !bar.holds(bar.selected()))
         return Problem{"the selected item is not on the bar", item(bar.selected()) + " is selected"};
     return std::nullopt;
 }

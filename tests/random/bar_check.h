@@ -3,7 +3,8 @@
 // taken slots are the first ones, each holding one item, no item twice; every held item's
 // icon sits where its slot stands, and every slot stands where the page shown puts it; no
 // icon shows on the stage for an item that is not held; an item once gone from the bar
-// never comes back; the selected item, if any, is one the bar holds.
+// never comes back; the selected item, if any, is one the bar holds (but in room 1, whose
+// selection outlives its item).
 #include <memory>
 #include <optional>
 #include <set>

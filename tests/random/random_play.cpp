@@ -221,7 +221,7 @@ Tally playScript(const WalkthroughScript& script, long actions, uint64_t seed, l
             used += std::max(1L, tally.actions - before);
             if (!fault) continue;
             tally.record(*fault);
-            if (fault->problem.rule == kStepFailed) break;  // every run from here would fail the same way
+            if (fault->plan.actions.empty()) break;  // the milestone itself fails: every run from it would
         }
     }
     return tally;

@@ -145,7 +145,9 @@ private:
         auto start = std::chrono::steady_clock::now();
         json answer = game_->answer(command);
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        if (ms > tally_.slowest.ms) tally_.slowest = {ms, command, place};
+        if (ms > tally_.slowest.ms)
+            tally_.slowest = {ms, command + (answer.contains("hit") && answer["hit"].is_string() ? " (on " + answer["hit"].get<std::string>() + ")" : ""),
+                              place};
         show(command + " -> " + answer.dump());
         if (answer.contains("error")) return Problem{kErrorAnswer, command + ": " + answer.dump()};
         return bar_.check(game_->stage());

@@ -4,7 +4,9 @@
 // that answers a press), some held a while, some dragged; the back key; the app sent to the
 // background and back; short and long waits. The same seed and the same game give the same
 // moves: a move's points depend only on the seed and on what the stage shows.
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,9 +16,11 @@
 
 namespace random_play {
 
-// One move: the driver commands that make it, in order (docs/driver.md).
+// One move: the driver commands that make it, in order (docs/driver.md); or, between the
+// moves of a run, a step of the walkthrough script it started from.
 struct Action {
     std::vector<std::string> commands;
+    std::optional<std::size_t> step = std::nullopt;  // the script's step (0 = its first)
 };
 
 class RandomActions {
@@ -25,6 +29,9 @@ public:
 
     // The next move, for the stage as it shows now.
     Action next(rt::Stage& stage);
+
+    // True `percent` times in a hundred.
+    bool chance(int percent) { return below(100) < static_cast<uint64_t>(percent); }
 
 private:
     Action tap(rt::Stage& stage);
@@ -40,7 +47,6 @@ private:
 
     uint64_t below(uint64_t n) { return rng_() % n; }
     int between(int low, int high) { return low + static_cast<int>(below(static_cast<uint64_t>(high - low + 1))); }
-    bool chance(int percent) { return below(100) < static_cast<uint64_t>(percent); }
 
     std::mt19937_64 rng_;
 };

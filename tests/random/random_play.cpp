@@ -76,25 +76,36 @@ public:
 
     std::optional<Fault> run() {
         ++tally_.runs;
-        std::optional<Problem> problem;
-        testing_support::playSteps(*plan_.script, *game_, plan_.steps, [this](const std::string& what) { reports_.push_back(what); },
-                                   [&](const testing_support::ScriptLine& line) {
-                                       show(line.text);
-                                       problem = bar_.check(game_->stage());
-                                       return !problem;
-                                   });
-        if (!reports_.empty()) return fault({kStepFailed, reports_.front()});
-        if (problem) return fault(*problem);
+        testing_support::ScriptPlay script(*plan_.script, *game_, [this](const std::string& what) { reports_.push_back(what); });
+        for (std::size_t i = 0; i < plan_.steps; ++i) {
+            if (!script.play(i) || !reports_.empty()) return fault({kStepFailed, reports_.empty() ? "" : reports_.front()});
+            show(plan_.script->steps[i].text);
+            if (auto problem = bar_.check(game_->stage())) return fault(*problem);
+        }
 
         RandomActions random(plan_.seed);
-        long total = static_cast<long>(plan_.actions.size()) + plan_.count;
-        for (long i = 0; i < total && !exited(); ++i) {
-            std::size_t given = static_cast<std::size_t>(i);
-            played_.push_back(given < plan_.actions.size() ? plan_.actions[given] : random.next(game_->stage()));
+        std::size_t nextStep = plan_.steps;
+        std::size_t given = 0;
+        for (long made = 0; !exited();) {
+            Action action;
+            if (given < plan_.actions.size()) action = plan_.actions[given++];
+            else if (made >= plan_.count) break;
+            else if (plan_.interleave && (nextStep = playableStepFrom(nextStep)) < plan_.script->steps.size() && random.chance(70))
+                action.step = nextStep++;
+            else action = random.next(game_->stage()), ++made;
+            played_.push_back(action);
+            if (action.step) {
+                // A step of the script between the moves; one that no longer fits what the
+                // moves did ends the run, unjudged (its half-done taps are no move to replay).
+                if (!script.play(*action.step) || !reports_.empty()) return std::nullopt;
+                show(plan_.script->steps[*action.step].text);
+                if (auto problem = bar_.check(game_->stage())) return fault(*problem);
+                continue;
+            }
             std::string place = where();
             ++tally_.actionsByPlace[place];
             ++tally_.actions;
-            for (const std::string& command : played_.back().commands)
+            for (const std::string& command : action.commands)
                 if (auto broken = send(command, place)) return fault(*broken);
             if (showsAnAbsentRoom(*game_)) break;  // stuck where nothing plays: the run is over
         }
@@ -113,6 +124,13 @@ public:
 
 private:
     bool exited() { return game_->game() && game_->game()->exited(); }
+
+    // The first step from `i` on that acts (expectations and marks judge an unperturbed play).
+    std::size_t playableStepFrom(std::size_t i) const {
+        const auto& steps = plan_.script->steps;
+        while (i < steps.size() && (steps[i].words[0] == "expect" || steps[i].words[0] == "mark")) ++i;
+        return i;
+    }
 
     std::string where() {
         json screen = game_->answer("screen")["screen"];
@@ -216,8 +234,11 @@ Tally playScript(const WalkthroughScript& script, long actions, uint64_t seed, l
     uint64_t scriptSeed = mix(seed, nameHash(script.file));
     for (std::size_t steps : starts) {
         for (long used = 0, run = 0; used < share; ++run) {
-            RunPlan plan{&script, steps, mix(mix(scriptSeed, steps), static_cast<uint64_t>(run)), {}, std::min(runLength, share - used), trace};
-            if (trace) std::printf("== run %ld from step %zu, seed %llu\n", run, steps, static_cast<unsigned long long>(plan.seed));
+            RunPlan plan{&script, steps, mix(mix(scriptSeed, steps), static_cast<uint64_t>(run)), {}, std::min(runLength, share - used),
+                         run % 2 == 1, trace};
+            if (trace)
+                std::printf("== run %ld from step %zu%s, seed %llu\n", run, steps, plan.interleave ? ", the script's steps between the moves" : "",
+                            static_cast<unsigned long long>(plan.seed));
             long before = tally.actions;
             std::optional<Fault> fault = playRun(plan, tally);
             used += std::max(1L, tally.actions - before);
@@ -271,13 +292,15 @@ std::string reproScript(const Fault& fault) {
         out << "store " << key << " " << (value.is_string() ? value.get<std::string>() : value.dump()) << "\n";
     for (std::size_t i = 0; i < plan.steps && i < plan.script->steps.size(); ++i) out << plan.script->steps[i].text << "\n";
     out << "# the moves\n";
-    for (const Action& a : plan.actions)
+    for (const Action& a : plan.actions) {
+        if (a.step) out << plan.script->steps[*a.step].text << "    # the script's step\n";
         for (const std::string& command : a.commands) out << command << "\n";
+    }
     return out.str();
 }
 
 std::optional<Fault> replay(const WalkthroughScript& script, Tally& tally, bool trace) {
-    return playRun(RunPlan{&script, script.steps.size(), 0, {}, 0, trace}, tally);
+    return playRun(RunPlan{&script, script.steps.size(), 0, {}, 0, false, trace}, tally);
 }
 
 json summary(const Tally& tally) {

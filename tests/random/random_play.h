@@ -33,6 +33,7 @@ struct RunPlan {
     uint64_t seed = 0;            // the random player's seed
     std::vector<Action> actions;  // given moves (replay); else `count` random ones
     long count = 0;
+    bool interleave = false;      // the script's later steps played between the random moves
     bool trace = false;           // prints each step and command with what the game then shows
 };
 
@@ -73,7 +74,9 @@ std::optional<Fault> playRun(const RunPlan& plan, Tally& tally);
 std::vector<std::size_t> milestones(const WalkthroughScript& script, int count = 5);
 
 // About `actions` random moves from the script's milestones, runs of at most `runLength`
-// moves; run seeds follow from `seed`, the script's name, the milestone and the run.
+// moves, every other run with the script's later steps between its moves (so that the
+// moves also fall amid the chain's late steps: a lock opening, the exit); run seeds follow
+// from `seed`, the script's name, the milestone and the run.
 Tally playScript(const WalkthroughScript& script, long actions, uint64_t seed, long runLength = 500, bool trace = false);
 
 // A smaller plan that still breaks the same rule the same way (fewer moves, an earlier milestone where

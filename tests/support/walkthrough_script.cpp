@@ -119,20 +119,18 @@ bool understood(const ScriptLine& line) {
     return std::any_of(playerSteps().begin(), playerSteps().end(), [&](const auto& shape) { return fits(line, shape); });
 }
 
+}  // namespace
+
 // One play of a script.
-class Play {
+class ScriptPlay::Play {
 public:
     Play(const WalkthroughScript& script, const FailureReport& report, GameSession& game)
         : script_(script), report_(report), game_(game), shell_(game), room_(game) {}
 
-    // Plays the first `count` steps, `afterStep` after each; a step that fails ends the play.
-    void run(std::size_t count, const AfterStep& afterStep) {
-        for (std::size_t i = 0; i < count && i < script_.steps.size(); ++i) {
-            const ScriptLine& line = script_.steps[i];
-            line_ = &line;
-            if (!step(line)) return;
-            if (afterStep && !afterStep(line)) return;
-        }
+    // Plays one step; false when it failed.
+    bool run(const ScriptLine& line) {
+        line_ = &line;
+        return step(line);
     }
 
     // A problem on the line being played.
@@ -254,8 +252,6 @@ private:
     int problems_ = 0;
 };
 
-}  // namespace
-
 WalkthroughScript WalkthroughScript::load(const std::string& file) {
     WalkthroughScript script;
     script.file = std::filesystem::path(file).filename().string();
@@ -313,14 +309,29 @@ int reportProblems(const WalkthroughScript& script, const FailureReport& report)
 }
 }  // namespace
 
+ScriptPlay::ScriptPlay(const WalkthroughScript& script, GameSession& game, FailureReport report)
+    : script_(script), report_(std::move(report)), game_(game), problems_(reportProblems(script, report_)) {
+    if (problems_) return;
+    play_ = std::make_unique<Play>(script_, report_, game_);
+    before_ = game_.reportTo([this](const std::string& what) { play_->report(what); });
+}
+
+ScriptPlay::~ScriptPlay() {
+    if (play_) game_.reportTo(std::move(before_));
+}
+
+bool ScriptPlay::play(std::size_t step) {
+    if (!play_ || step >= script_.steps.size()) return false;
+    return play_->run(script_.steps[step]);
+}
+
+int ScriptPlay::problems() const { return problems_ + (play_ ? play_->problems() : 0); }
+
 int playSteps(const WalkthroughScript& script, GameSession& game, std::size_t count, const FailureReport& report,
               const AfterStep& afterStep) {
-    if (int problems = reportProblems(script, report)) return problems;
-    Play play(script, report, game);
-    // The session's own reports (a driver error, a tap that missed) name the line too.
-    FailureReport before = game.reportTo([&play](const std::string& what) { play.report(what); });
-    play.run(count, afterStep);
-    game.reportTo(std::move(before));
+    ScriptPlay play(script, game, report);
+    for (std::size_t i = 0; i < count && play.play(i); ++i)
+        if (afterStep && !afterStep(script.steps[i])) break;
     return play.problems();
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,32 @@ struct WalkthroughScript {
 std::vector<std::string> walkthroughScripts(const std::string& folder);
 // A script's name as a test case's name: its file's stem, letters and digits kept, '_' else.
 std::string scriptCaseName(const std::string& file);
+
+// A script played step by step on `game`, a game made for it (its seed, its store values
+// preset). Every problem goes to `report` named by file and line: the lines not understood
+// (reported at once: nothing plays then), a step that could not be played, an expectation not
+// met. While the play lives, the session's own reports name the line being played.
+class ScriptPlay {
+public:
+    ScriptPlay(const WalkthroughScript& script, GameSession& game, FailureReport report);
+    ~ScriptPlay();
+    ScriptPlay(const ScriptPlay&) = delete;
+    ScriptPlay& operator=(const ScriptPlay&) = delete;
+
+    // Plays step `step` (0 = the first); false when it failed (what follows would start from
+    // the wrong place), or there is no such step. A failed expectation is no failed step.
+    bool play(std::size_t step);
+    int problems() const;
+
+private:
+    class Play;
+    const WalkthroughScript& script_;
+    FailureReport report_;
+    GameSession& game_;
+    int problems_;
+    std::unique_ptr<Play> play_;
+    FailureReport before_;
+};
 
 // What runs after each step of a play; answering false ends the play there.
 using AfterStep = std::function<bool(const ScriptLine& step)>;

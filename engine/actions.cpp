@@ -32,7 +32,7 @@ void Room::runAction(const Action& a, rt::Element* context) {
             if (rt::Element* e = elementFor(a.path, context)) e->clearHandlers();
             return;
         case V::Goto:
-            if (rt::Element* e = elementFor(a.path, context)) e->gotoAndStop(a.stateOf.empty() ? a.number : var(a.stateOf));
+            if (rt::Element* e = elementFor(a.path, context)) e->gotoAndStop(a.counter.empty() ? a.number : var(a.counter));
             return;
         case V::Play:
             if (rt::Element* e = elementFor(a.path, context)) e->gotoAndPlay(a.number);
@@ -63,7 +63,7 @@ void Room::runAction(const Action& a, rt::Element* context) {
         case V::Advert: host_->interAdFun(); return;
         case V::Sound: playEffect(a.path); return;
         case V::Add: vars_[a.path] += a.number; return;
-        case V::SetVar: vars_[a.path] = a.number; return;
+        case V::SetVar: vars_[a.path] = a.counter.empty() ? a.number : var(a.counter); return;
         case V::RestoreView: restoreShownView(); return;
         case V::Deal:
             if (auto* puzzle = dynamic_cast<PuzzleElement*>(elementFor(a.path, context))) puzzle->deal();

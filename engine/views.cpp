@@ -134,10 +134,16 @@ void Room::goBack() {
 }
 
 void Room::startGame() {
-    showBlocker(false);
-    // A panel opened since the main view showed holds its blocker and the options' cover.
-    if (!panelIsOpen()) showPanelBlocker(false);
-    if (rt::Element* cover = host_->ophide(); cover && !exitStarted_ && !panelIsOpen()) cover->setVisible(false);
+    // Once the exit has started, its blockers and the options' cover stay as it put them
+    // until the screen changes, also when it shows the main view on its way out. A panel
+    // opened since the main view showed holds its blocker and the options' cover.
+    if (!exitStarted_) {
+        showBlocker(false);
+        if (!panelIsOpen()) {
+            showPanelBlocker(false);
+            if (rt::Element* cover = host_->ophide()) cover->setVisible(false);
+        }
+    }
     if (started_) return;
     startLevelTimer();
     inventory_->start();

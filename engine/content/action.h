@@ -17,6 +17,7 @@
 //   {"advert": true}                               ask the shell for an interstitial advert
 //   {"sound": "unlock"}                            a short sound effect
 //   {"add": "cnt1", "by": 1}  {"setVar": "cnt1", "to": 0}   room counters
+//   {"setVar": "pyvar1", "valueOf": "piece"}       ... a counter takes another one's value
 //   {"restoreView": true}                          the shown view's looks again, in place
 //   {"deal": "@.puz"}                              a puzzle deals a fresh arrangement
 //   {"startExit": true}                            the exit begins: the options button stays covered
@@ -42,7 +43,7 @@ struct Action {
     std::string path;                // element path, view label, counter, behaviour or sound name
     std::vector<std::string> flags;  // Set, Clear
     int number = 0;                  // state, item, freefun number, counter amount
-    std::string stateOf;             // Goto: the counter that holds the state
+    std::string counter;             // Goto: the counter that holds the state; SetVar: the one copied
     double value = 0;                // Alpha's opacity, After's milliseconds
     Condition condition;             // If
     std::vector<Action> then;        // If, After

@@ -3,7 +3,7 @@
 //   "use3"                          the flag is set
 //   ["th9", "th10"]                 every flag is set
 //   {"all": [...], "none": [...], "notAll": [...], "any": [...],
-//    "vars": {"cnt1": 3}, "states": {"stobj4.obj4": 2}, "view": "zoom14"}
+//    "vars": {"cnt1": 3}, "states": {"storagedevice.stobj4.obj4": 2}, "view": "zoom14"}
 // Every part that is given must hold; an empty condition always holds.
 #include <map>
 #include <string>

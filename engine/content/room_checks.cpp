@@ -83,9 +83,17 @@ private:
         for (const auto& f : c.flagsRead()) reads(f, where);
         for (const auto& [name, value] : c.vars) {
             (void)value;
-            if (!room_.vars.count(name)) problem(where, "no counter '" + name + "' in the room's \"vars\"");
+            checkCounter(where, name);
         }
         if (!c.view.empty()) checkLabel(where, c.view);
+        // An element the condition looks at that never exists would keep it false for ever.
+        for (const auto& [path, state] : c.states) {
+            (void)state;
+            if (!resolve(Scope{symbol_, std::nullopt}, path)) problem(where, "no element '" + path + "' in the room");
+        }
+    }
+    void checkCounter(const std::string& where, const std::string& name) {
+        if (!room_.vars.count(name)) problem(where, "no counter '" + name + "' in the room's \"vars\"");
     }
     void checkFlags() {
         for (const auto& [flag, where] : read_)
@@ -228,9 +236,9 @@ private:
             case V::Disarm: actionTarget(where, scope, context, a.path); break;
             case V::Goto: {
                 const rt::SymbolDef* s = actionTarget(where, scope, context, a.path);
-                if (a.stateOf.empty()) checkState(where, s, a.path, a.number);
-                else if (!room_.vars.count(a.stateOf))
-                    problem(where, "no counter '" + a.stateOf + "' in the room's \"vars\"");
+                if (a.counter.empty()) checkState(where, s, a.path, a.number);
+                else
+                    checkCounter(where, a.counter);
                 break;
             }
             case V::Play: checkState(where, actionTarget(where, scope, context, a.path), a.path, a.number); break;
@@ -255,7 +263,8 @@ private:
             }
             case V::Add:
             case V::SetVar:
-                if (!room_.vars.count(a.path)) problem(where, "no counter '" + a.path + "' in the room's \"vars\"");
+                checkCounter(where, a.path);
+                if (!a.counter.empty()) checkCounter(where, a.counter);
                 break;
             case V::Deal: {
                 const rt::SymbolDef* s = actionTarget(where, scope, context, a.path);

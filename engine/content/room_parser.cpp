@@ -97,7 +97,7 @@ Action readAction(JsonEntry& e) {
         case V::Disarm: a.path = e.text("disarm"); break;
         case V::Goto:
             a.path = e.text("goto");
-            if (e.has("stateOf")) a.stateOf = e.text("stateOf");
+            if (e.has("stateOf")) a.counter = e.text("stateOf");
             else {
                 a.number = e.integer("state", 0);
                 if (a.number < 1) e.problem("goto needs a state from 1 (\"state\") or a counter (\"stateOf\")");
@@ -135,7 +135,9 @@ Action readAction(JsonEntry& e) {
             break;
         case V::SetVar:
             a.path = e.text("setVar");
-            a.number = e.integer("to", 0);
+            if (e.has("valueOf")) a.counter = e.text("valueOf");
+            else
+                a.number = e.integer("to", 0);
             break;
         case V::Deal: a.path = e.text("deal"); break;
         case V::Call: a.path = e.text("call"); break;

@@ -1,5 +1,5 @@
-"""The shell's pictures that are neither controls nor panels: the loading view's keyhole and
-dots, the open door of the level-complete screen, the trophy of the game-complete screen, the
+"""The shell's pictures that are neither controls nor panels: the loading view's lock and the
+motes of light under it, the open door of the level-complete screen, the trophy of the game-complete screen, the
 five doors of the final screen, the more-games heading and the stars of its entries."""
 import math
 
@@ -32,25 +32,31 @@ def sparkle(s, x, y, r):
 
 def preloader_parts():
     def keyhole(s):
-        depth.glow(s, 0, 0, 90, GOLD_LIGHT, 0.25)
-        depth.soft_shadow(s, lambda v, f, st, sw: E(v, 0, 0, 50, 70, f, stroke=st, sw=sw), dx=4, dy=7, spread=7, opacity=0.6)
-        E(s, 0, 0, 50, 70, s.grad(None, None, "diag", stops=GILT), stroke=INK, sw=3)
-        E(s, 0, 0, 42, 62, None, stroke=s.grad(None, None, "diag", stops=[(0, SHADOW, 0.5), (1, WHITE, 0.6)]), sw=3)
-        depth.highlight(s, -30, -62, 60, 50, rx=30, opacity=0.4)
-        for y in (-52, 52):
-            C(s, 0, y, 4.5, s.radial(GOLD_LIGHT, GOLD_DARK, 0.35, 0.3, 0.8), stroke=INK, sw=1)
-            P(s, "M-2.5,%s L2.5,%s" % (y - 2.5, y + 2.5), None, stroke=INK, sw=1)
-        hole = "M-9,-6 A15,15 0 1 1 9,-6 L14,34 L-14,34 Z"
-        P(s, hole, INK)
-        depth.inner_shadow(s, lambda v, f, st, sw: v.path(hole, f, stroke=st, sw=sw), dx=2, dy=3, width=8,
-                           opacity=0.9, colour="#000000")
-        P(s, hole, None, stroke=GOLD_LIGHT, sw=1.2, opacity=0.5)
+        """The lock where the loading view's two door leaves meet: a gilt escutcheon with a
+        scrolled top and foot, warm light shining through its keyhole from the room behind."""
+        depth.glow(s, 0, 6, 92, GOLD_LIGHT, 0.3)
+        plate = ("M0,-78 C16,-78 20,-64 14,-56 C34,-50 40,-24 38,0 C40,24 34,50 14,56 C20,64 16,78 0,78 "
+                 "C-16,78 -20,64 -14,56 C-34,50 -40,24 -38,0 C-40,-24 -34,-50 -14,-56 C-20,-64 -16,-78 0,-78 Z")
+        depth.soft_shadow(s, lambda v, f, st, sw: v.path(plate, f, stroke=st, sw=sw), dx=4, dy=6, spread=6, opacity=0.55)
+        P(s, plate, s.grad(None, None, "diag", stops=GILT), stroke=INK, sw=3)
+        inner = ("M0,-48 C22,-48 30,-22 30,0 C30,22 22,48 0,48 C-22,48 -30,22 -30,0 C-30,-22 -22,-48 0,-48 Z")
+        P(s, inner, None, stroke=s.grad(None, None, "diag", stops=[(0, SHADOW, 0.45), (1, WHITE, 0.6)]), sw=2.5)
+        for y in (-66, 66):
+            C(s, 0, y, 4, s.radial(GOLD_LIGHT, GOLD_DARK, 0.35, 0.3, 0.8), stroke=INK, sw=1)
+            P(s, "M-2.2,%s L2.2,%s" % (y - 2.2, y + 2.2), None, stroke=INK, sw=1)
+        depth.highlight(s, -26, -70, 32, 60, rx=16, opacity=0.35)
+        hole = "M-8,-10 A13,13 0 1 1 8,-10 L12,26 L-12,26 Z"
+        depth.glow(s, 0, 2, 40, "#fff1c4", 0.55)
+        P(s, hole, s.grad(None, None, "down", stops=[(0, "#fffbea"), (0.6, GOLD_LIGHT), (1, GOLD)]), stroke=INK, sw=1.5)
+        depth.inner_shadow(s, lambda v, f, st, sw: v.path(hole, f, stroke=st, sw=sw), dx=2, dy=3, width=6,
+                           opacity=0.6, colour="#6e4a10")
     arts = {"keyhole": centred("preloader_keyhole", 200, 200, keyhole)}
 
     def dot(s):
-        C(s, 1, 2, 11, SHADOW, opacity=0.4)
-        C(s, 0, 0, 11, s.radial(CORAL_LIGHT, CORAL_DARK, 0.35, 0.3, 0.8), stroke=INK, sw=1.5)
-        E(s, -3, -4.5, 5, 3, WHITE, opacity=0.55)
+        """A mote of the light from the keyhole: it rises and glows in turn with the others."""
+        depth.glow(s, 0, 0, 14, GOLD_LIGHT, 0.85)
+        C(s, 0, 0, 7.5, s.radial("#fffbea", GOLD, 0.4, 0.35, 0.8), stroke=GOLD_DARK, sw=1.2)
+        E(s, -2, -2.5, 2.8, 2, WHITE, opacity=0.85)
     arts["dot"] = centred("preloader_dot", 28, 28, dot)
     return arts
 

@@ -1,5 +1,6 @@
 """The shell's backgrounds (1200 x 700): the hall of the title screen with its door, the same
-hall without the door behind the other screens, the loading view, the playing screen, the
+hall without the door behind the other screens, the loading view (the hall with a double door
+shut, light behind it), the playing screen, the
 dimming blocker, and the velvet curtains at the sides of the level select."""
 from kit import depth, texture
 from kit.registry import picture
@@ -133,11 +134,60 @@ def background_screens():
     return picture("bg_screens", W, H, draw)
 
 
+LOADING_DOORS = (430, 140, 340, 432)   # the double door of the loading view: x, y, w, h (it stands on the floor)
+
+
+def loading_doors(s):
+    """The loading view's double door at the end of the hall, shut: warm light shows through
+    the gap between its leaves and under it (the keyhole where they meet is the preloader's)."""
+    x, y, w, h = LOADING_DOORS
+    cx = x + w / 2
+    # the light that escapes under the door, on the floor
+    PL(s, [(x + 20, FLOOR_Y), (x + w - 20, FLOOR_Y), (x + w + 70, H), (x - 70, H)],
+       s.grad(None, None, "down", stops=[(0, GOLD_LIGHT, 0.5), (1, GOLD_LIGHT, 0)]))
+    # the architrave with its pediment
+    depth.soft_shadow(s, lambda v, f, st, sw: R(v, x - 34, y - 40, w + 68, h + 40, f, stroke=st, sw=sw, rx=6), dx=6, dy=8,
+                      spread=10, opacity=0.55, steps=6)
+    R(s, x - 34, y - 40, w + 68, h + 40, s.grad(WOOD_LIGHT, WOOD_DARK, "diag"), stroke=INK, sw=3, rx=6)
+    R(s, x - 20, y - 26, w + 40, h + 26, None, stroke=s.grad(None, None, "diag", stops=[(0, WHITE, 0.35), (1, SHADOW, 0.5)]),
+      sw=3, rx=4)
+    # the cornice over it: a moulded block with a gilt rail, its shadow on the wall
+    R(s, x - 54, y - 50, w + 108, 20, SHADOW, opacity=0.3, rx=3)
+    R(s, x - 58, y - 64, w + 116, 24, s.grad(WOOD_LIGHT, WOOD_DARK, "down"), stroke=INK, sw=2.5, rx=3)
+    R(s, x - 64, y - 74, w + 128, 12, s.grad(None, None, "down", stops=BRASS), stroke=INK, sw=2, rx=3)
+    P(s, "M%s,%s H%s" % (x - 52, y - 46, x + w + 52), None, stroke=WHITE, sw=1.5, opacity=0.25)
+    # the opening, and the two leaves that fill it
+    R(s, x, y, w, h, s.grad("#fff1c4", GOLD, "down"), stroke=INK, sw=2)
+    leaf_w = w / 2 - 3
+    for lx, lit in ((x, True), (cx + 3, False)):
+        R(s, lx, y, leaf_w, h, s.grad(None, None, "right", stops=[(0, "#7b5434" if lit else "#6a462a"), (1, WOOD if lit else "#4a301c")]),
+          stroke=INK, sw=2.5)
+        R(s, lx, y, leaf_w, h, texture.noise(s, opacity=0.22, frequency=(0.012, 0.3), seed=4))
+        for py, ph in ((y + 26, 150), (y + 206, 196)):
+            R(s, lx + 22, py, leaf_w - 44, ph, s.grad(lighten(WOOD, 0.08), darken(WOOD, 0.2), "down"), stroke=None, rx=5)
+            P(s, "M%s,%s V%s H%s" % (lx + 22, py + ph, py, lx + leaf_w - 22), None, stroke=SHADOW, sw=3, opacity=0.5)
+            P(s, "M%s,%s H%s V%s" % (lx + 22, py + ph, lx + leaf_w - 22, py), None, stroke=WHITE, sw=2, opacity=0.16)
+    # light through the gap between the leaves
+    R(s, cx - 3, y, 6, h, s.grad(None, None, "down", stops=[(0, "#fff6d8", 0.9), (1, GOLD_LIGHT, 0.7)]))
+    depth.light_pool(s, cx, y + h * 0.45, 60, h * 0.55, GOLD_LIGHT, 0.22)
+    # the door handles either side of the lock
+    for side in (-1, 1):
+        hx = cx + side * 62
+        R(s, hx - 5 + 2, 392 + 3, 10, 54, SHADOW, rx=5, opacity=0.35)
+        R(s, hx - 5, 392, 10, 54, s.grad(None, None, "right", stops=BRASS), stroke=INK, sw=1.5, rx=5)
+        E(s, hx, 392, 9, 9, s.radial(GOLD_LIGHT, GOLD_DARK, 0.35, 0.3, 0.8), stroke=INK, sw=1.5)
+
+
 def background_loading():
+    """The hall at night, its double door shut with light behind it: the preloader's keyhole
+    sits where the leaves meet."""
     def draw(s):
-        R(s, 0, 0, W, H, s.grad(NIGHT, NIGHT_DARK, "down"))
-        depth.glow(s, 600, 310, 160, GOLD_LIGHT, 0.18)
-        depth.vignette(s, W, H, 0.65, light=NIGHT_GLOW, light_opacity=0.4)
+        wall(s)
+        sconce(s, 200, 300)
+        sconce(s, 1000, 300)
+        loading_doors(s)
+        rug(s, 600, 650, 300, 36)
+        depth.vignette(s, W, H, 0.6, light=NIGHT_GLOW, light_opacity=0.2)
     return picture("bg_loading", W, H, draw)
 
 

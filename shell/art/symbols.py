@@ -162,7 +162,7 @@ class Symbols:
                             "hit": [-40, -40, 170, 80]})
 
     def preloader(self):
-        """A keyhole with three dots bouncing under it, looping."""
+        """The lock of the loading view's door with three motes of its light rising under it in turn, looping."""
         dots = []
         for i in range(3):
             keys = []

@@ -106,6 +106,10 @@ const Fault kFaults[] = {
      "rooms/tiny.json: puzzles.Lock: dial 's1' has 4 states, the puzzle needs 6"},
     {"ConditionOnAViewTheRoomLacks", [](json& r) { r["objects"][0]["looks"][0]["when"] = {{"all", {"gap1"}}, {"view", "zoom7"}}; },
      "rooms/tiny.json: objects[0].looks[0]: no view 'zoom7' in the room's symbol 'tiny'"},
+    {"ConditionOnAnElementTheRoomLacks", [](json& r) { r["puzzles"]["Lock"]["needs"] = {{"states", {{"stobj1.obj1", 2}}}}; },
+     "rooms/tiny.json: puzzles.Lock.needs: no element 'stobj1.obj1' in the room"},
+    {"CounterCopiedFromOneTheRoomLacks", [](json& r) { r["vars"] = {{"cnt1", 0}}; r["useRules"][0]["do"].push_back({{"setVar", "cnt1"}, {"valueOf", "cnt2"}}); },
+     "rooms/tiny.json: useRules[0].do[1]: no counter 'cnt2' in the room's \"vars\""},
     {"NotJson", [](json& r) { r = "{ not json"; }, "rooms/tiny.json: is not valid JSON"},
 };
 

@@ -64,10 +64,8 @@ Runner* runUnderWay = nullptr;  // printed when a sanitizer ends the process
 // One run on its own game and store folder.
 class Runner {
 public:
-    Runner(const RunPlan& plan, Tally& tally) : plan_(plan), tally_(tally) {
-        testing_support::presetStore(folder_.path(), plan.script->store);
-        game_ = std::make_unique<GameSession>(testing_support::gameOptions(folder_.path(), plan.script->seed),
-                                              [this](const std::string& what) { reports_.push_back(what); });
+    Runner(const RunPlan& plan, Tally& tally)
+        : plan_(plan), tally_(tally), script_(*plan.script, folder_.path(), [this](const std::string& what) { reports_.push_back(what); }) {
         runUnderWay = this;
     }
     ~Runner() { runUnderWay = nullptr; }
@@ -76,11 +74,11 @@ public:
 
     std::optional<Fault> run() {
         ++tally_.runs;
-        testing_support::ScriptPlay script(*plan_.script, *game_, [this](const std::string& what) { reports_.push_back(what); });
+        if (!script_.game()) return fault({kStepFailed, reports_.empty() ? "" : reports_.front()});
         for (std::size_t i = 0; i < plan_.steps; ++i) {
-            if (!script.play(i) || !reports_.empty()) return fault({kStepFailed, reports_.empty() ? "" : reports_.front()});
+            if (!script_.play(i) || !reports_.empty()) return fault({kStepFailed, reports_.empty() ? "" : reports_.front()});
             show(plan_.script->steps[i].text);
-            if (auto problem = bar_.check(game_->stage())) return fault(*problem);
+            if (auto problem = bar_.check(game().stage())) return fault(*problem);
         }
 
         RandomActions random(plan_.seed);
@@ -92,14 +90,14 @@ public:
             else if (made >= plan_.count) break;
             else if (plan_.interleave && (nextStep = playableStepFrom(nextStep)) < plan_.script->steps.size() && random.chance(70))
                 action.step = nextStep++;
-            else action = random.next(game_->stage()), ++made;
+            else action = random.next(game().stage()), ++made;
             played_.push_back(action);
             if (action.step) {
                 // A step of the script between the moves; one that no longer fits what the
                 // moves did ends the run, unjudged (its half-done taps are no move to replay).
-                if (!script.play(*action.step) || !reports_.empty()) return std::nullopt;
+                if (!script_.play(*action.step) || !reports_.empty()) return std::nullopt;
                 show(plan_.script->steps[*action.step].text);
-                if (auto problem = bar_.check(game_->stage())) return fault(*problem);
+                if (auto problem = bar_.check(game().stage())) return fault(*problem);
                 continue;
             }
             std::string place = where();
@@ -107,10 +105,10 @@ public:
             ++tally_.actions;
             for (const std::string& command : action.commands)
                 if (auto broken = send(command, place)) return fault(*broken);
-            if (showsAnAbsentRoom(*game_)) break;  // stuck where nothing plays: the run is over
+            if (showsAnAbsentRoom(game())) break;  // stuck where nothing plays: the run is over
         }
         if (exited()) ++tally_.exits;
-        if (!optionsLeadToLevelSelect(*game_, scriptRoom())) return fault({kOptionsLost, reports_.empty() ? "" : reports_.front()});
+        if (!optionsLeadToLevelSelect(game(), scriptRoom())) return fault({kOptionsLost, reports_.empty() ? "" : reports_.front()});
         return std::nullopt;
     }
 
@@ -123,7 +121,8 @@ public:
     }
 
 private:
-    bool exited() { return game_->game() && game_->game()->exited(); }
+    GameSession& game() { return *script_.game(); }
+    bool exited() { return game().game() && game().game()->exited(); }
 
     // The first step from `i` on that acts (expectations and marks judge an unperturbed play).
     std::size_t playableStepFrom(std::size_t i) const {
@@ -133,20 +132,20 @@ private:
     }
 
     std::string where() {
-        json screen = game_->answer("screen")["screen"];
-        if (screen == "addlevel") return "room " + game_->answer("shell")["shell"]["lev"].dump();
+        json screen = game().answer("screen")["screen"];
+        if (screen == "addlevel") return "room " + game().answer("shell")["shell"]["lev"].dump();
         return screen.is_string() && !screen.get<std::string>().empty() ? screen.get<std::string>() : "loading";
     }
 
     // With a trace: the step, then the screen, the view, the open close-up, the options' cover.
     void show(const std::string& step) {
         if (!plan_.trace) return;
-        engine::Room* room = roomOnDisplay(game_->stage());
-        rt::Element* cover = game_->resolve("ophide");
+        engine::Room* room = roomOnDisplay(game().stage());
+        rt::Element* cover = game().resolve("ophide");
         std::string held;
         if (room && room->started())
             for (int n : room->inventory().items()) held += " " + std::to_string(n);
-        std::printf("%-40s | %s %s%s%s%s\n", step.c_str(), game_->answer("screen")["screen"].dump().c_str(),
+        std::printf("%-40s | %s %s%s%s%s\n", step.c_str(), game().answer("screen")["screen"].dump().c_str(),
                     room ? room->shownView().c_str() : "-", room && room->panelIsOpen() ? (" panel " + std::to_string(room->openPanel())).c_str() : "",
                     cover && cover->visible() ? " ophide" : "", held.empty() ? "" : (" held" + held).c_str());
     }
@@ -161,21 +160,21 @@ private:
     // One command, timed, with every rule checked after it.
     std::optional<Problem> send(const std::string& command, const std::string& place) {
         auto start = std::chrono::steady_clock::now();
-        json answer = game_->answer(command);
+        json answer = game().answer(command);
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         if (ms > tally_.slowest.ms)
             tally_.slowest = {ms, command + (answer.contains("hit") && answer["hit"].is_string() ? " (on " + answer["hit"].get<std::string>() + ")" : ""),
                               place};
         show(command + " -> " + answer.dump());
         if (answer.contains("error")) return Problem{kErrorAnswer, command + ": " + answer.dump()};
-        return bar_.check(game_->stage());
+        return bar_.check(game().stage());
     }
 
     RunPlan plan_;
     Tally& tally_;
     testing_support::TempFolder folder_;
     std::vector<std::string> reports_;
-    std::unique_ptr<GameSession> game_;
+    testing_support::ScriptPlay script_;
     BarWatch bar_;
     std::vector<Action> played_;
 };

@@ -1,8 +1,11 @@
 // Room 3's rules besides its puzzles, through real taps: the hotspots of the main view, the
 // console's sockets that take the batteries in any order, the steel case's panel that goes
 // only with its fourth battery, the crank's five uses, the trinket box's lid restored at a
-// close, the steel case found in two places, and the exit that keeps the options covered.
+// close, the steel case found in two places, and the exit that keeps the options covered while
+// its door swings open.
 #include "tests/rooms/room3_game.h"
+
+#include <algorithm>
 
 namespace room3test {
 namespace {
@@ -174,10 +177,14 @@ TEST_F(Room3, TheMusicBoxPlaysOnAtTheDisplayRateBetweenItsWindingAndItsDrawer) {
     EXPECT_TRUE(g.tapBlocked("close9")) << "no close while it plays";
     g.run("ticks 9");
     EXPECT_EQ(g.state("obj9"), 20);
-    g.wait(600);
+    g.wait(300);
+    EXPECT_EQ(g.state("obj9"), 21);
+    EXPECT_TRUE(g.visible("stop_mc"));
+    EXPECT_TRUE(g.run("find thing15")["paths"].empty()) << "no key on show while the blocker is up";
+    g.wait(300);
     EXPECT_EQ(g.state("obj9"), 22);
     EXPECT_FALSE(g.visible("stop_mc"));
-    EXPECT_TRUE(g.visible("thing15"));
+    EXPECT_TRUE(g.visible("thing15")) << "the key shows as it can be taken";
     EXPECT_EQ(g.held(), (std::vector<int>{9, 10})) << "four holes to go: the crank stays";
 }
 
@@ -242,6 +249,7 @@ TEST_F(Room3, FromTheDoorKeysUseUntilTheLevelCompleteScreenTheOptionsOpenNothing
     g.calls();
     ASSERT_TRUE(g.use(17, 16));
     EXPECT_EQ(Room3Game::interstitials(g.calls()), 1);
+    int leafShown = 0;  // the furthest picture of the door's leaf swinging open
     for (double t = 0; g.screen() != "escapepage"; t += 100) {
         ASSERT_LT(t, 3000) << "the level-complete screen never came";
         json hit = g.run("down 1162 42");
@@ -255,10 +263,12 @@ TEST_F(Room3, FromTheDoorKeysUseUntilTheLevelCompleteScreenTheOptionsOpenNothing
             EXPECT_FALSE(g.visible("panel_stop_mc"));
             EXPECT_FALSE(g.visible("back_btn"));
             EXPECT_FALSE(g.visible("options"));
+            leafShown = std::max(leafShown, g.state("ddr.leaf"));
         }
         g.wait(100);
     }
     EXPECT_TRUE(g.flag("use16"));
+    EXPECT_GT(leafShown, 1) << "the door swings open before the level-complete screen";
 }
 
 }  // namespace

@@ -86,11 +86,6 @@ public:
     // The headless game, when the session made it (else nullptr).
     platform::HeadlessGame* game() { return game_.get(); }
 
-    // Where the session's reports go from now on; answers where they went before.
-    FailureReport reportTo(FailureReport report) {
-        std::swap(report, report_);
-        return report;
-    }
     // Reports a step that went wrong; answers false.
     bool fail(const std::string& what);
     bool check(bool ok, const std::string& what) { return ok || fail(what); }

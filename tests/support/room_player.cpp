@@ -12,7 +12,11 @@ std::string RoomPlayer::icon(int item) {
 std::string RoomPlayer::closeButton(int item) {
     engine::Room* shown = shownRoom();
     const engine::PanelDef* panel = shown ? shown->panelOf(item) : nullptr;
-    return panel ? panel->closeButton : "close" + std::to_string(item);
+    if (!panel) return "close" + std::to_string(item);
+    // Found inside its own panel: in room 5 every panel's close button is named "close".
+    rt::Element* element = shown->panelElement(item);
+    rt::Element* button = element ? engine::Room::inside(*element, panel->closeButton) : nullptr;
+    return button ? button->path() : panel->closeButton;
 }
 
 engine::Room* RoomPlayer::shownRoom() {
@@ -116,6 +120,66 @@ int RoomPlayer::solveTiles(const std::string& prefix, int tiles, std::vector<int
         }
         if (!swapped) {
             game_.fail("no tile after " + here + " shows piece " + std::to_string(wanted));
+            return 0;
+        }
+    }
+    return taps;
+}
+
+int RoomPlayer::solveMemory(const std::string& prefix, int cards) {
+    constexpr int kFaceDown = 1;
+    constexpr double kLookStepMs = 10, kLongestLookMs = 2000;
+    std::vector<int> seen(static_cast<std::size_t>(cards) + 1, 0);  // the picture each card showed, 0 = not yet
+    auto picture = [&](int k) -> int& { return seen[static_cast<std::size_t>(k)]; };
+    auto card = [&](int k) { return prefix + std::to_string(k); };
+    auto down = [&](int k) { return game_.state(card(k)) == kFaceDown; };
+    int taps = 0;
+    auto turn = [&](int k) {
+        if (!game_.tap(card(k))) return false;
+        ++taps;
+        picture(k) = game_.state(card(k));
+        return game_.check(picture(k) != kFaceDown, card(k) + " did not turn up");
+    };
+    // A face-down card other than k whose picture is known to be k's, or 0.
+    auto partner = [&](int k) {
+        for (int j = 1; j <= cards; ++j)
+            if (j != k && down(j) && picture(j) == picture(k)) return j;
+        return 0;
+    };
+    auto unknown = [&](int except) {
+        for (int j = 1; j <= cards; ++j)
+            if (j != except && down(j) && picture(j) == 0) return j;
+        return 0;
+    };
+    // After a miss the cards turn down when the look is over.
+    auto waitForTheLook = [&](int k) {
+        for (double waited = 0; !down(k); waited += kLookStepMs) {
+            if (waited > kLongestLookMs) return game_.fail("the cards did not turn down after a miss");
+            game_.wait(kLookStepMs);
+        }
+        return true;
+    };
+    for (int first = unknown(0); first != 0; first = unknown(0)) {
+        if (!turn(first)) return 0;
+        int second = partner(first);
+        if (second == 0) second = unknown(first);
+        if (second == 0) {
+            game_.fail("no card left to pair with " + card(first));
+            return 0;
+        }
+        if (!turn(second)) return 0;
+        if (picture(first) != picture(second) && !waitForTheLook(first)) return 0;
+    }
+    for (int k = 1; k <= cards; ++k) {
+        if (!down(k)) continue;
+        int other = partner(k);
+        if (other == 0) {
+            game_.fail("no pair for " + card(k));
+            return 0;
+        }
+        if (!turn(k) || !turn(other)) return 0;
+        if (picture(k) != picture(other)) {
+            game_.fail(card(k) + " and " + card(other) + " did not match");
             return 0;
         }
     }

@@ -2,9 +2,10 @@
 // A room played as a player plays it, by taps: back, selecting an item on the bar (turning
 // its pages with the arrows until the icon shows), using it on a target, opening and closing
 // an item's panel, turning a lock's dials to a combination from the pictures they show,
-// solving a tile swap from the pieces the tiles show. Each step answers false (and has
-// reported why) when it went wrong. The bar's icons and the panels' close buttons are named
-// as the shown room's file names them (room 1: obj1.., closeMc6..).
+// solving a tile swap from the pieces the tiles show, a memory game from the cards it turned.
+// Each step answers false (and has reported why) when it went wrong. The bar's icons and the
+// panels' close buttons are named as the shown room's file names them (room 1: obj1..,
+// closeMc6..; room 5: each panel's own "close").
 #include <string>
 #include <vector>
 
@@ -26,7 +27,8 @@ public:
     // Selects item n and taps use target hitstobjT, or the target of that name (room 1).
     bool use(int item, int target);
     bool use(int item, const std::string& target);
-    // Selects the item whose close-up panel opens and waits for the panel to arrive; closes it.
+    // Selects the item whose close-up panel opens and waits for the panel to arrive; closes it
+    // with its close button.
     bool openPanel(int item);
     bool closePanel(int item);
     // Turns dials prefix1, prefix2, ... (each with `states` pictures, a press shows the
@@ -39,6 +41,11 @@ public:
     // piece order[k-1] (default: piece k); answers the number of taps (0 when something went
     // wrong, or the tiles already showed the order).
     int solveTiles(const std::string& prefix, int tiles, std::vector<int> order = {});
+    // Cards prefix1..prefixN lie face down (state 1) and show their picture when tapped; a
+    // pair that does not match turns every card down a moment later. Plays with a perfect
+    // memory: pairs of unknown cards until every picture is known (each miss shows two), then
+    // each pair. Answers the number of taps (0 when something went wrong).
+    int solveMemory(const std::string& prefix, int cards);
 
     // The room shown, and the items on its bar in slot order.
     engine::Room* shownRoom();

@@ -78,6 +78,10 @@ bool fits(const ScriptLine& line, const std::vector<std::string>& shape) {
 const std::vector<std::vector<std::string>>& playerSteps() {
     static const std::vector<std::vector<std::string>> steps = {
         {"enter", "room", "N"},
+        {"restart"},
+        {"play", "W"},
+        {"expect", "stored", "records", "N"},
+        {"expect", "totals"},
         {"tap", "W"},
         {"back"},
         {"select", "N"},
@@ -89,6 +93,7 @@ const std::vector<std::vector<std::string>>& playerSteps() {
         {"hold", "W", "for", "N", "ticks"},
         {"solve", "tiles", "W", "N"},
         {"solve", "tiles", "W", "N", "to", "N", "N*"},
+        {"solve", "cards", "W", "N"},
         {"mark", "W"},
         {"mark", "W", "N"},
         {"expect", "view", "W"},
@@ -124,8 +129,11 @@ bool understood(const ScriptLine& line) {
 // One play of a script.
 class ScriptPlay::Play {
 public:
-    Play(const WalkthroughScript& script, const FailureReport& report, GameSession& game)
-        : script_(script), report_(report), game_(game), shell_(game), room_(game) {}
+    // `makeGame` starts the game (again, for `restart`) on the script's store folder.
+    Play(const WalkthroughScript& script, const FailureReport& report, std::function<std::unique_ptr<GameSession>(Play&)> makeGame)
+        : script_(script), report_(report), makeGame_(std::move(makeGame)) {
+        start();
+    }
 
     // Plays one step; false when it failed.
     bool run(const ScriptLine& line) {
@@ -133,10 +141,13 @@ public:
         return step(line);
     }
 
+    GameSession& game() { return *game_; }
+
     // A problem on the line being played.
     void report(const std::string& what) {
         ++problems_;
-        report_(script_.file + ":" + std::to_string(line_ ? line_->number : 0) + ": " + (line_ ? line_->text + ": " : "") + what);
+        const std::string& file = played_.empty() ? script_.file : played_;
+        report_(file + ":" + std::to_string(line_ ? line_->number : 0) + ": " + (line_ ? line_->text + ": " : "") + what);
     }
     int problems() const { return problems_; }
 
@@ -150,36 +161,60 @@ private:
             return true;
         }
         if (verb == "enter") {
-            if (!shell_.toLevelSelect() || !shell_.startRoom(whole(w[2]))) return false;
-            game_.wait(kRoomStartMs - 1);
+            // From the start of the game, or from the level select a room's end led back to.
+            if (game().screen() != "levelpage" && !shell().toLevelSelect()) return false;
+            if (!shell().startRoom(whole(w[2]))) return false;
+            game().wait(kRoomStartMs - 1);
             return true;
         }
-        if (verb == "tap") return game_.tap(w[1]);
-        if (verb == "back") return room_.back();
-        if (verb == "select") return room_.select(whole(w[1]));
-        if (verb == "use") return isWhole(w[3]) ? room_.use(whole(w[1]), whole(w[3])) : room_.use(whole(w[1]), w[3]);
-        if (verb == "open") return room_.openPanel(whole(w[2]));
-        if (verb == "close") return room_.closePanel(whole(w[2]));
+        if (verb == "play") {
+            // Another script's steps, here (its set-up lines are its own game's, not this one's).
+            WalkthroughScript other = WalkthroughScript::load(script_.folder + "/" + w[1]);
+            for (const auto& problem : other.problems) report(problem);
+            if (!other.problems.empty()) return false;
+            const ScriptLine* here = line_;
+            for (const ScriptLine& inner : other.steps) {
+                line_ = &inner;
+                played_ = other.file;
+                bool ok = step(inner);
+                played_.clear();
+                line_ = here;
+                if (!ok) return false;
+            }
+            return true;
+        }
+        if (verb == "restart") {
+            // The game closed and started again on the same store: only what it flushed is left.
+            start();
+            return true;
+        }
+        if (verb == "tap") return game().tap(w[1]);
+        if (verb == "back") return room().back();
+        if (verb == "select") return room().select(whole(w[1]));
+        if (verb == "use") return isWhole(w[3]) ? room().use(whole(w[1]), whole(w[3])) : room().use(whole(w[1]), w[3]);
+        if (verb == "open") return room().openPanel(whole(w[2]));
+        if (verb == "close") return room().closePanel(whole(w[2]));
         if (verb == "dials") {
             bool byButtons = w[w.size() - 2] == "by";
             std::size_t of = byButtons ? w.size() - 4 : w.size() - 2;
             std::vector<int> combination;
             for (std::size_t i = 3; i < of; ++i) combination.push_back(whole(w[i]));
-            return room_.setDials(w[1], combination, whole(w[of + 1]), byButtons ? w.back() : std::string());
+            return room().setDials(w[1], combination, whole(w[of + 1]), byButtons ? w.back() : std::string());
         }
-        if (verb == "hold") return room_.hold(w[1], whole(w[3]));
+        if (verb == "hold") return room().hold(w[1], whole(w[3]));
+        if (verb == "solve" && w[1] == "cards") return room().solveMemory(w[2], whole(w[3])) > 0;
         if (verb == "solve") {
             std::vector<int> order;
             for (std::size_t i = 5; i < w.size(); ++i) order.push_back(whole(w[i]));
-            if (room_.solveTiles(w[2], whole(w[3]), order) > 0) return true;
-            return game_.fail("the tiles could not be put in order (or were dealt in order)");
+            if (room().solveTiles(w[2], whole(w[3]), order) > 0) return true;
+            return game().fail("the tiles could not be put in order (or were dealt in order)");
         }
         if (verb == "mark") {
-            marks_[w[1]] = game_.time() + (w.size() > 2 ? whole(w[2]) : 0);
+            marks_[w[1]] = game().time() + (w.size() > 2 ? whole(w[2]) : 0);
             return true;
         }
-        json reply = game_.answer(line.text);
-        return game_.check(!reply.contains("error"), reply.dump());
+        json reply = game().answer(line.text);
+        return game().check(!reply.contains("error"), reply.dump());
     }
 
     void expect(const ScriptLine& line) {
@@ -188,66 +223,105 @@ private:
         auto is = [&](bool ok, const std::string& seen) {
             if (!ok) report("it is " + seen);
         };
-        if (what == "view") return is(game_.view() == w[2], "view " + game_.view());
-        if (what == "screen") return is(game_.screen() == w[2], "screen " + game_.screen());
-        if (what == "flag") return is(game_.flag(w[2]), "not set");
-        if (what == "no") return is(!game_.flag(w[3]), "set");
-        if (what == "state") return is(game_.state(w[2]) == whole(w[3]), "state " + std::to_string(game_.state(w[2])));
-        if (what == "visible") return is(game_.visible(w[2]), "hidden");
-        if (what == "hidden") return is(!game_.visible(w[2]), "visible");
+        if (what == "view") return is(game().view() == w[2], "view " + game().view());
+        if (what == "screen") return is(game().screen() == w[2], "screen " + game().screen());
+        if (what == "flag") return is(game().flag(w[2]), "not set");
+        if (what == "no") return is(!game().flag(w[3]), "set");
+        if (what == "state") return is(game().state(w[2]) == whole(w[3]), "state " + std::to_string(game().state(w[2])));
+        if (what == "visible") return is(game().visible(w[2]), "hidden");
+        if (what == "hidden") return is(!game().visible(w[2]), "visible");
         if (what == "text") {
-            json text = game_.get(w[2])["text"];
+            json text = game().get(w[2])["text"];
             return is(text == rest(line, 3), "\"" + (text.is_string() ? text.get<std::string>() : text.dump()) + "\"");
         }
         if (what == "held") {
             std::vector<int> expected;
             for (std::size_t i = 2; i < w.size() && w[i] != "none"; ++i) expected.push_back(whole(w[i]));
-            std::vector<int> held = room_.held();
+            std::vector<int> held = room().held();
             std::string shown;
             for (int item : held) shown += " " + std::to_string(item);
             return is(held == expected, "held" + (shown.empty() ? std::string(" none") : shown));
         }
         if (what == "adverts") {
-            int shown = GameSession::count(game_.calls(), "adverts", "showInterstitial");
+            int shown = GameSession::count(game().calls(), "adverts", "showInterstitial");
             return is(shown == whole(w[2]), std::to_string(shown) + " interstitial requests");
         }
         if (what == "shell") {
-            json value = game_.shell()[w[2]];
+            json value = game().shell()[w[2]];
             if (!value.is_number()) return is(false, value.dump());
             double v = value.get<double>(), wanted = whole(w.back());
             return is(w.size() == 4 ? v == wanted : v >= wanted, value.dump());
         }
+        if (what == "stored" && w[2] == "records") {
+            // The room's time and score as the shell has them are what the store holds.
+            int room = whole(w[3]);
+            json shell = game().shell(), stored = game().flushed();
+            for (const std::string& key : {shell::Records::timeKey(room), shell::Records::scoreKey(room)})
+                if (stored[key] != shell[key]) report(key + " is stored as " + stored[key].dump() + ", the shell has " + shell[key].dump());
+            return;
+        }
         if (what == "stored") {
-            json value = game_.flushed()[w[2]];
+            json value = game().flushed()[w[2]];
             return is(value.is_number() && value.get<double>() == whole(w[3]), "stored as " + value.dump());
         }
         if (what == "score") return expectScore(whole(w[2]), w[4], w[6]);
+        if (what == "totals") return expectTotals();
     }
 
     // The room's counted time is the whole seconds between the two marks; its score follows
-    // from it (the shell's rule) and shows on the level-complete screen.
+    // from it (the shell's rule) and shows on the level-complete screen (after the last room,
+    // the game-complete screen shows the totals instead: `expect totals`).
     void expectScore(int room, const std::string& from, const std::string& to) {
         if (!marks_.count(from) || !marks_.count(to)) return report("no mark " + (marks_.count(from) ? to : from));
         int counted = static_cast<int>(std::floor((marks_[to] - marks_[from]) / 1000));
         int score = shell::Records::scoreOf(counted);
-        json shell = game_.shell();
+        json shell = game().shell();
         if (shell[shell::Records::timeKey(room)] != counted)
             report("counted " + shell[shell::Records::timeKey(room)].dump() + " s, not " + std::to_string(counted));
         if (shell[shell::Records::scoreKey(room)] != score)
             report("score " + shell[shell::Records::scoreKey(room)].dump() + ", not " + std::to_string(score));
-        json shown = game_.get("levelscore_txt")["text"];
+        if (game().screen() == "scorepage") return;
+        json shown = game().get("levelscore_txt")["text"];
         if (shown != std::to_string(score)) report("the screen shows the score " + shown.dump());
+    }
+
+    // The game-complete screen's totals are the sums of the five rooms' records.
+    void expectTotals() {
+        json shell = game().shell();
+        int time = 0, score = 0;
+        for (int n = 1; n <= shell::Records::kRooms; ++n) {
+            time += shell[shell::Records::timeKey(n)].get<int>();
+            score += shell[shell::Records::scoreKey(n)].get<int>();
+        }
+        if (shell["overallTime"] != time) report("total time " + shell["overallTime"].dump() + ", the rooms add up to " + std::to_string(time));
+        if (shell["overallScore"] != score) report("total score " + shell["overallScore"].dump() + ", the rooms add up to " + std::to_string(score));
+        if (game().get("totalscore_mc")["text"] != std::to_string(score)) report("the screen shows the total score " + game().get("totalscore_mc")["text"].dump());
+        if (game().get("totaltime_mc")["text"] != shell::Records::minutesAndSeconds(time))
+            report("the screen shows the total time " + game().get("totaltime_mc")["text"].dump());
     }
 
     // A room is made at once and starts 10 ms after its main view shows.
     static constexpr double kRoomStartMs = 20;
 
+    ShellPlayer& shell() { return *shell_; }
+    RoomPlayer& room() { return *room_; }
+    void start() {
+        room_.reset();
+        shell_.reset();
+        game_.reset();  // the old game closes before the new one reads the store
+        game_ = makeGame_(*this);
+        shell_ = std::make_unique<ShellPlayer>(*game_);
+        room_ = std::make_unique<RoomPlayer>(*game_);
+    }
+
     const WalkthroughScript& script_;
     const FailureReport& report_;
-    GameSession& game_;
-    ShellPlayer shell_;
-    RoomPlayer room_;
+    std::function<std::unique_ptr<GameSession>(Play&)> makeGame_;
+    std::unique_ptr<GameSession> game_;
+    std::unique_ptr<ShellPlayer> shell_;
+    std::unique_ptr<RoomPlayer> room_;
     const ScriptLine* line_ = nullptr;
+    std::string played_;  // the file of a script played from this one, while its steps run
     std::map<std::string, double> marks_;
     int problems_ = 0;
 };
@@ -255,6 +329,7 @@ private:
 WalkthroughScript WalkthroughScript::load(const std::string& file) {
     WalkthroughScript script;
     script.file = std::filesystem::path(file).filename().string();
+    script.folder = std::filesystem::path(file).parent_path().string();
     std::ifstream in(file);
     if (!in) {
         script.problems.push_back(script.file + ": cannot be read");
@@ -301,46 +376,33 @@ std::string scriptCaseName(const std::string& file) {
     return name;
 }
 
-namespace {
-// The lines not understood, reported; answers how many.
-int reportProblems(const WalkthroughScript& script, const FailureReport& report) {
-    for (const auto& problem : script.problems) report(problem);
-    return static_cast<int>(script.problems.size());
-}
-}  // namespace
-
-ScriptPlay::ScriptPlay(const WalkthroughScript& script, GameSession& game, FailureReport report)
-    : script_(script), report_(std::move(report)), game_(game), problems_(reportProblems(script, report_)) {
+ScriptPlay::ScriptPlay(const WalkthroughScript& script, const std::string& storeFolder, FailureReport report)
+    : script_(script), report_(std::move(report)), problems_(static_cast<int>(script.problems.size())) {
+    for (const auto& problem : script.problems) report_(problem);
     if (problems_) return;
-    play_ = std::make_unique<Play>(script_, report_, game_);
-    before_ = game_.reportTo([this](const std::string& what) { play_->report(what); });
+    presetStore(storeFolder, script.store);
+    // The session's own reports (a driver error, a tap that missed) name the line too.
+    play_ = std::make_unique<Play>(script_, report_, [storeFolder, &script](Play& p) {
+        return std::make_unique<GameSession>(gameOptions(storeFolder, script.seed), [&p](const std::string& what) { p.report(what); });
+    });
 }
 
-ScriptPlay::~ScriptPlay() {
-    if (play_) game_.reportTo(std::move(before_));
-}
+ScriptPlay::~ScriptPlay() = default;
 
 bool ScriptPlay::play(std::size_t step) {
     if (!play_ || step >= script_.steps.size()) return false;
     return play_->run(script_.steps[step]);
 }
 
+GameSession* ScriptPlay::game() { return play_ ? &play_->game() : nullptr; }
+
 int ScriptPlay::problems() const { return problems_ + (play_ ? play_->problems() : 0); }
 
-int playSteps(const WalkthroughScript& script, GameSession& game, std::size_t count, const FailureReport& report,
-              const AfterStep& afterStep) {
-    ScriptPlay play(script, game, report);
-    for (std::size_t i = 0; i < count && play.play(i); ++i)
-        if (afterStep && !afterStep(script.steps[i])) break;
-    return play.problems();
-}
-
 int playWalkthrough(const WalkthroughScript& script, const FailureReport& report) {
-    if (int problems = reportProblems(script, report)) return problems;
     TempFolder folder;
-    presetStore(folder.path(), script.store);
-    GameSession game(gameOptions(folder.path(), script.seed));
-    return playSteps(script, game, script.steps.size(), report);
+    ScriptPlay play(script, folder.path(), report);
+    for (std::size_t i = 0; i < script.steps.size() && play.play(i); ++i) {}
+    return play.problems();
 }
 
 }  // namespace testing_support

@@ -21,6 +21,7 @@ struct ScriptLine {
 
 struct WalkthroughScript {
     std::string file;
+    std::string folder;  // where the file is (scripts it plays are found there)
     uint64_t seed = 7;
     json store = json::object();    // the store "Vuvad" before the game starts
     std::vector<ScriptLine> steps;  // in order
@@ -34,13 +35,14 @@ std::vector<std::string> walkthroughScripts(const std::string& folder);
 // A script's name as a test case's name: its file's stem, letters and digits kept, '_' else.
 std::string scriptCaseName(const std::string& file);
 
-// A script played step by step on `game`, a game made for it (its seed, its store values
-// preset). Every problem goes to `report` named by file and line: the lines not understood
-// (reported at once: nothing plays then), a step that could not be played, an expectation not
-// met. While the play lives, the session's own reports name the line being played.
+// A script played step by step on a new headless game, made with the script's seed on
+// `storeFolder` (the script's store values are written there first; a `restart` step makes
+// the game anew on it). Every problem goes to `report` named by file and line: the lines not
+// understood (reported at once: nothing plays then), a step that could not be played, an
+// expectation not met, and what the session itself reports while the play lives.
 class ScriptPlay {
 public:
-    ScriptPlay(const WalkthroughScript& script, GameSession& game, FailureReport report);
+    ScriptPlay(const WalkthroughScript& script, const std::string& storeFolder, FailureReport report);
     ~ScriptPlay();
     ScriptPlay(const ScriptPlay&) = delete;
     ScriptPlay& operator=(const ScriptPlay&) = delete;
@@ -48,26 +50,17 @@ public:
     // Plays step `step` (0 = the first); false when it failed (what follows would start from
     // the wrong place), or there is no such step. A failed expectation is no failed step.
     bool play(std::size_t step);
+    // The game played now; nullptr when the script's lines were not understood.
+    GameSession* game();
     int problems() const;
 
 private:
     class Play;
     const WalkthroughScript& script_;
     FailureReport report_;
-    GameSession& game_;
     int problems_;
     std::unique_ptr<Play> play_;
-    FailureReport before_;
 };
-
-// What runs after each step of a play; answering false ends the play there.
-using AfterStep = std::function<bool(const ScriptLine& step)>;
-
-// Plays the first `count` steps of the script on `game`, a game made for it (its seed, its
-// store values preset), running `afterStep` after each. Reports as playWalkthrough does;
-// while a step plays, the session's own reports name its line. Answers the number of problems.
-int playSteps(const WalkthroughScript& script, GameSession& game, std::size_t count, const FailureReport& report,
-              const AfterStep& afterStep = {});
 
 // Plays the script on a new headless game whose store folder is fresh. Every problem (a line
 // not understood, a step that could not be played, an expectation not met) goes to `report`

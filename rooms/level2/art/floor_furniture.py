@@ -29,9 +29,10 @@ def table_drawer_symbol(kind, item, interactive):
     ow, oh = TABLE_OPENING
     plate = TABLE_PLATES[kind]
     code = CODES[plate] if plate else None
+    middle = kind == "middle"      # the one drawer without a lock: it opens by its knob, once the knob is on
     closed, opened = parts.drawer_arts("table_drawer_%s" % kind, w, h, ow, oh, plate, code=code,
-                                       knob="socket" if kind == "middle" else "knob")
-    if kind == "middle":
+                                       knob="socket" if middle else None, open_knob="knob" if middle else None)
+    if middle:
         knobbed = centred("table_drawer_middle_knob", w + 4, h + 4, parts.drawer_front, w, h, None, (1, 1, 1, 1), "knob")
         states = [closed, dict_count(knobbed, 3), opened]
         open_state = 5
@@ -294,8 +295,10 @@ def tv_symbol():
     screen = symbol("Level2TvScreen", {"art": glow, "at": [0, 0]})
 
     def cassette(s):
-        s.rect(-100, -14, 200, 28, s.grad("#4a4a50", "#1d1d22"), "#0c0c10", 2, rx=3)
-        s.rect(-60, -8, 120, 10, "#d9d2c2", None)
+        # the video cassette's back edge sticking out of the slot: black, with its label strip
+        s.rect(-100, -14, 200, 28, s.grad("#4a4a52", "#17171c"), "#08080b", 2, rx=3)
+        s.rect(-70, -9, 140, 12, s.grad("#f4eedc", "#cfc6ae", "down"), "#08080b", 1, rx=2)
+        s.line(-62, -3, -10, -3, "#8a8272", 1, opacity=0.7)
     tape_art, tat = centred("tv_tape", 220, 40, cassette)
     tape = symbol("Level2TvTape", {"art": tape_art, "at": tat})
 

@@ -1,8 +1,10 @@
 """Room 2's eighteen items, each drawn centred on (0, 0) in a design box of about 100 x 100
 units (scale with a transform). The same drawing serves the pick-up in its view, the icon on
-the bar and the small copies."""
+the bar and the small copies; the three items with a close-up panel are their close-up
+drawings made small (closeups.py)."""
 import math
 
+import closeups
 import glyphs
 from kit import depth as D
 from kit import look as L
@@ -12,7 +14,6 @@ BRASS = "#c9a13b"
 GOLD = "#e0b540"
 IRON = "#5d5f63"
 STEEL = "#9aa2a8"
-PAPER = "#f1e4c6"
 WOOD = "#8e5a30"
 WOOD_LIGHT = "#b57c47"
 TOKEN_COLOURS = {"triangle": "#b8432f", "square": "#3a6ea5", "hexagon": "#7a4fa0"}
@@ -55,50 +56,25 @@ def token(svg, name, r=40):
     svg.circle(-r * 0.12, -r * 0.12 if name != "triangle" else r * 0.12, r * 0.1, lighten(TOKEN_COLOURS[name], 0.5), None)
 
 
+def shown_small(svg, draw, scale, dy=0, *args):
+    """A close-up drawing (closeups.py) at an item's size, without its fine textures."""
+    svg.begin("scale(%s) translate(0,%s)" % (scale, dy))
+    draw(svg, *args, fine=False)
+    svg.end()
+
+
 def letter(svg, state=1):
     if state == 1:
-        # folded in three, with a wax seal
-        svg.rect(-46, -32, 92, 64, svg.grad(lighten(PAPER, 0.4), darken(PAPER, 0.12)), OUTLINE, 2, rx=3)
-        L.speckle(svg, L.rect_d(-46, -32, 92, 64, 3), "#5a4020", 0.12, freq=1.2)
-        svg.poly([(-46, -32), (0, 6), (46, -32)], svg.grad(PAPER, darken(PAPER, 0.18)), OUTLINE, 2)
-        svg.circle(0, 6, 10, svg.grad("#d0483d", "#8a2620"), "#5a1a14", 2)
-        D.glint(svg, -3, 3, 3, 0.6)
+        shown_small(svg, closeups.letter_folded, 0.24)
     else:
-        # unfolded: four weather signs drawn in a row, left to right, well apart
-        paper = L.rect_d(-56, -40, 112, 80, 2)
-        svg.path(paper, svg.grad(lighten(PAPER, 0.5), darken(PAPER, 0.1)), OUTLINE, 2)
-        L.speckle(svg, paper, "#5a4020", 0.12, freq=1.2)
-        for y in (-13.5, 13.5):
-            svg.line(-56, y, 56, y, darken(PAPER, 0.18), 1.2)
-            svg.line(-56, y + 1, 56, y + 1, "#ffffff", 0.8, opacity=0.6)
-        for i, n in enumerate(["moon", "sun", "cloud", "bolt"]):
-            glyphs.weather(svg, n, -37.5 + i * 25, 0, 9.5, sw=1.2)
+        shown_small(svg, closeups.letter_open, 0.16, -10)
 
 
 def notebook(svg, state=1):
-    green = "#3f6e4a"
     if state == 1:
-        cover = L.rect_d(-36, -46, 72, 92, 4)
-        svg.path(cover, svg.grad(lighten(green, 0.25), darken(green, 0.3)), OUTLINE, 2)
-        L.weave(svg, cover, "#000000", 0.15, step=2)
-        svg.rect(-36, -46, 12, 92, darken(green, 0.35), OUTLINE, 2, rx=3)
-        svg.rect(-12, -22, 38, 22, PAPER, OUTLINE, 1.5, rx=2)
-        svg.rect(26, -8, 12, 16, "#a8452f", OUTLINE, 1.5, rx=2)  # the clasp
-        L.sheen(svg, L.rect_d(-22, -43, 30, 86, 3), 0.18, "right")
+        shown_small(svg, closeups.notebook_closed, 0.27)
     else:
-        # open: two numbers on each page, clear of the fold
-        svg.rect(-58, -40, 116, 80, svg.grad(lighten(green, 0.2), darken(green, 0.3)), OUTLINE, 2, rx=4)
-        for x0 in (-54, 2):
-            page = L.rect_d(x0, -36, 52, 72)
-            svg.path(page, svg.grad("#fffaf0", PAPER, "down"), OUTLINE, 1.2)
-            for y in range(-26, 34, 8):
-                svg.line(x0 + 3, y, x0 + 49, y, "#9ab0c8", 0.6, opacity=0.7)
-        svg.rect(-10, -36, 20, 72, D.alpha_linear(svg, "#000000", 0.0, 0.22, "right"), None)
-        svg.rect(-10, -36, 10, 72, D.alpha_linear(svg, "#000000", 0.0, 0.25, "right"), None)
-        svg.rect(0, -36, 10, 72, D.alpha_linear(svg, "#000000", 0.25, 0.0, "right"), None)
-        for n, x in ((10, -38), (6, -17), (4, 17), (8, 38)):
-            svg.circle(x, 0, 9, None, "#3a5a8a", 1.2)
-            glyphs.number(svg, n, x, 0, 10 if n == 10 else 11, sw=1.4)
+        shown_small(svg, closeups.notebook_open, 0.21)
 
 
 def crank(svg):
@@ -121,10 +97,7 @@ def knob(svg):
 
 
 def little_box(svg):
-    svg.rect(-44, -14, 88, 46, svg.grad(lighten(WOOD_LIGHT, 0.2), darken(WOOD, 0.25)), OUTLINE, 2, rx=3)
-    svg.rect(-48, -30, 96, 18, svg.grad(lighten(WOOD_LIGHT, 0.35), darken(WOOD_LIGHT, 0.1)), OUTLINE, 2, rx=3)
-    svg.rect(-8, -16, 16, 16, svg.grad(lighten(BRASS, 0.3), darken(BRASS, 0.3)), OUTLINE, 2, rx=2)
-    svg.rect(-30, 2, 60, 20, None, darken(WOOD, 0.3), 1.5, rx=2)
+    shown_small(svg, closeups.little_box_top, 0.22, 20, 1)
 
 
 def wrench(svg):
@@ -155,13 +128,30 @@ def tee_handle(svg):
 
 
 def tape(svg):
-    svg.rect(-48, -30, 96, 60, svg.grad("#4a4a50", "#1d1d22"), "#0c0c10", 2.5, rx=5)
-    svg.rect(-32, -16, 64, 26, "#d9d2c2", "#0c0c10", 1.5, rx=3)
-    for cx in (-16, 16):
-        svg.circle(cx, -3, 9, "#2a2a30", "#0c0c10", 1.5)
-        svg.circle(cx, -3, 3.5, "#d9d2c2", None)
-    svg.rect(-24, 18, 48, 8, "#2f2f36", "#0c0c10", 1.2, rx=2)
-    L.sheen(svg, L.rect_d(-46, -28, 60, 14, 4), 0.25, "down")
+    """A video cassette seen from above: black shell, a label along its back edge, the two
+    tape reels behind a smoked window."""
+    x0, y0, w, h = -50, -29, 100, 58
+    svg.rect(x0, y0, w, h, svg.grad("#4a4a52", "#17171c"), "#08080b", 2.2, rx=4)
+    svg.rect(x0 + 6, y0 + 4, w - 12, 12, svg.grad("#f4eedc", "#cfc6ae", "down"), "#08080b", 1.2, rx=2)
+    for k in range(3):
+        svg.line(x0 + 12, y0 + 7.5 + k * 3, x0 + 40 - k * 8, y0 + 7.5 + k * 3, "#8a8272", 0.9, opacity=0.7)
+    win = L.rect_d(x0 + 14, y0 + 22, w - 28, 24, 3)
+    svg.path(win, "#24242a", "#08080b", 1.4)
+    L.clip(svg, win)
+    for cx, r in ((-19, 17), (19, 10)):      # the tape wound on its two reels, most of it on the left
+        svg.circle(cx, y0 + 34, r, svg.radial("#5a4030", "#2a1c14"), "#140c08", 0.8)
+        svg.circle(cx, y0 + 34, 5, "#e6e0d0", "#08080b", 0.8)
+        for k in range(3):
+            a = math.radians(k * 120 + 90)
+            svg.line(cx, y0 + 34, cx + 4 * math.cos(a), y0 + 34 + 4 * math.sin(a), "#08080b", 1.1)
+    svg.end()
+    svg.path(win, D.alpha_linear(svg, "#ffffff", 0.3, 0.02, "diag"), None)
+    for side in (-1, 1):
+        for k in range(3):
+            xx = side * (45.5 - k * 2.6)
+            svg.line(xx, y0 + 24, xx, y0 + 48, "#000000", 1.2, opacity=0.55)
+    svg.rect(x0 + 30, y0 + h - 7, w - 60, 4, "#0c0c10", None, rx=1.5)
+    L.sheen(svg, L.rect_d(x0 + 2, y0 + 2, w * 0.55, 10, 3), 0.22, "down")
 
 
 def draw_item(svg, n, state=1):

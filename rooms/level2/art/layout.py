@@ -55,9 +55,11 @@ def _door(svg, sw):
     sc.keyhole(svg, x + w - 20, low(372), 0.3)
 
 
+PAINTING_BOX = (PAINTING[0] - 30, PAINTING[1] - 40, PAINTING[0] + PAINTING[2] + 30, PAINTING[1] + PAINTING[3] + 30)
 PIECES = {
-    "painting": Piece(lambda s, sw: sc.shape_painting(s, *PAINTING), 0, 0, 1,
-                      (PAINTING[0] - 30, PAINTING[1] - 40, PAINTING[0] + PAINTING[2] + 30, PAINTING[1] + PAINTING[3] + 30)),
+    # the painting close up, and as the main view shows it from across the room (its glass in the light)
+    "painting": Piece(lambda s, sw: sc.shape_painting(s, *PAINTING), 0, 0, 1, PAINTING_BOX),
+    "painting_far": Piece(lambda s, sw: sc.shape_painting(s, *PAINTING, far=True), 0, 0, 1, PAINTING_BOX),
     "shelf": Piece(lambda s, sw: sc.shelf(s, SHELF[0], SHELF[1], SHELF[2], SHELF[3], SHELF_BRACKETS), 0, 0, 1,
                    (SHELF[0], SHELF[1], SHELF[0] + SHELF[2], SHELF[1] + 70)),
     "books": Piece(lambda s, sw: sc.books(s, BOOKS_X, SHELF[1]), 0, 0, 1,

@@ -92,9 +92,13 @@ def mini_dials(svg, cx, cy, w, kind, states=(1, 1, 1, 1)):
 
 
 # --- drawers -------------------------------------------------------------------------------
-def drawer_front(svg, w, h, plate=None, states=(1, 1, 1, 1), knob="knob", knob_y=0.26, sw=None):
-    """A drawer front of w x h centred on (0, 0): a bevelled board, its lock plate above and
-    its knob (or the empty socket of a missing knob) below. sw: its outline's width."""
+PLATE_Y = 0.0    # a lock plate's centre on its drawer front, below the front's middle (a share of its height)
+
+
+def drawer_front(svg, w, h, plate=None, states=(1, 1, 1, 1), knob=None, knob_y=0.26, sw=None):
+    """A drawer front of w x h centred on (0, 0): a bevelled board with its lock plate (a
+    locked drawer has no knob: its lock is what opens it) or its knob (or the empty socket of
+    a missing knob). sw: its outline's width."""
     d = L.rect_d(-w / 2, -h / 2, w, h, min(w, h) * 0.03)
     sc.wood_face(svg, d, sc.WOOD_LIGHT, "diag", grain_freq=(0.006, 0.12), sw=sw or max(1.5, h * 0.012),
                  seed=int(w) % 40 + 2)
@@ -105,7 +109,7 @@ def drawer_front(svg, w, h, plate=None, states=(1, 1, 1, 1), knob="knob", knob_y
     L.soft_light(svg, -w * 0.2, -h * 0.28, w * 0.32, h * 0.22, 0.16)
     ky = h * knob_y
     if plate:
-        mini_dials(svg, 0, -h * 0.14, w * 0.62, plate, states)
+        mini_dials(svg, 0, h * PLATE_Y, w * 0.62, plate, states)
     kr = min(w, h) * 0.085
     if knob == "knob":
         sc.round_knob(svg, 0, ky, kr)
@@ -119,7 +123,7 @@ def drawer_pull(h, pull=0.62):
     return h * pull, 1.05
 
 
-def drawer_open(svg, w, h, ow, oh, plate=None, states=(1, 1, 1, 1), knob="knob", contents=(), pull=0.62):
+def drawer_open(svg, w, h, ow, oh, plate=None, states=(1, 1, 1, 1), knob=None, contents=(), pull=0.62):
     """The drawer of front w x h pulled open from its opening ow x oh (both centred on
     (0, 0) when closed): the front comes towards the viewer, and above it the drawer's
     inside shows in the opening: its floor, its sides, its back, and what lies in it."""
@@ -158,8 +162,8 @@ def drawer_floor_y(h, oh, pull=0.62):
     return -oh / 2 + (front_top + oh / 2) * 0.68
 
 
-def drawer_arts(name, w, h, ow, oh, plate=None, closed_states=(1, 1, 1, 1), code=None, knob="knob", contents=(),
-                open_knob="knob", pull=0.62):
+def drawer_arts(name, w, h, ow, oh, plate=None, closed_states=(1, 1, 1, 1), code=None, knob=None, contents=(),
+                open_knob=None, pull=0.62):
     """(art, at) of a drawer closed and open (with contents painted in, if any); an open
     lock shows its code on its dials."""
     closed = centred(name, w + 4, h + 4, drawer_front, w, h, plate, closed_states, knob)

@@ -187,49 +187,62 @@ def shelf(svg, x, y, w, t=20, brackets=()):
 
 def book(svg, x, base_y, w, h, colour, bands=2):
     d = L.rect_d(x, base_y - h, w, h, 2)
-    svg.path(d, svg.grad(lighten(colour, 0.28), darken(colour, 0.3), "right"), None)
-    L.weave(svg, d, "#000000", 0.12, step=2)
+    svg.path(d, svg.grad(lighten(colour, 0.18), darken(colour, 0.3), "right"), None)
+    L.speckle(svg, d, "#000000", 0.3, freq=0.7, seed=int(x) % 30 + 3)
     svg.path(d, None, darken(colour, 0.6), 1.2)
     for k in range(bands):
         yy = base_y - h + h * (0.12 + 0.7 * k)
-        svg.rect(x + 1, yy, w - 2, h * 0.05, svg.grad("#f2d27a", "#9a7424", "right"), None)
-    svg.rect(x + w * 0.25, base_y - h * 0.62, w * 0.5, h * 0.22, darken(colour, 0.35), None, opacity=0.8)
-    L.sheen(svg, L.rect_d(x + 2, base_y - h + 2, w * 0.35, h - 4), 0.25, "right")
+        svg.rect(x + 1, yy, w - 2, h * 0.05, svg.grad("#c9ae6a", "#7a6030", "right"), None, opacity=0.8)
+    svg.rect(x + w * 0.25, base_y - h * 0.62, w * 0.5, h * 0.22, darken(colour, 0.35), None, opacity=0.6)
+    L.sheen(svg, L.rect_d(x + 2, base_y - h + 2, w * 0.35, h - 4), 0.12, "right")
 
 
-BOOKS = [(21, 96, "#3f6e4a"), (17, 104, "#9a7a34"), (15, 88, "#5a3a6a"), (28, 118, "#7a2f2a"), (24, 126, "#2f5a7a")]
+# the five books on the shelf, in muted old bindings: a shelf's furnishing, not something to take
+BOOKS = [(21, 96, "#4a6650"), (17, 104, "#86703e"), (15, 88, "#5a4662"), (28, 118, "#6e3a34"), (24, 126, "#3e5668")]
 BOOK_GAP = 1.5
+BOOKEND = 12
 
 
 def books_width():
     return sum(w for w, _, _ in BOOKS) + BOOK_GAP * (len(BOOKS) - 1)
 
 
+def bookend(svg, x, base_y, h, side):
+    """A heavy iron bookend, its foot under the row and its upright against the end book."""
+    dark = "#3a3430"
+    svg.rect(x - (BOOKEND if side < 0 else 0), base_y - h, BOOKEND, h, svg.grad(lighten(dark, 0.25), darken(dark, 0.3), "right"),
+             OUTLINE, 1.2, rx=2)
+    svg.rect(x - (BOOKEND if side < 0 else 0) - side * 2, base_y - 5, BOOKEND + 8, 5, darken(dark, 0.1), OUTLINE, 1)
+
+
 def books(svg, x, base_y):
-    """The five books on the shelf, left to right (the same five in every view)."""
-    D.contact_shadow(svg, x + books_width() / 2 + 6, base_y + 1, books_width() / 2 + 14, 5, 0.55)
+    """The five books on the shelf between two bookends (the same five in every view)."""
+    D.contact_shadow(svg, x + books_width() / 2 + 6, base_y + 1, books_width() / 2 + 22, 5, 0.55)
     bx = x
     for w, h, c in BOOKS:
         book(svg, bx, base_y, w, h, c)
         bx += w + BOOK_GAP
+    bookend(svg, x, base_y, 70, -1)
+    bookend(svg, bx - BOOK_GAP, base_y, 70, 1)
 
 
 def plant(svg, cx, base_y, s=1.0):
-    """A leafy plant in a terracotta pot standing on base_y."""
+    """A leafy plant in a terracotta pot standing on base_y, in quiet colours: the shelf's
+    greenery, nothing to take."""
     D.contact_shadow(svg, cx + 6 * s, base_y + 1, 38 * s, 5 * s, 0.55)
     for dx, dy, rot, k in [(-34, -108, -34, 0.92), (34, -104, 32, 0.95), (-52, -80, -62, 0.8), (52, -78, 62, 0.82),
                            (-14, -124, -10, 1.0), (16, -122, 12, 1.0), (0, -130, 0, 1.05)]:
         svg.begin("translate(%.1f,%.1f) rotate(%d)" % (cx + dx * s * 0.5, base_y - 60 * s + (dy + 60) * s * 0.62, rot))
         leaf = L.ellipse_d(0, 0, 12 * s * k, 34 * s * k)
-        svg.path(leaf, svg.grad("#86bd6a", "#2c6630"), "#1c4620", 1.4)
+        svg.path(leaf, svg.grad("#7aa062", "#2e5a32"), "#1c4620", 1.4)
         svg.line(0, -30 * s * k, 0, 30 * s * k, "#2a5a2a", 1, opacity=0.7)
-        L.sheen(svg, L.ellipse_d(-4 * s, -10 * s * k, 4 * s, 14 * s * k), 0.3)
+        L.sheen(svg, L.ellipse_d(-4 * s, -10 * s * k, 4 * s, 14 * s * k), 0.15)
         svg.end()
     pot = "M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z" % (cx - 32 * s, base_y - 56 * s, cx + 32 * s, base_y - 56 * s,
                                                            cx + 23 * s, base_y, cx - 23 * s, base_y)
-    svg.path(pot, svg.grad("#d98a58", "#8a4428", "right"), OUTLINE, 1.8)
+    svg.path(pot, svg.grad("#b87a56", "#74402a", "right"), OUTLINE, 1.8)
     L.speckle(svg, pot, "#3a1a08", 0.25, freq=0.8)
-    svg.rect(cx - 37 * s, base_y - 66 * s, 74 * s, 13 * s, svg.grad("#e8966a", "#9a5432", "down"), OUTLINE, 1.8, rx=3 * s)
+    svg.rect(cx - 37 * s, base_y - 66 * s, 74 * s, 13 * s, svg.grad("#c48a64", "#80482e", "down"), OUTLINE, 1.8, rx=3 * s)
     svg.rect(cx - 34 * s, base_y - 63 * s, 22 * s, 4 * s, "#ffffff", None, opacity=0.25, rx=2 * s)
 
 
@@ -251,8 +264,11 @@ def picture_frame(svg, x, y, w, h, t):
     svg.rect(x + t, y + t, w - 2 * t, h - 2 * t, None, darken(GOLD_FRAME, 0.6), max(1, t * 0.07))
 
 
-def shape_painting(svg, x, y, w, h):
-    """The painting whose four panels give the shape lock's answer: square, star, circle, triangle."""
+def shape_painting(svg, x, y, w, h, far=False):
+    """The painting whose four panels give the shape lock's answer: square, star, circle,
+    triangle, small on their panels behind glass. From across the room (far) the glass
+    throws back the light of the room, and nothing behind it can be made out: only a look
+    close up (its own view) shows the shapes."""
     t = w * 0.055
     picture_frame(svg, x, y, w, h, t)
     canvas = L.rect_d(x + t, y + t, w - 2 * t, h - 2 * t)
@@ -266,11 +282,33 @@ def shape_painting(svg, x, y, w, h):
         field = L.rect_d(px + pw * 0.1, y + t + ih * 0.1, pw * 0.8, ih * 0.8, pw * 0.03)
         svg.path(field, svg.grad(lighten(tones[i], 0.3), tones[i]), darken(tones[i], 0.45), max(1, w * 0.003))
         cx, cy = px + pw / 2, y + t + ih / 2
-        r = min(pw, ih) * 0.3
+        r = min(pw, ih) * 0.2
         L.drop_shadow(svg, L.circle_d(cx, cy, r * 0.7), r * 0.06, r * 0.08, r * 0.08, 0.25)
         glyphs.shape(svg, name, cx, cy, r, sw=max(1.2, w * 0.004))
     L.inner_shade(svg, canvas, depth=t * 0.3, opacity=0.5)
-    L.sheen(svg, L.poly_d([(x + t, y + t), (x + t + iw * 0.45, y + t), (x + t, y + t + ih * 0.6)]), 0.18)
+    if far:
+        glare(svg, x + t, y + t, iw, ih)
+    else:
+        L.sheen(svg, L.poly_d([(x + t, y + t), (x + t + iw * 0.45, y + t), (x + t, y + t + ih * 0.6)]), 0.18)
+
+
+def glare(svg, x, y, w, h):
+    """The glass of a picture seen from afar: it mirrors the room's light so brightly that
+    the picture behind shows only as a pale blur, its four panels faint outlines and what is
+    on them lost: a milky wash, and over it the bright reflection of a window, its glazing
+    bars faintly dark."""
+    svg.rect(x, y, w, h, svg.grad("#ebe2ce", "#b9ae98"), None, opacity=0.975)
+    pw = w / 4
+    for i in range(4):
+        svg.rect(x + i * pw + pw * 0.1, y + h * 0.1, pw * 0.8, h * 0.8, None, "#6a5a40", max(1, w * 0.004), opacity=0.12)
+    band = L.poly_d([(x + w * 0.12, y), (x + w * 0.62, y), (x + w * 0.84, y + h), (x + w * 0.34, y + h)])
+    svg.path(band, D.alpha_linear(svg, "#ffffff", 0.8, 0.45, "right"), None)
+    svg.path(L.poly_d([(x + w * 0.7, y), (x + w * 0.78, y), (x + w, y + h * 0.55), (x + w, y + h * 0.9)]),
+             "#ffffff", None, opacity=0.4)
+    for k in (0.36, 0.56):
+        svg.line(x + w * k, y, x + w * (k + 0.1), y + h, "#6a5a40", max(1.2, w * 0.014), opacity=0.14)
+    svg.line(x + w * 0.14, y + h * 0.42, x + w * 0.8, y + h * 0.4, "#6a5a40", max(1.2, w * 0.01), opacity=0.1)
+    L.sheen(svg, L.rect_d(x, y, w, h), 0.3)
 
 
 # --- furniture bodies that never change -------------------------------------------------
@@ -392,14 +430,26 @@ def knob_socket(svg, cx, cy, r):
     svg.circle(cx, cy, r * 0.3, None, "#5a4a2a", max(0.8, r * 0.05), opacity=0.8)
 
 
-def square_socket(svg, cx, cy, s):
-    """A brass escutcheon with a square hole: where the T-handle's square shank goes."""
-    w, h = s * 1.5, s * 3.4
-    svg.rect(cx - w / 2, cy - h / 2, w, h, svg.grad(lighten(BRASS, 0.4), darken(BRASS, 0.35)), darken(BRASS, 0.65),
-             max(1, s * 0.1), rx=w * 0.45)
-    L.sheen(svg, L.rect_d(cx - w / 2 + s * 0.12, cy - h / 2 + s * 0.2, w * 0.35, h * 0.6, w * 0.15), 0.45)
-    L.hole(svg, L.rect_d(cx - s * 0.32, cy - s * 0.32, s * 0.64, s * 0.64, s * 0.04), HOLE, depth=s * 0.16,
-           outline=darken(BRASS, 0.7), sw=max(1, s * 0.06))
+def square_socket(svg, cx, cy, r):
+    """A round brass rosette of radius r with a square hole: where the T-handle's square shank
+    goes. Two curved arrows cut into its ring say that what goes in is to be turned."""
+    import math
+    L.drop_shadow(svg, L.circle_d(cx, cy, r), r * 0.06, r * 0.1, r * 0.08, 0.45)
+    svg.circle(cx, cy, r, svg.grad(lighten(BRASS, 0.4), darken(BRASS, 0.35)), darken(BRASS, 0.65), max(1, r * 0.06))
+    svg.circle(cx, cy, r * 0.86, None, lighten(BRASS, 0.5), max(0.8, r * 0.04), opacity=0.6)
+    L.sheen(svg, L.ellipse_d(cx - r * 0.3, cy - r * 0.35, r * 0.45, r * 0.3), 0.4)
+    ring = r * 0.66
+    for start in (15, 195):      # a quarter turn, clockwise, twice round
+        a0, a1 = math.radians(start), math.radians(start + 62)
+        d = "M%.2f,%.2f A%.2f,%.2f 0 0 1 %.2f,%.2f" % (cx + ring * math.cos(a0), cy + ring * math.sin(a0), ring, ring,
+                                                     cx + ring * math.cos(a1), cy + ring * math.sin(a1))
+        tip = (cx + ring * math.cos(a1 + 0.32), cy + ring * math.sin(a1 + 0.32))
+        back = [(cx + (ring + r * s) * math.cos(a1 - 0.05), cy + (ring + r * s) * math.sin(a1 - 0.05)) for s in (0.13, -0.13)]
+        for off, colour, op in ((r * 0.035, lighten(BRASS, 0.6), 0.6), (0, darken(BRASS, 0.6), 0.95)):
+            svg.path(d, None, colour, max(1, r * 0.07), opacity=op)
+            svg.poly([(x + off, y + off) for x, y in (back[0], tip, back[1])], colour, None, opacity=op)
+    L.hole(svg, L.rect_d(cx - r * 0.2, cy - r * 0.2, r * 0.4, r * 0.4, r * 0.03), HOLE, depth=r * 0.1,
+           outline=darken(BRASS, 0.7), sw=max(1, r * 0.04))
 
 
 def keyhole(svg, cx, cy, s=1.0, plate=True, colour=BRASS):

@@ -35,7 +35,7 @@ def room_point(name, dx=0, dy=0):
 def _drawer_plate(name, which_copy, dx, dy, front_h, plate_w):
     """A camera on a locked drawer's dial plate, so that the lock's big plate covers it."""
     x, y, s = lay.COPIES[which_copy]
-    px, py = x + dx * s, y + (dy - front_h * 0.14) * s
+    px, py = x + dx * s, y + (dy + front_h * parts.PLATE_Y) * s
     return Camera(puzzles.PLATE_W / (plate_w * s), (px, py), (562, 350))
 
 
@@ -89,8 +89,11 @@ def at_view(view, name, dx=0, dy=0):
 
 
 # --- the main view's picture ------------------------------------------------------------------
+MAIN_VIEW_PIECES = [p for name, p in lay.PIECES.items() if name != "painting"]   # it shows the painting from afar
+
+
 def draw_bgg(svg):
-    cam.draw(svg, Camera(1, (0, 0), (0, 0), (W, 1312)), lay.PIECES.values())
+    cam.draw(svg, Camera(1, (0, 0), (0, 0), (W, 1312)), MAIN_VIEW_PIECES)
 
 
 def bgg_symbol():
@@ -146,8 +149,8 @@ def bg_wall(svg):
 
 
 def bg_drawer_lock(view, front_of, dx, dy, w, h, plate_w):
-    """A locked drawer close up: the table's or the chest's body around it, its front (its
-    knob below, the lock's plate over its own small one)."""
+    """A locked drawer close up: the table's or the chest's body around it, its front (the
+    lock's plate over its own small one)."""
     c = CAMERAS[view]
     x, y, s = lay.COPIES[front_of]
     piece = "table" if front_of == "table1" else "chest"
@@ -158,7 +161,7 @@ def bg_drawer_lock(view, front_of, dx, dy, w, h, plate_w):
         k = s * c.zoom
         svg.begin("translate(%.2f,%.2f) scale(%.4f)" % (fx, fy, k))
         with L.detail(k ** 0.5):
-            parts.drawer_front(svg, w, h, None, knob="knob", sw=2.4 / k)
+            parts.drawer_front(svg, w, h, None, sw=2.4 / k)
         svg.end()
     return draw
 

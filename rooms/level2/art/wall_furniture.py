@@ -76,8 +76,24 @@ def draw_mirror(svg, angle=0, bolt=True):
         sc.wood_face(svg, back, sc.WOOD_DARK, "right", sw=2.5)
         svg.ellipse(cx, 0, -(r - 26) * c, (r - 26) * grow, None, darken(sc.WOOD_DARK, 0.4), 2)
         svg.ellipse(cx + 4, 0, -r * c * 0.2 + 3, r * grow, darken(sc.GOLD_FRAME, 0.3), OUTLINE, 1.5, opacity=0.9)
-    # the hinge at the right edge
-    svg.rect(-10, -44, 20, 88, svg.grad(lighten(sc.BRASS, 0.4), darken(sc.BRASS, 0.4), "right"), darken(sc.BRASS, 0.65), 2, rx=5)
+    hinge(svg)
+
+
+def hinge(svg):
+    """The mirror's hinge at its right edge (x 0): a leaf screwed to the wall, a leaf screwed
+    to the frame, the knuckles on their pin between them. Flat and dull, it reads as what
+    holds the mirror, not as something to pull."""
+    dull = darken(sc.BRASS, 0.2)
+    for x0, w in ((3, 15), (-18, 15)):
+        svg.rect(x0, -26, w, 52, svg.grad(lighten(dull, 0.25), darken(dull, 0.3)), darken(dull, 0.6), 1.5, rx=2)
+        for y in (-15, 15):
+            svg.circle(x0 + w / 2, y, 3, darken(dull, 0.35), None)
+            svg.line(x0 + w / 2 - 2, y - 1, x0 + w / 2 + 2, y + 1, darken(dull, 0.6), 1)
+    svg.rect(-5, -34, 10, 68, svg.grad(lighten(dull, 0.35), darken(dull, 0.4), "right"), darken(dull, 0.65), 1.5, rx=2)
+    for y in (-11, 11):
+        svg.line(-5, y, 5, y, darken(dull, 0.6), 1.4)
+    for y in (-36, 36):
+        svg.ellipse(0, y, 4, 2.5, darken(dull, 0.3), darken(dull, 0.6), 1)
 
 
 MIRROR_STEPS = {2: 0, 3: 0, 4: 40, 5: 75, 6: 112}   # state -> the mirror's angle
@@ -206,7 +222,8 @@ def safe_symbol(interactive):
 # --- the tall cabinet dep (zoom21; copy cab2 in the main view) -----------------------------
 CAB_W, CAB_H = 480, 620
 CAB_DOOR = (210, 560)     # each door's width and height
-LOK = (26, 0)             # the T-handle's socket on the right door, from the cabinet's centre
+LOK = (62, 0)             # the T-handle's socket on the right door, from the cabinet's centre
+SOCKET_R = 44             # its rosette's radius
 
 
 def draw_tallcab_body(svg):
@@ -242,14 +259,12 @@ def tallcab_door_art(side, angle):
                          darken(sc.WOOD_LIGHT, 0.45), 1.5)
                 svg.path(panel.rect(0.08, 0.05, 0.92, 0.95).d(), None, lighten(sc.WOOD_LIGHT, 0.3), 1.2, opacity=0.6)
             if side > 0:
-                # the socket near the right door's free edge; once the doors move, the handle is in it
+                # the socket near the right door's free edge; once the doors move, the handle is in it, turned
                 px, py = face.at(LOK[0] / float(dw), 0.5 + LOK[1] / float(dh))
                 svg.begin("translate(%.1f,%.1f) scale(%.3f,1)" % (px, py, math.cos(math.radians(angle))))
-                sc.square_socket(svg, 0, 0, 22)
+                sc.square_socket(svg, 0, 0, SOCKET_R)
                 if angle > 0:
-                    svg.begin("translate(0,-6) scale(1.05)")
-                    items.tee_handle(svg)
-                    svg.end()
+                    tee_in_socket(svg, 90)
                 svg.end()
         else:
             sc.wood_face(svg, face.d(), darken(sc.WOOD_LIGHT, 0.15), "right", vertical=True, sw=2.5)
@@ -259,6 +274,30 @@ def tallcab_door_art(side, angle):
 
 
 TALLCAB_STEPS = [(1, 9, 0), (10, 17, 45), (18, 26, 115)]   # states from, to: the doors' angle
+HANDLE_TURN = [(0, 2, 2), (0, 3, 4), (45, 5, 6), (90, 7, 9)]  # the T-handle's turn in states from, to
+
+
+def tee_in_socket(svg, turn):
+    """The T-handle pushed into its socket, seen end on: its grip bar across the rosette
+    (upright before it is turned, level after a quarter turn), knurled at both ends for the
+    fingers, the boss of its shank in the middle."""
+    bar = L.rect_d(-12, -58, 24, 116, 12)
+    svg.begin("translate(5,8) rotate(%d)" % turn)
+    svg.path(bar, "#000000", None, opacity=0.3)
+    svg.end()
+    svg.begin("rotate(%d)" % turn)
+    svg.path(bar, svg.grad(lighten(sc.BRASS, 0.5), darken(sc.BRASS, 0.35), "right"), darken(sc.BRASS, 0.7), 2.2)
+    for y0 in (-52, 30):
+        for k in range(7):
+            y = y0 + k * 3.3
+            svg.line(-10, y, 10, y, darken(sc.BRASS, 0.55), 1.3, opacity=0.8)
+    svg.line(-5, -50, -5, 50, lighten(sc.BRASS, 0.7), 2, opacity=0.6)
+    svg.end()
+    svg.circle(0, 0, 16, svg.radial(lighten(sc.BRASS, 0.6), darken(sc.BRASS, 0.35)), darken(sc.BRASS, 0.7), 2.2)
+    D.glint(svg, -5, -5, 5, 0.9)
+
+
+TALLCAB_HANDLE_ART = 150
 
 
 def tallcab_symbol(interactive):
@@ -272,12 +311,18 @@ def tallcab_symbol(interactive):
             children.append({"name": "leftdoor" if side < 0 else "rightdoor",
                              "symbol": symbol("Level2TallCabinetDoor%s%d" % ("Left" if side < 0 else "Right", angle),
                                               {"art": art, "at": at}), "x": 0, "y": 0, "in": [first, last]})
-    handle = centred("tallcab_handle", 110, 110, lambda s: (s.begin("scale(1.05)"), items.tee_handle(s), s.end()))
-    children.append({"name": "handle", "symbol": symbol("Level2TallCabinetHandle", {"art": handle[0], "at": handle[1]}),
-                     "x": LOK[0], "y": LOK[1] - 6, "in": [3 if interactive else 2, 9]})
+    handles = {turn: centred("tallcab_handle_%d" % turn, TALLCAB_HANDLE_ART, TALLCAB_HANDLE_ART, tee_in_socket, turn)
+               for turn in (0, 45, 90)}
+    for turn, first, last in HANDLE_TURN:
+        if first == 2 and interactive:
+            continue     # in state 2 the handle is the button lok
+        art, at = handles[turn]
+        children.append({"name": "handle", "symbol": symbol("Level2TallCabinetHandle%d" % turn, {"art": art, "at": at}),
+                         "x": LOK[0], "y": LOK[1], "in": [first, last]})
     if interactive:
-        lok = symbol("Level2TallCabinetLok", {"art": handle[0], "at": handle[1], "hit": [-55, -55, 110, 110]})
-        children.append({"name": "lok", "symbol": lok, "x": LOK[0], "y": LOK[1] - 6, "in": 2})
+        art, at = handles[0]
+        lok = symbol("Level2TallCabinetLok", {"art": art, "at": at, "hit": [-60, -65, 120, 130]})
+        children.append({"name": "lok", "symbol": lok, "x": LOK[0], "y": LOK[1], "in": 2})
     return symbol("Level2TallCabinet" + ("" if interactive else "Copy"),
                   {"art": body[0], "at": body[1], "states": 26, "children": children})
 

@@ -15,7 +15,7 @@ import items
 import palette as P
 
 CHAIR = P.MUSTARD
-SOCKET = (216, 150)          # the lever's square socket on the right arm's front
+SOCKET = (216, 150)          # the lever's slotted fitting on the right arm's front
 ROBOT_KEYS = [(10, 250), (11, 215), (12, 180), (13, 145), (14, 110)]   # state, robot's foot line
 KEY_IN_HAND = (108, -88)      # item 17 held up by the robot at state 14 (chair units)
 
@@ -54,11 +54,16 @@ def draw_chair_base(svg):
         texture.lay(svg, x, -40, 92, 290, texture.weave(svg, "#000000", 0.12, 4), rx=30)
         svg.ellipse(x + 46, -34, 50, 22, fabric(svg, lighten(CHAIR, 0.1), 0.2, 0.15, "down"), out, 2)
         depth.highlight(svg, x + 8, -50, 60, 14, 0.3, rx=7)
-    # the lever's square socket on the right arm
+    # the lever's fitting on the right arm: a chrome plate with a long flat slot for the
+    # lever's blade (the crank's sockets elsewhere are small square holes in round brass)
     sx, sy = SOCKET
-    svg.rect(sx - 24, sy - 24, 48, 48, C.brass(svg), darken(P.BRASS, 0.6), 2, rx=6)
-    svg.rect(sx - 11, sy - 11, 22, 22, "#0e0a06", None, rx=2)
-    depth.inner_shadow_rect(svg, sx - 11, sy - 11, 22, 22, 7, 0.8)
+    depth.cast_shadow(svg, sx - 32, sy - 22, 64, 44, 0.35, rx=10)
+    svg.rect(sx - 32, sy - 22, 64, 44, svg.grad(lighten(P.STEEL, 0.45), darken(P.STEEL, 0.3)), darken(P.STEEL, 0.65), 2, rx=10)
+    depth.highlight(svg, sx - 30, sy - 20, 60, 14, 0.5, rx=8)
+    svg.rect(sx - 22, sy - 4.5, 44, 9, "#0a0c0f", None, rx=3)
+    depth.inner_shadow_rect(svg, sx - 22, sy - 4.5, 44, 9, 4, 0.8)
+    for x in (sx - 26, sx + 26):
+        svg.circle(x, sy - 13, 2.6, darken(P.STEEL, 0.35), darken(P.STEEL, 0.65), 1)
 
 
 def draw_cushion(svg):
@@ -83,7 +88,8 @@ def draw_lever(svg, pulled):
     """Item 16 standing in the socket: upright, or pulled forward and down."""
     fill = svg.grad(lighten(P.STEEL, 0.5), darken(P.STEEL, 0.3))
     out = darken(P.STEEL, 0.6)
-    svg.rect(-16, -16, 32, 32, fill, out, 2, rx=4)
+    svg.circle(0, 0, 14, fill, out, 2)          # the collar, its blade in the slot behind
+    svg.circle(0, 0, 4.5, darken(P.STEEL, 0.5), None)
     if pulled:
         svg.path("M-6,0 L70,58 L62,70 L-12,10 Z", fill, out, 2)
         svg.circle(72, 68, 20, svg.radial("#5a6470", "#0e1218"), "#05070a", 2)
@@ -103,9 +109,12 @@ def draw_robot(svg, s=1.0):
     for x in (-34, 14):
         svg.rect(x, -40, 20, 40, fill, out, 2, rx=4)
     svg.rect(-56, -150, 112, 112, fill, out, 2.5, rx=14)
-    svg.rect(-40, -130, 80, 50, svg.grad("#22303c", "#0c1218"), out, 2, rx=6)
-    for k, c in enumerate((P.CORAL, P.MUSTARD, P.LED)):
-        svg.circle(-22 + k * 22, -105, 8, svg.radial(lighten(c, 0.5), darken(c, 0.2)), out, 1.5)
+    # the chest's round tin speaker (plain pressed rings)
+    svg.circle(0, -105, 26, svg.radial(lighten(tin, 0.2), darken(tin, 0.35)), out, 2)
+    for r in (19, 12):
+        svg.circle(0, -105, r, None, darken(tin, 0.45), 2)
+    svg.circle(0, -105, 5, darken(tin, 0.5), None)
+    depth.glint(svg, -9, -115, 7, 0.6)
     svg.rect(-30, -68, 60, 14, darken(tin, 0.2), out, 1.5, rx=4)
     for k in range(5):
         svg.line(-24 + k * 12, -66, -24 + k * 12, -56, out, 1.5)
@@ -174,8 +183,9 @@ def door_handle_and_lock(svg, cx, cy, s):
     C.keyhole(svg, cx, cy + 38 * s, 0.7 * s, plate=False)
 
 
-def draw_door_in_frame(svg, x, y, w, h, opened=False):
-    """The exit door in its trim: x, y, w, h is the leaf's opening; opened: ajar into the light beyond."""
+def draw_door_in_frame(svg, x, y, w, h, opened=False, leaf=True):
+    """The exit door in its trim: x, y, w, h is the leaf's opening; opened: ajar into the light
+    beyond (leaf False: the doorway and the light only, the leaf drawn apart)."""
     t = w * 0.09
     depth.cast_shadow(svg, x - t, y - t, w + 2 * t, h + t, 0.35)
     svg.rect(x - t, y - t, w + 2 * t, h + t, svg.grad(lighten(P.TRIM, 0.2), darken(P.TRIM, 0.25)), darken(P.TRIM, 0.55), 2)
@@ -188,6 +198,8 @@ def draw_door_in_frame(svg, x, y, w, h, opened=False):
     for k in range(4):
         svg.poly([(x + w * (0.15 + 0.22 * k), y), (x + w * (0.24 + 0.22 * k), y), (x + w * (0.5 + 0.2 * k), y + h),
                   (x + w * (0.38 + 0.2 * k), y + h)], "#ffffff", None, opacity=0.35)
+    if not leaf:
+        return
     # the leaf swung in on its left hinge, seen edge on
     svg.poly([(x, y), (x + w * 0.22, y + h * 0.04), (x + w * 0.22, y + h * 0.97), (x, y + h)],
              svg.grad(lighten(DOOR, 0.1), darken(DOOR, 0.35), "right"), darken(DOOR, 0.6), 2)
@@ -199,12 +211,100 @@ def draw_door_in_frame(svg, x, y, w, h, opened=False):
 EXIT = (-125, -320, 250, 640)        # ddr's leaf in its own units (registration at the leaf's centre)
 EXIT_LOCK = (EXIT[0] + EXIT[2] * 0.84, EXIT[1] + EXIT[3] * 0.52)
 
+# The leaf swinging open at the escape: it turns away from us on its left hinge, seen in
+# perspective from the middle of the alcove (a viewer DOOR_EYE units in front of it).
+DOOR_EYE = 700
+DOOR_VANISH = (0, -40)
+SWING_STATES = 18              # the leaf's pictures, played at the display rate from state 1
+SWING_MAX = 84                 # degrees, where it comes to rest
+
+
+def swing_angle(state):
+    import math
+    t = (state - 1) / float(SWING_STATES - 1)
+    return SWING_MAX * (1 - math.cos(math.pi * t)) / 2
+
+
+def leaf_point(u, v, angle, thick=0.0):
+    """Where the point u across (0 at the hinge, 1 at the free edge) and v down the leaf shows
+    with the leaf turned `angle` degrees away; thick: that far behind its front face."""
+    import math
+    lx, ly, lw, lh = EXIT
+    a = math.radians(angle)
+    x = lx + u * lw * math.cos(a) - thick * math.sin(a)
+    z = u * lw * math.sin(a) + thick * math.cos(a)
+    y = ly + v * lh
+    p = DOOR_EYE / (DOOR_EYE + z)
+    vx, vy = DOOR_VANISH
+    return (round(vx + (x - vx) * p, 2), round(vy + (y - vy) * p, 2))
+
+
+def leaf_quad(u0, v0, u1, v1, angle):
+    return [leaf_point(u0, v0, angle), leaf_point(u1, v0, angle), leaf_point(u1, v1, angle), leaf_point(u0, v1, angle)]
+
+
+def draw_leaf_turned(svg, angle):
+    """The exit door's leaf turned `angle` degrees away on its hinge: its face with the two
+    raised panels and the handle, darker as it turns from the room's light, and its free
+    edge's thickness once that comes into view."""
+    from kit import texture
+    shade = 0.45 * angle / 90.0
+    c = darken(DOOR, shade)
+    face = leaf_quad(0, 0, 1, 1, angle)
+    svg.poly(face, svg.grad(lighten(c, 0.12), darken(c, 0.15), "right"), darken(DOOR, 0.6), 2.5)
+    texture.lay_poly(svg, face, texture.grain(svg, darken(c, 0.6), 0.28, w=60, h=300, seed=30, vertical=True))
+    for v0, v1 in ((0.06, 0.44), (0.5, 0.94)):
+        m, bu, bv = 0.13, 0.035, 0.035 * EXIT[2] / EXIT[3]
+        outer = leaf_quad(m, v0, 1 - m, v1, angle)
+        inner = leaf_quad(m + bu, v0 + bv, 1 - m - bu, v1 - bv, angle)
+        svg.poly(outer, darken(c, 0.1), darken(DOOR, 0.55), 1.5)
+        for k, tone in enumerate((lighten(c, 0.2), darken(c, 0.22), darken(c, 0.3), lighten(c, 0.12))):
+            svg.poly([outer[k], outer[(k + 1) % 4], inner[(k + 1) % 4], inner[k]], tone, None)
+        svg.poly(inner, svg.grad(lighten(c, 0.08), darken(c, 0.08), "right"), darken(DOOR, 0.4), 1)
+    # the handle plate and its lever on the free side
+    s = EXIT[2] / 300.0
+    pw, ph = 28 * s / EXIT[2], 110 * s / EXIT[3]
+    pu, pv = 0.84, 0.52 - 40 * s / EXIT[3]
+    svg.poly(leaf_quad(pu - pw / 2, pv, pu + pw / 2, pv + ph, angle), C.brass(svg), darken(P.BRASS, 0.6), 1.5)
+    hv = 0.52 - 12 * s / EXIT[3]
+    a, b = leaf_point(pu, hv, angle), leaf_point(pu - 54 * s / EXIT[2], hv, angle)
+    svg.line(a[0], a[1], b[0], b[1], darken(P.BRASS, 0.6), 16 * s)
+    svg.line(a[0], a[1], b[0], b[1], lighten(P.BRASS, 0.35), 9 * s)
+    # the free edge's thickness, seen once the leaf has turned past our line of sight
+    t = 14
+    edge = [leaf_point(1, 0, angle), leaf_point(1, 0, angle, t), leaf_point(1, 1, angle, t), leaf_point(1, 1, angle)]
+    if edge[1][0] < edge[0][0] - 0.5:
+        svg.poly(edge, svg.grad(lighten(DOOR, 0.05), darken(DOOR, 0.3), "down"), darken(DOOR, 0.6), 1.5)
+
+
+def draw_exit_opening(svg):
+    """The doorway with the leaf gone from it: its trim and the bright light beyond."""
+    x, y, w, h = EXIT
+    draw_door_in_frame(svg, x, y, w, h, opened=True, leaf=False)
+
 
 def exit_door_symbol():
+    """ddr: the door shut (states 1 to 4); at 5, the escape, its leaf `leaf` swings open into
+    the light (the room plays it from its first state)."""
     closed = centred("exit_door", 380, 680, lambda s: draw_door_in_frame(s, *EXIT))
-    opened = centred("exit_door_open", 380, 680, lambda s: draw_door_in_frame(s, *EXIT, opened=True))
+    opening = centred("exit_door_opening", 380, 680, draw_exit_opening)
+    leaf_states = []
+    for k in range(1, SWING_STATES + 1):
+        if k == 1:
+            art = centred("exit_leaf1", 380, 680, lambda s: (draw_door_leaf(s, *EXIT),
+                                                            door_handle_and_lock(s, EXIT_LOCK[0], EXIT_LOCK[1], EXIT[2] / 300.0)))
+        else:
+            art = centred("exit_leaf%d" % k, 380, 680, draw_leaf_turned, swing_angle(k))
+        leaf_states.append({"art": art[0], "at": art[1]})
+    spill = centred("exit_light_spill", 400, 140, lambda s: s.poly(
+        [(-125, -70), (125, -70), (190, 70), (-150, 70)], depth.alpha_linear(s, "#fff3c8", 0.75, 0, "down"), None))
+    spill_sym = C.picture_symbol("Level3ExitLightSpill", spill)
+    leaf = symbol("Level3ExitLeaf", {"states": leaf_states, "children": [
+        {"name": "spill", "symbol": spill_sym, "x": 0, "y": EXIT[1] + EXIT[3] + 70, "alpha": 0,
+         "keys": [{"state": 1, "alpha": 0}, {"state": SWING_STATES, "alpha": 1}]}]})
     return symbol("Level3ExitDoor", {"states": [{"art": closed[0], "at": closed[1], "count": 4},
-                                                {"art": opened[0], "at": opened[1]}]})
+                                                {"art": opening[0], "at": opening[1]}],
+                                     "children": [{"name": "leaf", "symbol": leaf, "x": 0, "y": 0, "in": 5}]})
 
 
 LOCK_NEAR = 3.6      # the handle plate's scale in "zoom20" (in "zoom19" it is EXIT's width / 300)

@@ -24,37 +24,60 @@ SC_LATCHES = (-110, 110)
 SC_CENTRE_LOCK = (0, -40)
 
 
-def _strap_over_lid(svg, x, undone):
+LID_LIFT = 18         # how far the lid springs up once the centre lock is pressed (state 7)
+
+
+def _strap_fill(svg):
+    return svg.grad(lighten(STRAP, 0.25), darken(STRAP, 0.25), "right")
+
+
+def _strap_on_lid(svg, x, undone):
+    """The strap's part fixed to the lid: over its top face, down its front band and, done up,
+    on down to the buckle; undone, its tongue hangs free from the band's lower edge."""
     c = STRAP
-    fill = svg.grad(lighten(c, 0.25), darken(c, 0.25), "right")
+    fill = _strap_fill(svg)
     svg.poly([(x - 22 * 0.9, -185), (x + 22 * 0.9, -185), (x + 22, -90), (x - 22, -90)], fill, darken(c, 0.6), 2)
-    if not undone:
-        svg.rect(x - 22, -90, 44, 150, fill, darken(c, 0.6), 2)
-        svg.rect(x - 22, 60, 44, 90, fill, darken(c, 0.6), 2)
-        # the buckle fastened
-        svg.rect(x - 30, 30, 60, 44, None, darken(P.BRASS, 0.55), 9, rx=6)
-        svg.rect(x - 30, 30, 60, 44, None, lighten(P.BRASS, 0.25), 4, rx=6)
-        svg.line(x, 34, x, 70, lighten(P.BRASS, 0.2), 5)
-        for dy in (-50, -20):
-            svg.circle(x, 60 + dy * -1 + 30, 3, darken(c, 0.55), None)
-    else:
-        # the tongue pulled free and hanging over the seam; the buckle open below
+    if undone:
         svg.path("M%s,-90 L%s,-90 Q%s,-10 %s,40 L%s,44 Q%s,-10 %s,-90 Z" % (x - 22, x + 22, x + 30, x + 48, x + 8, x - 2, x - 22),
                  fill, darken(c, 0.6), 2)
+    else:
+        svg.rect(x - 22, -90, 44, 150, fill, darken(c, 0.6), 2)
+
+
+def _strap_on_body(svg, x, undone):
+    """The strap's part fixed to the body: its end and the buckle, fastened or open."""
+    c = STRAP
+    fill = _strap_fill(svg)
+    if undone:
         svg.rect(x - 22, 70, 44, 80, fill, darken(c, 0.6), 2)
         svg.path("M%s,96 L%s,66 L%s,66 L%s,96" % (x - 30, x - 30, x + 30, x + 30), None, darken(P.BRASS, 0.55), 9)
         svg.path("M%s,96 L%s,66 L%s,66 L%s,96" % (x - 30, x - 30, x + 30, x + 30), None, lighten(P.BRASS, 0.25), 4)
+        return
+    svg.rect(x - 22, 60, 44, 90, fill, darken(c, 0.6), 2)
+    svg.rect(x - 30, 30, 60, 44, None, darken(P.BRASS, 0.55), 9, rx=6)
+    svg.rect(x - 30, 30, 60, 44, None, lighten(P.BRASS, 0.25), 4, rx=6)
+    svg.line(x, 34, x, 70, lighten(P.BRASS, 0.2), 5)
+    for y in (100, 130):
+        svg.circle(x, y, 3, darken(c, 0.55), None)
 
 
-def _latch(svg, x, opened):
-    depth.cast_shadow(svg, x - 34, -26, 68, 52, 0.35, rx=8)
-    svg.rect(x - 34, -26, 68, 52, C.brass(svg), darken(P.BRASS, 0.6), 2.5, rx=8)
-    depth.highlight(svg, x - 32, -24, 64, 16, 0.45, rx=6)
+def _latch_catch(svg, x):
+    """The latch's catch on the body, just below the seam: a small plate with its slot."""
+    depth.cast_shadow(svg, x - 26, 3, 52, 24, 0.3, rx=5)
+    svg.rect(x - 26, 3, 52, 24, C.brass(svg), darken(P.BRASS, 0.6), 2.5, rx=5)
+    depth.highlight(svg, x - 24, 5, 48, 8, 0.45, rx=4)
+    svg.rect(x - 10, 9, 20, 7, "#1a120a", None, rx=2)
+
+
+def _latch_clasp(svg, x, opened):
+    """The latch's clasp on the lid's front band: shut down over the catch, or sprung up."""
+    depth.cast_shadow(svg, x - 34, -30, 68, 30, 0.35, rx=8)
+    svg.rect(x - 34, -30, 68, 30, C.brass(svg), darken(P.BRASS, 0.6), 2.5, rx=8)
+    depth.highlight(svg, x - 32, -28, 64, 12, 0.45, rx=6)
     if opened:
         # the clasp sprung up off its catch, tilted towards us on its hinge
-        svg.rect(x - 10, -6, 20, 10, "#1a120a", None, rx=2)
-        svg.poly([(x - 18, -22), (x + 18, -22), (x + 22, -62), (x - 22, -62)], C.brass(svg, 0.6, 0.15), darken(P.BRASS, 0.6), 2.5)
-        svg.rect(x - 8, -56, 16, 8, darken(P.BRASS, 0.45), None, rx=2)
+        svg.poly([(x - 18, -24), (x + 18, -24), (x + 22, -64), (x - 22, -64)], C.brass(svg, 0.6, 0.15), darken(P.BRASS, 0.6), 2.5)
+        svg.rect(x - 8, -58, 16, 8, darken(P.BRASS, 0.45), None, rx=2)
     else:
         svg.rect(x - 18, -20, 36, 34, C.brass(svg, 0.5, 0.25), darken(P.BRASS, 0.6), 2.5, rx=6)
         svg.rect(x - 10, 2, 20, 6, darken(P.BRASS, 0.45), None, rx=2)
@@ -76,9 +99,8 @@ def _handle(svg):
         svg.rect(x - 14, -100, 28, 16, C.brass(svg), darken(P.BRASS, 0.6), 2, rx=3)
 
 
-def _suitcase_lid_closed(svg, lift=0):
+def _suitcase_lid_closed(svg):
     c = LEATHER
-    svg.begin("translate(0,%s)" % -lift)
     svg.poly([(-345, -185), (345, -185), (380, -90), (-380, -90)], svg.grad(lighten(c, 0.3), lighten(c, 0.05), "down"), darken(c, 0.6), 2.5)
     svg.rect(-380, -90, 760, 90, svg.grad(lighten(c, 0.12), darken(c, 0.12), "down"), darken(c, 0.6), 2.5, rx=6)
     texture.lay_poly(svg, [(-345, -185), (345, -185), (380, -90), (-380, -90)], texture.speckle(svg, "#000000", "#ffffff", 0.12, 40, 20, 12))
@@ -87,7 +109,6 @@ def _suitcase_lid_closed(svg, lift=0):
     for x in (-380, 352):
         svg.rect(x, -90, 28, 28, C.brass(svg), darken(P.BRASS, 0.6), 2, rx=4)
     depth.highlight(svg, -340, -183, 680, 40, 0.22)
-    svg.end()
 
 
 def _suitcase_body(svg):
@@ -100,8 +121,20 @@ def _suitcase_body(svg):
     svg.rect(-380, -3, 760, 6, svg.grad(lighten(P.BRASS, 0.3), darken(P.BRASS, 0.3), "down"), darken(P.BRASS, 0.6), 1.5)
 
 
+def _body_fittings(svg, straps_undone):
+    """What stays on the body whatever the lid does: the straps' ends with their buckles, the
+    latches' catches and the centre lock's keeper."""
+    for x, undone in zip(SC_STRAPS, straps_undone):
+        _strap_on_body(svg, x, undone)
+    for x in SC_LATCHES:
+        _latch_catch(svg, x)
+    svg.rect(-22, 3, 44, 14, C.brass(svg), darken(P.BRASS, 0.6), 2, rx=4)
+    svg.rect(-8, 7, 16, 5, "#1a120a", None, rx=2)
+
+
 def _suitcase_open(svg):
-    """Lid thrown back on its hinges, the lined inside showing, the straps fallen aside."""
+    """Lid thrown back on its hinges, the lined inside showing; on the body only its own
+    fittings (the lid's clasps, straps and lock went back with the lid)."""
     c = LEATHER
     # the lid's inside standing behind
     svg.poly([(-350, -370), (350, -370), (380, -100), (-380, -100)], svg.grad(lighten(c, 0.1), darken(c, 0.3), "down"), darken(c, 0.6), 2.5)
@@ -116,15 +149,7 @@ def _suitcase_open(svg):
     texture.lay_poly(svg, [(-330, -92), (330, -92), (356, -8), (-356, -8)], texture.weave(svg, "#000000", 0.14, 5))
     depth.inner_shadow_rect(svg, -330, -92, 660, 84, 18, 0.5)
     _suitcase_body(svg)
-    for x in SC_STRAPS:
-        fill = svg.grad(lighten(STRAP, 0.25), darken(STRAP, 0.25), "right")
-        svg.rect(x - 22, 70, 44, 80, fill, darken(STRAP, 0.6), 2)
-        svg.path("M%s,96 L%s,66 L%s,66 L%s,96" % (x - 30, x - 30, x + 30, x + 30), None, lighten(P.BRASS, 0.25), 5)
-        svg.path("M%s,-100 Q%s,-200 %s,-330 L%s,-330 Q%s,-200 %s,-100 Z" % (x - 20, x - 10, x - 16, x + 24, x + 32, x + 22), fill,
-                 darken(STRAP, 0.6), 2)
-    for x in SC_LATCHES:
-        _latch(svg, x, True)
-    _centre_lock(svg, True)
+    _body_fittings(svg, (True, True))
 
 
 def draw_suitcase(svg, state):
@@ -132,18 +157,24 @@ def draw_suitcase(svg, state):
     if state >= 8:
         _suitcase_open(svg)
         return
-    lift = 10 if state == 7 else 0
+    straps_undone = (state >= 3, state >= 4)
     _suitcase_body(svg)
+    _body_fittings(svg, straps_undone)
+    lift = LID_LIFT if state == 7 else 0
     if lift:
-        svg.rect(-372, -lift - 2, 744, lift + 4, "#140c08", None)
-    _suitcase_lid_closed(svg, lift)
+        # the lid sprung up off the body: a dark gap with the lining's edge in it
+        svg.rect(-372, -lift - 2, 744, lift + 5, "#140c08", None)
+        svg.rect(-360, -lift + 2, 720, 5, P.FABRIC_DARK, None, opacity=0.9)
+    # everything fixed to the lid rises with it
+    svg.begin("translate(0,%s)" % -lift)
+    _suitcase_lid_closed(svg)
     _handle(svg)
-    strap_undone = [state >= 3, state >= 4]
-    for x, undone in zip(SC_STRAPS, strap_undone):
-        _strap_over_lid(svg, x, undone)
+    for x, undone in zip(SC_STRAPS, straps_undone):
+        _strap_on_lid(svg, x, undone)
     for x, opened in zip(SC_LATCHES, [state >= 5, state >= 6]):
-        _latch(svg, x, opened)
+        _latch_clasp(svg, x, opened)
     _centre_lock(svg, state >= 7)
+    svg.end()
 
 
 def suitcase_symbol(interactive=True):
@@ -157,11 +188,12 @@ def suitcase_symbol(interactive=True):
         states.append({"art": art, "at": [at[0], at[1] - 100]})
     x1, x2 = SC_STRAPS
     buttons = [("cpp", 1, x1, 50, 110, 110), ("cpp1", 3, x2, 50, 110, 110), ("cpp2", 4, SC_LATCHES[0], -10, 110, 100),
-               ("cpp3", 5, SC_LATCHES[1], -10, 110, 100), ("cpp4", 6, 0, -40, 110, 100), ("cpp5", 7, 0, -50, 560, 110)]
+               ("cpp3", 5, SC_LATCHES[1], -10, 110, 100), ("cpp4", 6, 0, -40, 110, 100),
+               ("cpp5", 7, 0, -92 - LID_LIFT / 2.0, 770, 200)]    # the whole lid, sprung up
     children = []
     if interactive:
         children = [C.hit(name, w, h, x, y, **{"in": s}) for name, s, x, y, w, h in buttons]
-    children.append(C.pickup(1, 0, -50, 1.5, **{"in": 8}))
+    children.append(C.pickup(1, 0, -62, 1.5, **{"in": 8}))
     return symbol("Level3Suitcase" + ("" if interactive else "Copy"), {"states": states, "children": children})
 
 

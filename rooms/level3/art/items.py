@@ -108,13 +108,23 @@ def battery(svg, sw=2.0):
     depth.highlight(svg, -40, -16, 76, 12, 0.35, rx=5)
 
 
+def lever_tang(svg, x, y, sw=2.0, length=18):
+    """The lever's fitting end: a flat steel blade that slides into a slot (not a square shaft),
+    its tip at x, pointing left, centred on y."""
+    svg.rect(x, y - 4, length, 8, metal(svg, darken(P.STEEL, 0.1), direction="down"), darken(P.STEEL, 0.65), sw, rx=1)
+    svg.rect(x + 3, y - 1.2, length - 7, 2.4, darken(P.STEEL, 0.5), None)
+
+
 def lever(svg, sw=2.0):
-    """Item 16: a recliner lever: chrome bar with a black ball grip and a square end plate."""
-    svg.rect(-44, -10, 22, 20, metal(svg, P.STEEL), darken(P.STEEL, 0.6), sw, rx=3)
-    svg.rect(-40, -4, 10, 8, darken(P.STEEL, 0.5), None)
-    svg.path("M-24,-4 L26,-26 L30,-18 L-22,5 Z", metal(svg, P.STEEL, 0.55, 0.3), darken(P.STEEL, 0.6), sw)
-    svg.circle(34, -26, 14, svg.radial("#5a6470", "#0e1218"), "#05070a", sw)
-    depth.glint(svg, 29, -31, 5, 0.7)
+    """Item 16: a recliner lever lying flat: the flat blade that fits the chair's slot, a round
+    collar, the chrome bar and its black ball grip."""
+    lever_tang(svg, -46, 0, sw)
+    svg.path("M-24,-4 L22,-6 L22,6 L-24,4 Z", metal(svg, P.STEEL, 0.55, 0.3, direction="down"), darken(P.STEEL, 0.6), sw)
+    svg.circle(-25, 0, 8, metal(svg, P.STEEL), darken(P.STEEL, 0.6), sw)
+    svg.circle(-25, 0, 2.6, darken(P.STEEL, 0.5), None)
+    svg.circle(33, 0, 14, svg.radial("#5a6470", "#0e1218"), "#05070a", sw)
+    depth.glint(svg, 28, -5, 5, 0.7)
+    svg.line(-16, -2.5, 20, -3.5, "#ffffff", sw * 0.7, opacity=0.6)
 
 
 def draw_item(svg, n, sw=2.0):

@@ -202,10 +202,9 @@ def draw_tin_body(svg, sw, opened=True):
     out = darken(TIN, 0.6)
     depth.contact_shadow(svg, 0, 40, 54, 8, 0.45)
     svg.rect(-44, 8, 88, 32, svg.grad(lighten(TIN, 0.2), darken(TIN, 0.3), "right"), out, sw, rx=4)
-    for k in range(5):
-        fx = -32 + k * 16
-        svg.circle(fx, 24, 4, lighten(P.CORAL, 0.2), darken(P.CORAL, 0.5), sw * 0.6)
-        svg.circle(fx, 24, 1.4, P.MUSTARD, None)
+    # two plain painted pinstripes round the body
+    for y, w in ((17, 1.1), (31, 0.7)):
+        svg.line(-43, y, 43, y, lighten(P.MUSTARD, 0.15), sw * w * 1.4, opacity=0.9)
     depth.highlight(svg, -42, 9, 84, 8, 0.35)
     if opened:
         svg.poly(trapezoid(-30, 35, 8, 45), svg.grad(lighten(P.STEEL, 0.35), darken(P.STEEL, 0.2), "down"), out, sw)
@@ -218,11 +217,7 @@ def draw_tin_lid(svg, sw):
     svg.poly(trapezoid(-32, 37, 6, 47), svg.grad(lighten(TIN, 0.3), darken(TIN, 0.2), "down"), out, sw)
     svg.rect(-47, 6, 94, 6, svg.grad(lighten(TIN, 0.1), darken(TIN, 0.4), "down"), out, sw, rx=1)
     svg.poly(trapezoid(-26, 26, -2, 33), None, lighten(P.CREAM, 0.1), sw * 1.2, opacity=0.8)
-    glyphs.shape(svg, "circle", 0, -14, 8, sw=sw * 0.6, colour=P.CORAL)
-    for a in range(6):
-        import math
-        ang = a * math.pi / 3
-        svg.circle(12 * math.cos(ang), -14 + 7 * math.sin(ang), 3, lighten(P.MUSTARD, 0.2), darken(P.MUSTARD, 0.5), sw * 0.5)
+    svg.poly(trapezoid(-23.5, 22.5, -4.5, 29.5), None, lighten(P.MUSTARD, 0.15), sw * 0.6, opacity=0.8)
     depth.highlight(svg, -36, -31, 72, 10, 0.3)
 
 
@@ -248,35 +243,58 @@ def draw_item5(svg, state=1, sw=0.6):
 
 # --- item 8: the long case -----------------------------------------------------------------------
 CASE8 = "#6e4128"
+CASE8_SEAM = -4                  # the lid's lower edge on the case's front
+CASE8_LOCK = (0, 12)             # the keyhole, on the body's front below the seam
+CASE8_INSIDE = (-30, 48, CASE8_SEAM, 52)   # the opened case's mouth: back y, half width, front y, half width
 
 
 def draw_item8(svg, state=1, sw=0.6):
+    """The long wooden case: closed (1), its key in the lock (2), opened with the lid back and
+    its lined inside showing (3, where the lever lies)."""
     out = darken(CASE8, 0.6)
     depth.contact_shadow(svg, 0, 26, 58, 7, 0.45)
+    seam = CASE8_SEAM
     if state >= 3:
-        lid_open_face(svg, -14, 46, 40, 48, sw, lining=P.FABRIC, wood=CASE8)
-        svg.rect(-52, -14, 104, 38, wood_fill(svg, CASE8), out, sw, rx=6)
-        svg.rect(-47, -11, 94, 14, svg.grad(darken(P.FABRIC, 0.3), P.FABRIC, "down"), darken(P.FABRIC, 0.6), sw * 0.8, rx=3)
-        svg.path("M-36,-5 L26,-5 L30,-9 L40,-9 L40,1 L30,1 L26,-3 L-36,-3 Z", "#1a2432", None, opacity=0.8)
-        depth.inner_shadow_rect(svg, -47, -11, 94, 14, 4, 0.6)
-    else:
-        svg.rect(-52, -14, 104, 38, wood_fill(svg, CASE8), out, sw, rx=6)
+        yb, hb, yf, hf = CASE8_INSIDE
+        lid_open_face(svg, yb, hb, 30, hb + 1, sw, lining=P.FABRIC, wood=CASE8)
+        svg.poly(trapezoid(yb, hb, yf, hf), wood_fill(svg, lighten(CASE8, 0.1)), out, sw)
+        inner = trapezoid(yb + 3, hb - 4, yf - 2, hf - 5)
+        svg.poly(inner, svg.grad(darken(P.FABRIC, 0.35), P.FABRIC, "down"), darken(P.FABRIC, 0.6), sw * 0.8)
+        texture.lay_poly(svg, inner, texture.weave(svg, "#000000", 0.12, 2))
+        svg.poly(trapezoid(yb + 3, hb - 4, yb + 11, hb - 4.4), depth.alpha_linear(svg, depth.SHADE, 0.55, 0), None)
+    svg.rect(-52, seam, 104, 24 - seam, wood_fill(svg, CASE8), out, sw, rx=4)
+    texture.lay(svg, -52, seam, 104, 24 - seam, texture.grain(svg, darken(CASE8, 0.6), 0.3, w=70, h=10, seed=11))
+    if state < 3:
+        # the closed lid: its front band over the seam and its rounded top
+        svg.rect(-53, -14, 106, 14 + seam, svg.grad(lighten(CASE8, 0.15), darken(CASE8, 0.15), "down"), out, sw, rx=2)
         svg.path("M-54,-14 Q-54,-26 -40,-26 L40,-26 Q54,-26 54,-14 Z", svg.grad(lighten(CASE8, 0.3), darken(CASE8, 0.1), "down"), out, sw)
         svg.line(-52, -13, 52, -13, darken(CASE8, 0.5), sw)
         depth.highlight(svg, -46, -25, 92, 8, 0.35, rx=4)
-    texture.lay(svg, -52, -14, 104, 38, texture.grain(svg, darken(CASE8, 0.6), 0.3, w=70, h=10, seed=11))
+    else:
+        svg.line(-50, seam + 0.8, 50, seam + 0.8, "#ffffff", sw * 0.8, opacity=0.3)
     for x in (-52, 44):
         svg.rect(x, 14, 8, 10, brass(svg), darken(P.BRASS, 0.6), sw * 0.7, rx=1)
-    svg.rect(-8, 0, 16, 18, brass(svg), darken(P.BRASS, 0.6), sw * 0.8, rx=2)
-    keyhole_plate(svg, 0, 9, 0.85, sw * 0.7)
+    lx, ly = CASE8_LOCK
+    svg.rect(lx - 8, ly - 8, 16, 17, brass(svg), darken(P.BRASS, 0.6), sw * 0.8, rx=2)
+    keyhole_plate(svg, lx, ly, 0.85, sw * 0.7)
     if state >= 2:
-        key_in_hole(svg, 0, 10, 1.0, P.BRASS, state >= 3, sw * 0.7)
+        key_in_hole(svg, lx, ly + 1, 1.0, P.BRASS, state >= 3, sw * 0.7)
 
 
 # --- item 9: the music box -----------------------------------------------------------------------
 LACQUER = "#e8dcc4"
 MB_SOCKET = (29, 16)
-MB_DRAWER = (-24, 26, 48, 10)
+MB_DRAWER = (-24, 26, 48, 10)      # the hidden drawer's front, flush in the body's lower front
+MB_DRAWER_OUT = {21: 4, 22: 15}    # how far it has slid out towards us at states 21 and 22
+
+
+def draw_music_note(svg, cx, cy, s, colour, sw):
+    """Two joined eighth notes: the music box's own ornament."""
+    out = darken(colour, 0.45)
+    for dx, dy in ((-3.2, 1.2), (3.2, 0)):
+        svg.ellipse(cx + dx * s, cy + (2.6 + dy) * s, 1.9 * s, 1.4 * s, colour, out, sw * 0.5)
+        svg.line(cx + (dx + 1.7) * s, cy + (2.4 + dy) * s, cx + (dx + 1.7) * s, cy + (-3.2 + dy) * s, out, sw * 0.9)
+    svg.line(cx - 1.5 * s, cy - 2.0 * s, cx + 4.9 * s, cy - 3.2 * s, out, sw * 2.2)
 
 
 def draw_music_body(svg, sw):
@@ -285,13 +303,14 @@ def draw_music_body(svg, sw):
     svg.rect(-44, -4, 88, 44, svg.grad(lighten(LACQUER, 0.3), darken(LACQUER, 0.2), "right"), out, sw, rx=3)
     svg.rect(-44, -4, 88, 5, svg.grad(lighten(P.MUSTARD, 0.3), darken(P.MUSTARD, 0.2), "down"), darken(P.MUSTARD, 0.6), sw * 0.7)
     svg.rect(-44, 35, 88, 5, svg.grad(lighten(P.MUSTARD, 0.3), darken(P.MUSTARD, 0.2), "down"), darken(P.MUSTARD, 0.6), sw * 0.7)
-    svg.rect(-38, 5, 52, 18, None, P.CORAL, sw * 1.1, rx=4)
-    for k in range(3):
-        svg.circle(-28 + k * 16, 14, 3, P.CORAL, None)
+    # the painted cartouche with the box's musical ornament
+    svg.rect(-36, 5, 48, 17, None, P.CORAL, sw * 1.1, rx=8)
+    draw_music_note(svg, -12, 13, 1.25, P.MUSTARD, sw)
     x, y, w, h = MB_DRAWER
     svg.rect(x, y, w, h, None, darken(LACQUER, 0.28), sw * 0.6)     # the hidden drawer's seam
     cx, cy = MB_SOCKET
     svg.circle(cx, cy, 8, brass(svg), darken(P.BRASS, 0.6), sw * 0.8)
+    svg.circle(cx, cy, 5.4, None, darken(P.BRASS, 0.45), sw * 0.5)
     svg.rect(cx - 2.6, cy - 2.6, 5.2, 5.2, "#14100c", None)
     depth.inner_shadow_rect(svg, cx - 2.6, cy - 2.6, 5.2, 5.2, 1.6, 0.5)
 
@@ -300,7 +319,7 @@ def draw_music_lid(svg, sw):
     out = darken(LACQUER, 0.6)
     svg.poly(trapezoid(-28, 36, -4, 46), svg.grad(lighten(LACQUER, 0.35), darken(LACQUER, 0.12), "down"), out, sw)
     svg.poly(trapezoid(-24, 28, -8, 36), None, P.MUSTARD, sw * 1.1)
-    glyphs.shape(svg, "star", 0, -16, 6, sw=sw * 0.6, colour=P.MUSTARD)
+    svg.poly(trapezoid(-22.5, 26, -9.5, 34), None, P.MUSTARD, sw * 0.5, opacity=0.7)
     depth.highlight(svg, -34, -27, 68, 8, 0.35)
 
 
@@ -316,13 +335,23 @@ def draw_music_lid_open(svg, sw):
     svg.circle(22, -16, 4, lighten(P.STEEL, 0.2), darken(P.STEEL, 0.6), sw * 0.6)
 
 
-def draw_music_drawer(svg, sw, with_room=True):
-    """The hidden drawer pulled out: its front and, above it, its inside."""
+def draw_music_drawer(svg, sw, out_by=MB_DRAWER_OUT[22]):
+    """The hidden drawer slid out towards us by `out_by`: the dark slot it left at the top of
+    its opening, its lined inside between the opening and its front, and its front, lower and a
+    little larger. Nothing of it reaches above the opening."""
     x, y, w, h = MB_DRAWER
     out = darken(LACQUER, 0.6)
-    svg.poly(trapezoid(y - 12, w / 2 - 2, y, w / 2 + 1), svg.grad(lighten(LACQUER, 0.2), LACQUER, "down"), out, sw * 0.8)
-    svg.poly(trapezoid(y - 10.5, w / 2 - 5, y - 1.5, w / 2 - 3), svg.grad(darken(P.FABRIC, 0.2), P.FABRIC, "down"), None)
-    svg.rect(x - 1, y, w + 2, h, svg.grad(lighten(LACQUER, 0.3), darken(LACQUER, 0.15), "down"), out, sw * 0.8, rx=1)
+    grow = 1 + out_by * 0.006
+    fy = y + out_by
+    fw = w * grow
+    svg.rect(x, y, w, 2.2, "#1a120c", None)
+    if out_by > 3:
+        svg.poly(trapezoid(y + 1.5, w / 2, fy, fw / 2), svg.grad(lighten(LACQUER, 0.15), darken(LACQUER, 0.1), "down"), out, sw * 0.7)
+        svg.poly(trapezoid(y + 2.5, w / 2 - 2.5, fy - 0.4, fw / 2 - 2.8), svg.grad(darken(P.FABRIC, 0.35), P.FABRIC, "down"), None)
+        depth.inner_shadow_rect(svg, x + 2.5, y + 2.5, w - 5, min(4, out_by - 3), 3, 0.5)
+    svg.rect(-fw / 2 - 0.5, fy, fw + 1, h * grow, svg.grad(lighten(LACQUER, 0.3), darken(LACQUER, 0.15), "down"), out, sw * 0.8, rx=1)
+    svg.circle(0, fy + h * grow / 2, 1.8, brass(svg), darken(P.BRASS, 0.6), sw * 0.5)
+    depth.contact_shadow(svg, 0, fy + h * grow + 0.5, fw * 0.55, 2.2, 0.35)
 
 
 def draw_dancer(svg, sw):
@@ -357,9 +386,7 @@ def draw_item9(svg, state=1, sw=0.6):
         draw_music_lid_open(svg, sw)
     draw_music_body(svg, sw)
     if state >= 22:
-        svg.begin("translate(0,10)")
         draw_music_drawer(svg, sw)
-        svg.end()
     else:
         draw_music_lid(svg, sw)
 

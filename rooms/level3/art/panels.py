@@ -18,7 +18,7 @@ import puzzles
 PANEL_W, PANEL_H = 780, 600
 CLOSE_AT = (PANEL_W / 2 - 50, -PANEL_H / 2 + 50)
 # panel scale and vertical shift (item units) of each inner element, chosen so every state fits
-FIT = {3: (4.1, 10), 4: (4.2, 16), 5: (4.6, 10), 8: (5.0, 14), 9: (4.6, 10)}
+FIT = {3: (3.9, 5), 4: (4.0, 18), 5: (4.6, 10), 8: (4.8, 12), 9: (4.3, 4)}
 PANEL_SW = 0.55
 
 
@@ -102,7 +102,7 @@ def obj5_symbol():
     screw = C.picture_symbol("Level3TinScrew", centred("tin_screw", 44, 44, lambda s: (s.begin("scale(%s)" % k), O.draw_screw(s, PANEL_SW),
                                                                                      s.end())))
     driver_art = picture("tin_driver", 300, 300, lambda s: (
-        s.begin("translate(14,286) scale(%s)" % (k * 0.55)), items.screwdriver(s, 1.4, 135, True), s.end()))
+        s.begin("translate(14,286) scale(%s)" % (k * 0.48)), items.screwdriver(s, 1.4, 135, True), s.end()))
     driver = C.picture_symbol("Level3TinDriver", (driver_art, [-14, -286]))
     # the lid set aside behind the tin: smaller, higher up
     shift = FIT[5][1]
@@ -128,8 +128,10 @@ def obj5_symbol():
 # --- obj8: the long case --------------------------------------------------------------------------
 def obj8_symbol():
     states = [dict(zip(("art", "at"), fitted("obj8_%d" % s, 8, O.draw_item8, s, PANEL_SW))) for s in (1, 2, 3)]
-    children = [C.hit("gpo", 120, 150, *at(8, 0, -4), **{"in": 2}),
-                C.pickup(16, *at(8, 0, -4), 3.4, **{"in": 3})]
+    lx, ly = O.CASE8_LOCK
+    yb, _, yf, _ = O.CASE8_INSIDE
+    children = [C.hit("gpo", 120, 150, *at(8, lx, ly - 6), **{"in": 2}),
+                C.pickup(16, *at(8, 0, (yb + yf) / 2.0 + 1), 3.2, **{"in": 3})]
     return symbol("Level3Obj8", {"states": states, "children": children})
 
 
@@ -139,7 +141,8 @@ def obj9_symbol():
     body = dict(zip(("art", "at"), fitted("obj9_body", 9, O.draw_music_body, PANEL_SW)))
     lid = part("Level3MusicLid", 9, O.draw_music_lid, 720, 560, PANEL_SW)
     lid_open = part("Level3MusicLidOpen", 9, O.draw_music_lid_open, 720, 560, PANEL_SW)
-    drawer = part("Level3MusicDrawer", 9, O.draw_music_drawer, 720, 560, PANEL_SW)
+    drawers = {st: part("Level3MusicDrawer%d" % st, 9, O.draw_music_drawer, 720, 560, PANEL_SW, by)
+               for st, by in O.MB_DRAWER_OUT.items()}
     cranks = {}
     for a in (0, 90, 180, 270):
         cranks[a] = C.picture_symbol("Level3MusicCrank%d" % a, centred("music_crank%d" % a, 320, 320, lambda s, a=a: (
@@ -167,9 +170,12 @@ def obj9_symbol():
                                   {"state": min(start + 4, 20), "y": y - 90, "x": x + 30, "alpha": 0}]})
     for s in range(2, 10):
         children.append({"name": "crank", "symbol": cranks[((s - 2) % 4) * 90], "x": sx, "y": sy, "in": s})
-    children.append({"name": "drawer", "symbol": drawer, "x": 0, "y": 0, "in": [21, 22],
-                     "keys": [{"state": 21, "y": 4 * k}, {"state": 22, "y": 10 * k}]})
-    children.append(C.pickup(15, *at(9, 0, O.MB_DRAWER[1] + 10 - 6), 1.4, **{"in": 22}))
+    # the drawer only just ajar at 21; at 22 it is out with the key in it, and the key can be
+    # taken from that moment (nothing of the drawer shows while the blocker is still up)
+    for st, sym in drawers.items():
+        children.append({"name": "drawer", "symbol": sym, "x": 0, "y": 0, "in": st})
+    x, y, w, h = O.MB_DRAWER
+    children.append(C.pickup(15, *at(9, 0, y + 2.5 + (O.MB_DRAWER_OUT[22] - 2.5) / 2.0), 1.4, **{"in": 22}))
     return symbol("Level3Obj9", {"states": [dict(body, count=22)], "children": children})
 
 
@@ -181,7 +187,7 @@ def panel_symbols():
     close = close_button_symbol()
     inner = {3: obj3_symbol(), 4: obj4_symbol(), 5: obj5_symbol(), 8: obj8_symbol(), 9: obj9_symbol()}
     targets = {5: C.hit("hitstobj3", 380, 220, *at(5, 0, -12)),
-               8: C.hit("hitstobj14", 130, 140, *at(8, 0, 9)),
+               8: C.hit("hitstobj14", 130, 140, *at(8, *O.CASE8_LOCK)),
                9: C.hit("hitstobj13", MUSIC_SOCKET_HIT[0], MUSIC_SOCKET_HIT[1], *at(9, *O.MB_SOCKET))}
     result = {}
     for n, sym in inner.items():
@@ -195,12 +201,53 @@ def panel_symbols():
 
 
 # --- the bar's icons ---------------------------------------------------------------------------
-ICON = 72
+ICON = 72          # the icon's picture; the slot's well inside its rim is about 60 x 72
+ICON_SW = 2.6      # outline width, item units
+ICON_FITS = (56, 64)   # what every icon's drawing must fit within, centred in its slot
 ICON_LOOKS = {3: [1, 2, 3, 4, 5], 4: [1, 1, 1, 3], 5: [1] * 7 + [8], 8: [1, 2, 3], 9: [1] * 21 + [22]}
+# How far each item's drawing reaches, item units x0, y0, x1, y1 (the union of its icon's
+# looks): written by measure_icons.py beside this file; run it again when a drawing changes size.
+ICON_EXTENTS = {
+    1: (-17.5, -44, 17.5, 43.5),
+    2: (-47.5, -17.5, 47.5, 17.5),
+    3: (-46.5, -69.5, 46.5, 59.5),
+    4: (-52, -81.5, 52, 50),
+    5: (-48.5, -33.5, 48.5, 46),
+    6: (-45, -34, 47, 35),
+    7: (-36.5, -14.5, 36.5, 14.5),
+    8: (-55.5, -61.5, 55.5, 31.5),
+    9: (-47.5, -63.5, 47.5, 54),
+    10: (-47.5, -47.5, 39.5, 32.5),
+    11: (-43.5, -19.5, 45.5, 19.5),
+    12: (-43.5, -19.5, 45.5, 19.5),
+    13: (-43.5, -19.5, 45.5, 19.5),
+    14: (-43.5, -19.5, 45.5, 19.5),
+    15: (-38.5, -16.5, 38.5, 16.5),
+    16: (-47.5, -15.5, 48.5, 15.5),
+    17: (-51.5, -20.5, 51.5, 20.5),
+}
+
+
+def icon_fit(n):
+    """The scale and offset that put item n's drawing in the middle of its slot, no wider or
+    taller than ICON_FITS, and no larger than the bar's usual icon scale."""
+    x0, y0, x1, y1 = ICON_EXTENTS.get(n, (-55, -55, 55, 55))
+    k = min(ICON / 110.0, ICON_FITS[0] / (x1 - x0), ICON_FITS[1] / (y1 - y0))
+    return k, -(x0 + x1) / 2.0 * k, -(y0 + y1) / 2.0 * k
+
+
+def icon_art(n, state):
+    k, dx, dy = icon_fit(n)
+
+    def draw(svg):
+        svg.begin("translate(%s,%s) scale(%s)" % (round(dx, 2), round(dy, 2), round(k, 4)))
+        O.draw_any_item(svg, n, state, ICON_SW)
+        svg.end()
+    return centred("icon%d%s" % (n, "" if state == 1 else "_%d" % state), ICON, ICON, draw)
 
 
 def icon_symbol(n):
-    states = look_states(ICON_LOOKS.get(n, [1]), lambda s: C.item_art(n, s, ICON, sw=2.6))
+    states = look_states(ICON_LOOKS.get(n, [1]), lambda s: icon_art(n, s))
     return symbol("Level3Icon%d" % n, {"states": states, "hit": [-36, -43, 72, 86]})
 
 

@@ -41,6 +41,8 @@ def build(p):
     for s in (2, 4, 6, 8, 10, 12, 14):
         p.view("zoom17_s%d" % s, "zoom17", {"chair": s})
     p.view("zoom19_open", "zoom19", {"ddr": 5})
+    for k in (4, 8, 12, 18):
+        p.view("zoom19_swing_s%d" % k, "zoom19", {"ddr": 5, "ddr.leaf": k})
     for s in (2, 3, 4):
         p.view("zoom20_s%d" % s, "zoom20", {"door": s})
     for s in range(1, 6):

@@ -114,11 +114,22 @@ def draw_ball(svg):
     depth.glint(svg, -5, -6, 5, 0.9)
 
 
+def hold_ring(svg, r, width, faint=0.22):
+    """A ring three quarters filled, clockwise from the top: the sign of a press held down."""
+    import math
+    svg.circle(0, 0, r, None, NEON, width, opacity=faint)
+    a1 = math.pi
+    svg.path("M0,%.1f A%s,%s 0 1 1 %.1f,%.1f" % (-r, r, r, r * math.cos(a1), r * math.sin(a1)), None, NEON, width, opacity=0.95)
+
+
 def draw_arrow(svg, direction):
+    """A round press-and-hold pad with its arrow, in a hold ring like the sign between the pads."""
     a = maze.ARROW / 2.0
-    svg.rect(-a + 3, -a + 6, 2 * a, 2 * a, "#000000", None, rx=20, opacity=0.45)
-    svg.rect(-a, -a, 2 * a, 2 * a, svg.grad("#f6e7b8", darken(P.MUSTARD, 0.1)), darken(P.MUSTARD, 0.55), 2.5, rx=20)
-    depth.highlight(svg, -a + 4, -a + 4, 2 * a - 8, a * 0.7, 0.5, rx=16)
+    hold_ring(svg, a + 2, 4, 0.3)
+    svg.circle(3, 5, a - 6, "#000000", None, opacity=0.45)
+    svg.circle(0, 0, a - 6, svg.radial("#f6e7b8", darken(P.MUSTARD, 0.1), cx=0.4, cy=0.35, r=0.7), darken(P.MUSTARD, 0.55), 2.5)
+    svg.circle(0, 0, a - 14, None, darken(P.MUSTARD, 0.25), 1.5, opacity=0.6)
+    depth.glint(svg, -a * 0.35, -a * 0.4, a * 0.3, 0.5)
     dx, dy = direction
     pts = [(0, -24), (24, 10), (-24, 10)]            # pointing up
     rot = {(0, -1): 0, (1, 0): 90, (0, 1): 180, (-1, 0): 270}[(dx, dy)]
@@ -126,6 +137,23 @@ def draw_arrow(svg, direction):
     svg.poly(pts, P.INK, None)
     svg.rect(-8, 8, 16, 16, P.INK, None, rx=2)
     svg.end()
+
+
+def draw_hold_sign(svg):
+    """The pictogram in the middle of the arrow pad: a finger held down on a pad, a ring
+    filling round it, the sign for press and hold."""
+    hold_ring(svg, 44, 6)
+    svg.circle(0, 0, 20, svg.grad(darken(P.MUSTARD, 0.05), darken(P.MUSTARD, 0.35)), darken(P.MUSTARD, 0.6), 2)
+    depth.inner_shadow_circle(svg, 0, 0, 19, 0.6)
+    skin, out = "#f4ecd8", P.INK
+    hand = ("M-7,2 Q-7,-6 0,-6 Q7,-6 7,2 L7,26 Q12,21 17,24 Q22,22 25,27 Q30,26 32,32 L32,50 Q32,64 18,66 L2,66 "
+            "Q-10,64 -14,52 L-22,36 Q-25,29 -19,27 Q-14,26 -10,32 L-7,36 Z")
+    svg.path(hand, skin, out, 2.4)
+    for x in (17, 25):
+        svg.line(x - 1, 26, x - 1, 38, darken(skin, 0.35), 1.6)
+    svg.ellipse(0, -2, 4.5, 2.6, lighten(skin, 0.3), None, opacity=0.8)
+    for k in (1, 2):
+        svg.path("M%s,%s Q0,%s %s,%s" % (-10 - 5 * k, 6 + 4 * k, 12 + 6 * k, 10 + 5 * k, 6 + 4 * k), None, "#ffffff", 2, opacity=0.5 / k)
 
 
 def rect_symbol(prefix, draw, rect):
@@ -149,7 +177,10 @@ def boy3_symbol():
         puvp_kids.append({"name": name, "symbol": sym, "x": centre[0], "y": centre[1]})
     puvp_kids.append({"name": "ball", "symbol": ball, "x": maze.START[0], "y": maze.START[1]})
     puvp = symbol("Level3MazePanel", {"children": puvp_kids})
+    hold = centred("maze_hold_sign", 100, 116, lambda s: (s.begin("translate(0,-12) scale(0.92)"), draw_hold_sign(s), s.end()))
     children = [{"name": "ring", "symbol": symbol("Level3MazePadRing", {"art": ring[0], "at": ring[1]}),
+                 "x": maze.PAD[0], "y": maze.PAD[1]},
+                {"name": "holdsign", "symbol": symbol("Level3MazeHoldSign", {"art": hold[0], "at": hold[1]}),
                  "x": maze.PAD[0], "y": maze.PAD[1]}]
     for name, (rect, _) in maze.PITS.items():
         children.append({"name": name, "symbol": rect_symbol("Level3MazePit", draw_pit, rect), "x": rect[0], "y": rect[1]})

@@ -77,7 +77,8 @@ def floor(svg, x, y, w, h, vanish_x=None, base=P.FLOOR):
 
 
 def rug(svg, cx, top, w_top, w_bottom, h, base=P.CORAL):
-    """A flat-woven rug in perspective: coral field, cream border and a blue diamond row."""
+    """A flat-woven rug in perspective: coral field, cream border and a woven blue zigzag band
+    along its middle (a running pattern, nothing to count)."""
     def quad(inset):
         t = inset / float(h)
         wt = w_top + (w_bottom - w_top) * t
@@ -88,13 +89,15 @@ def rug(svg, cx, top, w_top, w_bottom, h, base=P.CORAL):
     svg.poly(quad(0), svg.grad(lighten(P.CREAM, 0.1), darken(P.CREAM, 0.12), "down"), darken(P.CREAM, 0.45), 1.5)
     svg.poly(quad(14), svg.grad(lighten(base, 0.1), darken(base, 0.15), "down"), darken(base, 0.4), 1.2)
     svg.poly(quad(30), None, P.CREAM, 2, opacity=0.8)
-    s = min(h * 0.16, 26 + h * 0.05)
-    inner = (w_top + w_bottom) / 2.0 - 80
-    n = max(3, int(inner / (s * 2.6)) | 1)
-    for k in range(n):
-        fx = cx + (k - (n - 1) / 2.0) * s * 2.6
-        fy = top + h / 2
-        svg.poly([(fx, fy - s), (fx + s * 0.8, fy), (fx, fy + s), (fx - s * 0.8, fy)], P.FABRIC, darken(P.FABRIC, 0.4), 1.2)
+    s = min(h * 0.12, 20 + h * 0.04)
+    fy = top + h / 2
+    half = (w_top + w_bottom) / 4.0 - 44
+    pitch = s * 0.9
+    teeth = int(2 * half / pitch)
+    x0 = cx - teeth * pitch / 2.0
+    for dy, colour, width in ((-s * 0.55, P.FABRIC, 4.5), (s * 0.55, P.FABRIC, 4.5), (0, P.CREAM, 2)):
+        pts = [(round(x0 + k * pitch, 1), round(fy + dy + (s * 0.35 if k % 2 else -s * 0.35), 1)) for k in range(teeth + 1)]
+        svg.poly(pts, None, colour, width, opacity=0.9, closed=False)
     texture.lay_poly(svg, quad(0), texture.weave(svg, "#000000", 0.12, 5))
 
 

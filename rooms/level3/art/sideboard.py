@@ -99,12 +99,26 @@ def drawer_symbol(name, kind, item):
 
 
 # --- the console face (table2's door, zoom12's `black`) ---------------------------------------
-def draw_socket(svg, filled):
-    w, h = 130, 62
+def draw_battery_slot(svg, w=130, h=62):
+    """An empty battery bay: a dark recess whose floor shows the battery it takes (an embossed
+    outline with its + and - ends), a coiled spring at the - end and a contact at the + end."""
     svg.rect(-w / 2, -h / 2, w, h, "#07090c", "#2e3742", 2, rx=10)
     depth.inner_shadow_rect(svg, -w / 2, -h / 2, w, h, 12, 0.8)
-    for x in (-w / 2 + 12, w / 2 - 12):
-        svg.rect(x - 3, -12, 6, 24, C.brass(svg), darken(P.BRASS, 0.6), 1)
+    mark = "#7d8b9c"
+    svg.rect(-40, -15, 76, 30, None, mark, 2, rx=6, opacity=0.75)        # the battery's outline
+    svg.rect(36, -7, 7, 14, None, mark, 2, rx=2, opacity=0.75)           # its + nub
+    svg.line(20, -0.5, 30, -0.5, mark, 2.6, opacity=0.9)                 # +
+    svg.line(25, -5.5, 25, 4.5, mark, 2.6, opacity=0.9)
+    svg.line(-30, -0.5, -20, -0.5, mark, 2.6, opacity=0.9)               # -
+    # the spring at the - end, the flat contact at the + end
+    for k in range(4):
+        x = -58 + k * 3.4
+        svg.path("M%s,-11 Q%s,0 %s,11" % (x, x + 3.4, x), None, lighten(P.STEEL, 0.2), 1.8)
+    svg.rect(w / 2 - 13, -10, 6, 20, C.brass(svg), darken(P.BRASS, 0.6), 1, rx=1.5)
+
+
+def draw_socket(svg, filled):
+    draw_battery_slot(svg)
     if filled:
         svg.begin("scale(1.3)")
         items.battery(svg, 1.6)
@@ -117,7 +131,9 @@ def socket_symbol():
                                    "hit": [-SOCKET_HIT[0] / 2, -SOCKET_HIT[1] / 2, SOCKET_HIT[0], SOCKET_HIT[1]]})
 
 
-def draw_console_face(svg):
+def draw_console_face(svg, powered=False):
+    """The game console's face; powered: its batteries in, its screen and pad glass lit and
+    its power light on (as it is once the maze is done)."""
     w, h = BLACK_W, BLACK_H
     depth.cast_shadow(svg, -w / 2, -h / 2, w, h, 0.5, rx=34)
     svg.rect(-w / 2, -h / 2, w, h, svg.grad("#4a5664", "#1a2028"), "#0a0d12", 3, rx=34)
@@ -135,8 +151,20 @@ def draw_console_face(svg):
     svg.path("M%s,%s A180,180 0 0 1 %s,%s" % (px - 150, py - 100, px + 40, py - 176), None, "#ffffff", 10, opacity=0.06)
     # the battery bay's rim
     svg.rect(-470, 196, 680, 100, None, "#6d7b8c", 1.5, rx=14, opacity=0.5)
-    # the power light, off
-    svg.circle(px + 130, 245, 12, svg.radial("#5a2a24", "#2a100c"), "#0a0d12", 2)
+    if not powered:
+        # the power light, off
+        svg.circle(px + 130, 245, 12, svg.radial("#5a2a24", "#2a100c"), "#0a0d12", 2)
+        return
+    svg.rect(x, y, sw, sh, svg.grad("#1d5560", "#0a2228"), None, rx=10)
+    svg.rect(x, y, sw, sh, depth.alpha_radial(svg, "#7ef0ff", 0.25, 0), None, rx=10)
+    svg.circle(px, py, 180, svg.grad("#1d5560", "#0a2228"), None)
+    svg.circle(px, py, 176, None, "#5fd3e8", 3, opacity=0.5)
+    svg.circle(px + 130, 245, 18, depth.alpha_radial(svg, P.LED, 0.7, 0), None)
+    svg.circle(px + 130, 245, 11, svg.radial("#d8ffe8", "#2fbf7a"), "#0a0d12", 2)
+    for sx, sy in SOCKETS:
+        svg.begin("translate(%s,%s)" % (sx, sy))
+        draw_socket(svg, True)
+        svg.end()
 
 
 def console_symbol(puzzle):
@@ -168,9 +196,38 @@ def draw_table2_closed(svg):
     svg.end()
 
 
+TABLE2_OPEN_WIDTH = 0.4       # the console's face swung out on its left hinge: its width seen
+
+
+def draw_console_inside(svg, w=DOOR_W, h=DOOR_H):
+    """The console's steel box behind its face: dark metal, the cables from the battery bay."""
+    svg.rect(-w / 2, -h / 2, w, h, svg.grad("#3a4452", "#161b22", "down"), "#0a0d12", 1.5)
+    depth.inner_shadow_rect(svg, -w / 2, -h / 2, w, h, 40, 0.7)
+    svg.rect(-w / 2 + 20, -h / 2 + 22, w - 40, 46, svg.grad("#2a323c", "#1c2229", "down"), "#0a0d12", 1.2, rx=6)
+    for k in range(9):
+        svg.line(-w / 2 + 40 + k * 44, -h / 2 + 34, -w / 2 + 40 + k * 44, -h / 2 + 56, "#0a0d12", 4, opacity=0.8)
+    for dy, c in ((0, P.CORAL), (7, "#1d2633")):
+        svg.path("M%s,%s Q%s,%s %s,%s" % (-w / 2, h / 2 - 70 + dy, 0, h / 2 - 110 + dy, w / 2, h / 2 - 80 + dy), None, c, 4)
+    svg.rect(-w / 2, h / 2 - 40, w, 40, svg.grad("#2a323c", "#1a2028", "down"), "#0a0d12", 1.2)
+    svg.rect(-w / 2, h / 2 - 40, w, 8, "#ffffff", None, opacity=0.08)
+
+
 def draw_table2_open(svg):
-    draw_interior(svg, DOOR_W, DOOR_H)
-    draw_open_door_edge(svg, -1, face="#2a323c")
+    """The console opened: its face swung out on its left hinge, still showing its lit screen,
+    pad and batteries, and the steel box behind it with the crank lying in it."""
+    w, h = DOOR_W, DOOR_H
+    draw_console_inside(svg)
+    f = TABLE2_OPEN_WIDTH
+    x_free = -w / 2 + w * f
+    # the shadow the face throws into the box, then the face seen at its angle
+    svg.rect(x_free, -h / 2, 60, h, depth.alpha_linear(svg, depth.SHADE, 0.55, 0, "right"), None)
+    svg.begin("translate(%s,0) scale(%s,1) translate(%s,0) scale(%s)" % (-w / 2, f, w / 2, DOOR_SCALE))
+    draw_console_face(svg, powered=True)
+    svg.end()
+    svg.rect(-w / 2, -h / 2, w * f, h, depth.alpha_linear(svg, "#000000", 0, 0.3, "right"), None)
+    # its free edge, nearer to us: the casing's thickness
+    svg.poly([(x_free, -h / 2 + 4), (x_free + 16, -h / 2 - 8), (x_free + 16, h / 2 + 8), (x_free, h / 2 - 4)],
+             svg.grad("#4a5664", "#1a2028", "down"), "#0a0d12", 1.5)
 
 
 def draw_table4(svg, opened):
@@ -186,6 +243,7 @@ def draw_table4(svg, opened):
 
 TABLE4_KNOB = (-DOOR_W / 2 + 60, 0)
 DOOR_ITEM_Y = DOOR_H / 2 - 92
+TABLE2_ITEM_X = 95          # the crank lies right of the opened console's face
 
 
 def table2_symbol():
@@ -196,7 +254,7 @@ def table2_symbol():
     sock = socket_symbol()
     children = [{"name": "s%d" % (i + 1), "symbol": sock, "x": round(x * DOOR_SCALE, 2), "y": round(y * DOOR_SCALE, 2),
                  "scale": round(DOOR_SCALE, 5), "in": 1} for i, (x, y) in enumerate(SOCKETS)]
-    children.append(C.pickup(10, 0, DOOR_ITEM_Y, 1.2, **{"in": 2}))
+    children.append(C.pickup(10, TABLE2_ITEM_X, DOOR_ITEM_Y, 1.2, **{"in": 2}))
     return symbol("Level3Table2",
                   {"states": [{"art": closed, "at": cat}, {"art": opened, "at": oat}], "children": children})
 

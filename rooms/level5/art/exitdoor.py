@@ -96,15 +96,37 @@ def draw_light(svg):
              depth.alpha_linear(svg, "#dfe8ff", 0.35, 0.0, "down"), None)
 
 
-def place22_symbol():
+OPEN_SCALE = 0.16  # the leaf swung in, seen edge-on
+
+
+def door_parts():
+    """The doorway's picture and where it sits, and the symbols of the leaf, the light and the key."""
     art, at = parts.region_art("exit_door", -DW / 2 - 60, -DH / 2 - 60, DW + 120, DH + 90, draw_frame)
     leaf = parts.region_symbol("Level5ExitLeaf", "exit_leaf", -2, -DH / 2, DW + 4, DH + 4, draw_leaf)
     light = parts.region_symbol("Level5ExitLight", "exit_light", -DW / 2 - 70, -DH / 2, DW + 240, DH + 140, draw_light)
-    key = parts.region_symbol("Level5ExitKey", "exit_key", -24, -70, 48, 84, draw_key_in, False)
     key_turned = parts.region_symbol("Level5ExitKeyTurned", "exit_key_turned", -14, -24, 84, 48, draw_key_in, True)
+    return art, at, leaf, light, key_turned
+
+
+def open_door_symbol():
+    """The door standing open, as the exit element ends: for the main view after the player left."""
+    art, at, leaf, light, key_turned = door_parts()
     lx, ly = LOCK
     hinge = -DW / 2
-    open_s = 0.16
+    return symbol("Level5ExitDoorOpen", {"art": art, "at": at, "children": [
+        {"name": "light", "symbol": light, "x": 0, "y": 0},
+        {"name": "leaf", "symbol": leaf, "x": hinge, "y": 0, "scaleX": OPEN_SCALE},
+        {"name": "keyturned", "symbol": key_turned, "x": round(hinge + (lx - hinge) * OPEN_SCALE, 1), "y": ly,
+         "scaleX": OPEN_SCALE},
+    ]})
+
+
+def place22_symbol():
+    art, at, leaf, light, key_turned = door_parts()
+    key = parts.region_symbol("Level5ExitKey", "exit_key", -24, -70, 48, 84, draw_key_in, False)
+    lx, ly = LOCK
+    hinge = -DW / 2
+    open_s = OPEN_SCALE
     leaf_keys = [{"state": 11, "scaleX": 1.0}, {"state": 22, "scaleX": open_s}]
     key_keys = [{"state": 11, "x": lx, "scaleX": 1.0}, {"state": 22, "x": round(hinge + (lx - hinge) * open_s, 1), "scaleX": open_s}]
     return symbol("Level5ExitDoor", {"art": art, "at": at, "states": 25, "children": [

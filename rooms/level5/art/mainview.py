@@ -1,7 +1,7 @@
 """The main view "bg1": the whole library, each piece of furniture drawn by the same code as its
 close-up, made small. What changes in play is a child over the picture: the pieces on the shelves
-(`thing22`..`thing37`), the crank on the niche's sill (`thing13`) and the side table `cup` with the
-cryptex's copy and the drawer's copy `cyy`."""
+(`thing22`..`thing37`), the crank on the niche's sill (`thing13`), the side table `cup` with the
+cryptex's copy and the drawer's copy `cyy`, and the exit door's copy `door`, shown open at the end."""
 import bust
 import chest
 import clock
@@ -149,6 +149,9 @@ def children():
         kids.append(parts.copy(n, px, py, ps))
     x, y, s = TABLE
     kids.append({"name": "cup", "symbol": sidetable.cup_symbol(), "x": x, "y": y, "scale": s})
+    # the exit door standing open, shown once the player has walked out through it
+    x, y, s = DOOR
+    kids.append({"name": "door", "symbol": exitdoor.open_door_symbol(), "x": x, "y": y, "scale": s, "visible": False})
     for n, (x1, y1, x2, y2) in sorted(HOTSPOTS.items()):
         kids.append(parts.hit("hit%d" % n, x2 - x1, y2 - y1, (x1 + x2) / 2.0, (y1 + y2) / 2.0))
     return kids

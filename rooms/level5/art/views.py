@@ -112,12 +112,17 @@ for _v in shelves.CLOSEUPS:
 BACKDROPS = {"room": backdrop_room, "wall": backdrop_wall}
 
 
+SHADE_W = 560  # the shaded half: from the glass door's edge to the view's side
+
+
 def shade_symbol(side):
-    """A soft shadow over one half of the sideboard: each of its two close-ups is lit on its own side."""
+    """A shadow over one half of the sideboard: each of its two close-ups is lit on its own side,
+    so that the player works the drawer in the light (the knob's in "zoom5", the key's in "zoom8")."""
     def draw(svg):
-        svg.rect(0, 0, 420, H, depth.alpha_linear(svg, "#000000", 0.0, 0.42, "right" if side > 0 else "left"), None)
+        stops = [(0, 0.0), (0.22, 0.38), (1, 0.58)]
+        svg.rect(0, 0, SHADE_W, H, depth.alpha_linear(svg, "#000000", 0, 0, "right" if side > 0 else "left", stops), None)
     return parts.region_symbol("Level5Shade%s" % ("Right" if side > 0 else "Left"), "shade_%s" % ("right" if side > 0 else "left"),
-                               0, 0, 420, H, draw)
+                               0, 0, SHADE_W, H, draw)
 
 
 def view_children():
@@ -127,7 +132,7 @@ def view_children():
     v["zoom3"] = [{"name": "place18", "symbol": globe.place18_symbol(), "x": 562, "y": 400}]
     sb = sideboard.sideboard_symbol()
     v["zoom5"] = [{"name": "place19", "symbol": sb, "x": SIDEBOARD_AT[0], "y": SIDEBOARD_AT[1]},
-                  {"name": "shade", "symbol": shade_symbol(1), "x": W - 420, "y": 0}]
+                  {"name": "shade", "symbol": shade_symbol(1), "x": W - SHADE_W, "y": 0}]
     v["zoom8"] = [{"name": "place20", "symbol": sb, "x": SIDEBOARD_AT[0], "y": SIDEBOARD_AT[1]},
                   {"name": "shade", "symbol": shade_symbol(-1), "x": 0, "y": 0}]
     x, y, s = LECTERN_AT

@@ -52,7 +52,7 @@ def worked_looks(g):
     g.tap("hit1")
     for k, button in enumerate(["cpp", "cpp1", "cpp2", "cpp3", "cpp4", "cpp5"]):
         g.tap(button)
-        if k in (1, 3, 5):
+        if k in (1, 3, 4, 5):
             g.snap("zoom1_after_%s" % button)
     g.tap("thing1")
     g.back()
@@ -199,7 +199,11 @@ def worked_looks(g):
     g.snap("zoom20_key_in")
     g.wait(600)
     g.snap("zoom19_exit")
-    g.wait(800)
+    g.run("ticks 8")
+    g.snap("zoom19_door_swinging")
+    g.run("ticks 10")
+    g.snap("zoom19_door_open")
+    g.wait(300)
     g.snap("escapepage")
 
 

@@ -1,8 +1,8 @@
 """A room played through escape-snapshot (the game's own renderer, headless) with real taps,
 for the rooms' snapshot tools: the driver's commands one by one, the player's steps (items
 selected on the bar, used, panels opened and closed, dials turned from the pictures they
-show, arrows held), and `snap` for a picture of the display as it is. Also what the tools'
-command lines share: the build of escape-snapshot, the assets of another git ref."""
+show, memory cards turned, arrows held), and `snap` for a picture of the display as it is.
+Also what the tools' command lines share: the build of escape-snapshot, the assets of another git ref."""
 import argparse
 import json
 import os
@@ -157,3 +157,35 @@ class Game:
         """Taps the close button of item N's panel (closeN, or the name given) and waits."""
         self.tap(item if isinstance(item, str) else "close%d" % item)
         self.wait(501)
+
+    def solve_cards(self, prefix, cards):
+        """A memory game played with a perfect memory: pairs of cards not yet seen until every
+        picture is known (a miss turns every card down after a look), then each pair."""
+        seen = {}
+
+        def down(k):
+            return self.state("%s%d" % (prefix, k)) == 1
+
+        def turn(k):
+            self.tap("%s%d" % (prefix, k))
+            seen[k] = self.state("%s%d" % (prefix, k))
+
+        def partner(k):
+            return next((j for j in range(1, cards + 1) if j != k and down(j) and seen.get(j) == seen[k]), None)
+
+        def unknown(but=None):
+            return next((j for j in range(1, cards + 1) if j != but and down(j) and j not in seen), None)
+
+        first = unknown()
+        while first:
+            turn(first)
+            second = partner(first) or unknown(first)
+            turn(second)
+            while seen[first] != seen[second] and not down(first):
+                self.wait(10)
+            first = unknown()
+        for k in range(1, cards + 1):
+            if down(k):
+                other = partner(k)
+                turn(k)
+                turn(other)

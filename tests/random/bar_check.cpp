@@ -1,5 +1,6 @@
 #include "tests/random/bar_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -59,11 +60,20 @@ std::optional<Problem> BarWatch::check(rt::Stage& stage) {
         if (rt::Element* icon = bar.iconElement(n); icon && shownOnStage(*icon))
             return Problem{"an icon shows for an item not held", item(n) + " is gone from the bar, its icon shows at " +
                                                                      at({icon->x(), icon->y()})};
-    // Room 1's selection outlives its item by design (its rules read the selection flags).
-    bool selectionOutlivesItem = room->definition().pages.has_value();
-    if (!selectionOutlivesItem && bar.selected() != 0 && !bar.holds(bar.selected()))
+    if (bar.selected() != 0 && !bar.holds(bar.selected()) && !selectionMayOutliveItem(*room, bar.selected()))
         return Problem{"the selected item is not on the bar", item(bar.selected()) + " is selected"};
     return std::nullopt;
+}
+
+bool BarWatch::selectionMayOutliveItem(const engine::Room& room, int selected) {
+    // Room 1's selection outlives its item by design (its rules read the selection flags).
+    if (room.definition().pages.has_value()) return true;
+    // A solved puzzle takes its item off the bar without touching the selection: the item,
+    // selected while another panel is open, stays selected until that panel closes. No use
+    // rule takes a puzzle's item, so the stale selection opens nothing.
+    const auto& puzzleItems = room.definition().freefuns;
+    return room.panelIsOpen() &&
+           std::any_of(puzzleItems.begin(), puzzleItems.end(), [&](const auto& f) { return f.item == selected; });
 }
 
 std::optional<Problem> BarWatch::checkSlots(const engine::Inventory& bar) const {

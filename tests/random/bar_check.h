@@ -4,7 +4,7 @@
 // icon sits where its slot stands, and every slot stands where the page shown puts it; no
 // icon shows on the stage for an item that is not held; an item once gone from the bar
 // never comes back; the selected item, if any, is one the bar holds (but in room 1, whose
-// selection outlives its item).
+// selection outlives its item, and for a puzzle's item taken while another panel is open).
 #include <memory>
 #include <optional>
 #include <set>
@@ -33,6 +33,8 @@ public:
 private:
     std::optional<Problem> checkSlots(const engine::Inventory& bar) const;
     std::optional<Problem> checkIcons(const engine::Inventory& bar) const;
+    // Whether the room may keep `selected` selected once it is off the bar.
+    static bool selectionMayOutliveItem(const engine::Room& room, int selected);
 
     std::weak_ptr<rt::Element> room_;
     std::set<int> held_;  // held at the last look

@@ -57,6 +57,33 @@ TEST(BarWatch, NamesEachBrokenRule) {
     }
 }
 
+// Room 4's sealed card (item 17), selected while the puzzle box's panel is open, goes when the
+// box's plate is solved; it may stay selected until that panel closes, and no longer.
+TEST(BarWatch, APuzzlesItemTakenWhileAPanelIsOpenStaysSelectedUntilTheClose) {
+    testing_support::RoomGame game(4);
+    game.enterRoom();
+    for (int item : {4, 17}) game.give(item);
+    engine::Room& room = game.room();
+    Inventory& bar = room.inventory();
+    random_play::BarWatch watch;
+    room.openPanelOf(4);
+    bar.select(17);
+    room.consumeItem(17);
+    EXPECT_FALSE(watch.check(game.stage())) << "while the box's panel is open";
+    room.closePanelOf(4);
+    EXPECT_FALSE(watch.check(game.stage()));
+    EXPECT_EQ(bar.selected(), 0) << "the close ends the selection";
+
+    testing_support::RoomGame again(4);
+    again.enterRoom();
+    again.give(17);
+    again.room().inventory().select(17);
+    again.room().consumeItem(17);
+    std::optional<random_play::Problem> problem = watch.check(again.stage());
+    ASSERT_TRUE(problem) << "with no panel open";
+    EXPECT_EQ(problem->rule, "the selected item is not on the bar");
+}
+
 // A fault's script replays as a walkthrough: the milestone's steps, then each move's commands.
 TEST(RandomPlay, AFaultsScriptIsAWalkthroughOfItsStartAndItsMoves) {
     auto script = testing_support::WalkthroughScript::load(std::string(ESCAPE_SOURCE_DIR) + "/tests/walkthroughs/room2.txt");

@@ -3,9 +3,8 @@
 # game (PRESET=sanitize runs it under AddressSanitizer + UBSan; default: the native preset, or
 # headless without the desktop platform), then plays ACTIONS (default 100000) seeded random
 # moves from the milestones of every walkthrough script in tests/walkthroughs/ (each room's and
-# the whole game's),
-# the scripts side by side (JOBS at once, default 6). Prints per script the moves made by
-# place, the slowest answer and the faults; then the totals. Each fault, shrunk, is written to
+# the whole game's), the scripts side by side (JOBS at once, default 6). Prints per script the
+# moves made by place, the slowest answer and the faults; then the totals. Each fault, shrunk, is written to
 # build/<preset>/random-play/ as a script that reproduces it
 # (random-play --replay FILE [--trace]). Exit status 1 when a fault was found.
 set -euo pipefail

@@ -20,8 +20,9 @@ PILLS = {
 ICON_PILL = (440, 86)            # the options panel's buttons: an icon in a socket, then the label
 ICON_SOCKET_R = 27
 RATE_R = 52                      # the rate button
-BADGE_AT = (0, 26)               # the rate button's language badge: under the star, on the rim
-BADGE_W, BADGE_H = 52, 37        # the badge's gold bezel; the flag inside is drawn at 0.75 (45 x 30)
+BADGE_AT = (36, 36)              # the rate button's language badge: a small tag on the rim, lower right,
+BADGE_W, BADGE_H = 40, 29        # clear of the star; its gold bezel holds the flag drawn at BADGE_FLAG_SCALE
+BADGE_FLAG_SCALE = 0.55          # (33 x 22)
 TICK = Finish(BUTTON.mid, BUTTON.mid, BUTTON.mid, BUTTON.lip, BUTTON.outline, BUTTON.mid, SHADOW)  # a coral tick on paper
 
 
@@ -93,7 +94,7 @@ def buttons():
 
     def rate_button(s):
         disc(s, RATE_R)
-        gold_star(s, 0, FACE_DY - 14, 28)
+        gold_star(s, -3, FACE_DY - 3, 33)
         bx, by = BADGE_AT
         depth.soft_shadow(s, lambda v, f, st, sw: v.rect(bx - BADGE_W / 2, by - BADGE_H / 2, BADGE_W, BADGE_H, f, stroke=st,
                                                          sw=sw, rx=8), dx=2, dy=3, spread=3.5, opacity=0.55)
@@ -103,7 +104,7 @@ def buttons():
         w, h = BADGE_W, BADGE_H
         outer = "M%s,%s h%s a8,8 0 0 1 8,8 v%s a8,8 0 0 1 -8,8 h%s a8,8 0 0 1 -8,-8 v%s a8,8 0 0 1 8,-8 Z" % (
             -w / 2 + 8, -h / 2, w - 16, h - 16, -(w - 16), -(h - 16))
-        iw, ih = 45, 30
+        iw, ih = 60 * BADGE_FLAG_SCALE, 40 * BADGE_FLAG_SCALE
         inner = "M%s,%s h%s a4,4 0 0 1 4,4 v%s a4,4 0 0 1 -4,4 h%s a4,4 0 0 1 -4,-4 v%s a4,4 0 0 1 4,-4 Z" % (
             -iw / 2 + 4, -ih / 2, iw - 8, ih - 8, -(iw - 8), -(ih - 8))
         s.path(outer + " " + inner, s.grad(None, None, "diag", stops=GILT),

@@ -106,7 +106,7 @@ class Symbols:
         """The rate button: a star with the badge of the current language, one piece. Its child
         Rate shows one flag per language index in the badge's gold bezel."""
         bx, by = controls.BADGE_AT
-        flags = [child("flag", "Flag", bx, by, scale=0.75, state=i, **{"in": i}) for i in range(1, 34)]
+        flags = [child("flag", "Flag", bx, by, scale=controls.BADGE_FLAG_SCALE, state=i, **{"in": i}) for i in range(1, 34)]
         symbol("Flag", {"at": [-30, -20], "states": [{"label": c, "art": self.art["flag_" + c]} for c in FLAG_CODES]})
         self.picture("RateBadge", "rate_badge")
         symbol("RatePicture", {"states": 33, "children": flags + [child("bezel", "RateBadge", bx, by)]})

@@ -51,6 +51,14 @@ TEST_F(BlockLock, TheOrderOpensNothingBeforeTheCardIsReadAndOneMoreExchangeAfter
     EXPECT_EQ(g.state("cubboard_mc"), 2);
     EXPECT_EQ(g.adverts(), 1);
     EXPECT_TRUE(g.armed("cupboard_hit"));
+    // The rail still runs across the doors: they are off their latch but shut. Shown again,
+    // the rail is gone and the right door stands ajar.
+    EXPECT_TRUE(g.visible("mainclip"));
+    EXPECT_FALSE(g.visible("cubboard_mc.ajar"));
+    g.hotspot(5);
+    EXPECT_FALSE(g.visible("mainclip"));
+    EXPECT_TRUE(g.visible("cubboard_mc.ajar"));
+    EXPECT_TRUE(g.armed("cupboard_hit"));
 }
 
 TEST_F(BlockLock, ADealInTheOrderIsNoSolutionUntilAnExchange) {

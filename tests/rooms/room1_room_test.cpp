@@ -145,6 +145,67 @@ TEST_F(Room1, TheMendedClockShowsItsCuckooAndTheBatteryUntilItIsTaken) {
     EXPECT_FALSE(g.visible("tak8"));
 }
 
+TEST_F(Room1, TheCuckoosBatteryIsTakenInTheClockViewTheMomentThePendulumIsHung) {
+    g.hotspot(3);
+    ASSERT_TRUE(g.tap("tak5"));
+    g.hotspot(4);
+    EXPECT_FALSE(g.visible("tak8")) << "no battery before the cuckoo is out";
+    ASSERT_TRUE(g.use(5, "clock_mc"));
+    ASSERT_TRUE(g.tap("tak8")) << "taken without leaving the view";
+    EXPECT_TRUE(g.flag("d9"));
+    EXPECT_EQ(g.held(), (std::vector<int>{8}));
+    g.toMainView();
+    EXPECT_FALSE(g.visible("clockbatt"));
+    g.hotspot(4);
+    EXPECT_FALSE(g.visible("tak8"));
+    g.hotspot(9);
+    EXPECT_FALSE(g.visible("tak8")) << "the cuckoo's close-up holds it no more";
+}
+
+TEST_F(Room1, TheWorkingRemotesKeysTakeTheirPressesAndLeaveTheRemoteWhereItIs) {
+    g.takeBatteryBehindJug();
+    g.takePendulumAndMendClock();
+    g.hotspot(8);
+    ASSERT_TRUE(g.tap("toy_mc"));
+    g.wait(300);
+    ASSERT_TRUE(g.tap("tak4"));
+    g.toMainView();
+    ASSERT_TRUE(g.openPanel(4));
+    ASSERT_TRUE(g.tap("r_hit1"));
+    g.wait(400);
+    ASSERT_TRUE(g.tap("r_hit2"));
+    g.wait(300);
+    ASSERT_TRUE(g.tap("tak6"));
+    ASSERT_TRUE(g.use(7, "r_hit4"));
+    ASSERT_TRUE(g.use(8, "r_hit5"));
+    ASSERT_TRUE(g.tap("r_hit6"));
+    g.wait(300);
+    for (const char* key : {"tak10.key_left", "tak10.key_right", "tak10.key_back"}) {
+        ASSERT_TRUE(g.tap(key)) << key;
+        EXPECT_EQ(g.state(key), 2) << key << " goes in";
+        EXPECT_TRUE(g.visible("tak10")) << "a key's press leaves the remote in the panel";
+        g.wait(250);
+        EXPECT_EQ(g.state(key), 1) << key << " comes back out";
+    }
+    ASSERT_TRUE(g.tap("tak10")) << "the remote is taken by its body";
+    EXPECT_EQ(g.held(), (std::vector<int>{1, 6, 10}));
+}
+
+TEST_F(Room1, TheDrawerSeenFromTheDressersTopLeadsToItsCloseUpAndTheJugHidesTheBatteryUntilMoved) {
+    g.hotspot(2);
+    ASSERT_TRUE(g.tap("drawerLink"));
+    EXPECT_EQ(g.view(), "Page3");
+    EXPECT_EQ(g.state("draw_mc"), 1) << "showing the drawer opens nothing";
+    g.hotspot(2);
+    std::string hit = g.tapReceiver("tak7");
+    EXPECT_NE(hit.find("jug_mc"), std::string::npos) << "the battery's end peeps out, but the jug takes the tap: " << hit;
+    EXPECT_TRUE(g.held().empty());
+    g.wait(300);
+    EXPECT_TRUE(g.flag("i1")) << "the jug slid aside";
+    ASSERT_TRUE(g.tap("tak7"));
+    EXPECT_EQ(g.held(), (std::vector<int>{7}));
+}
+
 TEST_F(Room1, TheEmptiedDrawerClosesOnlyOnItsNextShowing100msOn) {
     g.hotspot(6);
     ASSERT_TRUE(g.tap("draw_mc"));

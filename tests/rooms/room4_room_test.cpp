@@ -130,6 +130,30 @@ TEST_F(Room4, TheThirdTapOnTheWoundBirdOpensItsCabinetInPlace) {
     EXPECT_FALSE(g.visible("ccp"));
 }
 
+TEST_F(Room4, TheBirdCabinetsLampsCountThePressesAlsoWhenItIsShownAgain) {
+    g.give(3);
+    g.tap("hit3");
+    g.tap("ccp");
+    g.use(3, 2);
+    g.wait(100);
+    EXPECT_GT(g.state("agbird.turn"), 1) << "the key turns as it goes in";
+    EXPECT_GT(g.state("agbird.cc"), 1) << "and the bird sings";
+    g.back();
+    EXPECT_FALSE(g.visible("cup1.tally")) << "no press yet";
+    g.tap("bd");
+    EXPECT_TRUE(g.visible("cup1.tally"));
+    EXPECT_EQ(g.state("cup1.tally"), 1);
+    g.back();
+    g.tap("hit3");
+    EXPECT_TRUE(g.visible("cup1.tally")) << "the count is kept when the cabinet is shown again";
+    EXPECT_EQ(g.state("cup1.tally"), 1);
+    g.tap("bd");
+    EXPECT_EQ(g.state("cup1.tally"), 2);
+    EXPECT_EQ(g.state("cup1"), 2);
+    g.tap("bd");
+    EXPECT_EQ(g.state("cup1"), 3);
+}
+
 // --- panels ------------------------------------------------------------------------------
 
 TEST_F(Room4, ThePuzzleBoxCloseShowsTheStepReached) {

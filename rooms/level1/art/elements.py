@@ -185,11 +185,13 @@ def cupboard_contents(svg, book_moved, net, tape):
     svg.end()
 
 
-def draw_cupboard(svg, state, with_bar=False):
+def draw_cupboard(svg, state, with_bar=False, ajar=None):
     """Cupboard states: 1 shut, 2 unlatched (a door ajar), 3 open with the book standing,
-    4 the book moved (the net and tape behind it), 5 the net gone, 6 the tape gone, 7 both."""
+    4 the book moved (the net and tape behind it), 5 the net gone, 6 the tape gone, 7 both.
+    ajar: whether state 2 shows the door ajar (default) or only popped off its latch, for while
+    the lock's rail still runs across the doors."""
     if state <= 2:
-        F.cupboard_closed(svg, ajar=state == 2)
+        F.cupboard_closed(svg, ajar=state == 2 and ajar is not False, popped=state == 2 and ajar is False)
         if with_bar:
             svg.begin("translate(0,%s)" % F.CUP_BAR_Y)
             block_bar(svg, plain=True)
@@ -206,9 +208,16 @@ def cupboard_art(state, with_bar=False):
 
 
 def cupboard_symbol():
+    """The close-up's cupboard. At state 2 the doors are unlatched but stay shut while the lock's
+    rail is across them (the showing in which it was solved); its part `ajar`, the right door
+    standing open, shows once the rail is gone (the room's look)."""
     states = [dict(zip(("art", "at"), cupboard_art(s))) for s in range(1, 8)]
+    art, at = picture_at("cupboard2_popped", lambda s, st: draw_cupboard(s, st, ajar=False), 2, 1140, 1300, (570, 60))
+    states[1] = {"art": art, "at": at}
+    ajar = C.picture_symbol("Level1CupboardAjar", cupboard_art(2))
     top, bottom = F.CUP_DOORS
-    kids = [C.hit("cupboard_hit", 700, 600, 0, top + 340, **{"in": [2, 7]})]
+    kids = [C.child("ajar", ajar, 0, 0, visible=False, **{"in": 2}),
+            C.hit("cupboard_hit", 700, 600, 0, top + 340, **{"in": [2, 7]})]
     return symbol("Level1Cupboard", {"states": states, "children": kids})
 
 
@@ -348,7 +357,8 @@ def lock_art(key_in):
 
 def lock_symbol(copy):
     states = [dict(zip(("art", "at"), lock_art(False))), dict(zip(("art", "at"), lock_art(True)))]
-    kids = [] if copy else [C.hit("keyOpen", 24, 40, 0, 30, **{"in": 2})]
+    from scenery import KEY_BOW_Y
+    kids = [] if copy else [C.hit("keyOpen", 24, 40, 0, KEY_BOW_Y, **{"in": 2})]
     return symbol("Level1Lock%s" % ("Copy" if copy else ""), {"states": states, "children": kids})
 
 
@@ -407,7 +417,11 @@ def console(svg, docked):
         svg.end()
         svg.circle(dx + 28, -h / 2 + 30, 4, svg.radial("#e9ffe6", "#39b54a"), darken("#39b54a", 0.5), 1)
     else:
-        svg.rect(dx - 12, dy - 26, 24, 54, None, lighten(c, 0.3), 1.2, rx=7, opacity=0.8)
+        # the remote's shape drawn in the empty dock, dashed, its three keys faint: it goes here
+        svg._add('<rect x="%s" y="%s" width="24" height="56" rx="8" fill="none" stroke="%s" stroke-width="1.6" '
+                 'stroke-dasharray="4 3" opacity="0.9"/>' % (dx - 12, dy - 27, lighten(c, 0.45)))
+        for k in range(3):
+            svg.circle(dx, dy - 11 + k * 13, 4, None, lighten(c, 0.35), 1.2, opacity=0.75)
         svg.circle(dx + 28, -h / 2 + 30, 4, "#7a6a50", darken(c, 0.6), 1)
     if not docked:
         # the panel where the keys come up, smooth while no remote is docked

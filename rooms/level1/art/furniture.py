@@ -58,11 +58,13 @@ def dresser(svg):
     svg.poly([(-84, y + h), (-50, y + h), (30, y + h - 150), (-4, y + h - 166)], svg.grad(lighten(P.LEAF, 0.2), darken(P.LEAF, 0.2)),
              darken(P.LEAF, 0.55), 2.5)
     # a stacking ring toy
-    for k, (rw, rc) in enumerate(((120, P.CORAL), (100, P.BUTTER), (82, P.TEAL), (64, P.SKY_DARK))):
+    # (plain wood, ring after ring: the toy's colours are no code)
+    for k, rw in enumerate((120, 100, 82, 64)):
         ry = y + h - 24 - k * 30
-        svg.ellipse(200, ry, rw / 2, 16, svg.grad(lighten(rc, 0.35), darken(rc, 0.2), "down"), darken(rc, 0.55), 2.5)
+        rc = lighten(P.WOOD, 0.08 * k)
+        svg.ellipse(200, ry, rw / 2, 16, svg.grad(lighten(rc, 0.3), darken(rc, 0.15), "down"), darken(rc, 0.5), 2.5)
     svg.rect(193, y + h - 150, 14, 40, C.wood(svg), darken(P.WOOD, 0.55), 2, rx=5)
-    svg.circle(200, y + h - 156, 14, svg.radial(lighten(P.PLUM, 0.5), P.PLUM), darken(P.PLUM, 0.5), 2.5)
+    svg.circle(200, y + h - 156, 14, svg.radial(lighten(P.WOOD, 0.5), P.WOOD), darken(P.WOOD, 0.5), 2.5)
     depth.inner_shadow_rect(svg, x, y, w, h, 34, 0.55)
     # the top board
     svg.rect(-420, -16, 840, 28, C.paint(svg, lighten(c, 0.1), 0.25, 0.15, "down"), darken(c, 0.5), 3, rx=8)
@@ -152,10 +154,17 @@ def cupboard_door(svg, x, w, handle_side):
     C.knob(svg, kx, CUP_KNOB_Y, 22, P.CORAL)
 
 
-def cupboard_closed(svg, ajar=False):
+def cupboard_closed(svg, ajar=False, popped=False):
+    """The cupboard shut; ajar: its right door open a hand's width; popped: both doors shut but
+    off their latch, a thin dark line between them and the right door's edge lit."""
     cupboard_carcass(svg)
     cupboard_door(svg, -364, 364, 1)
-    if ajar:
+    if popped:
+        cupboard_door(svg, 0, 364, -1)
+        top, bottom = CUP_DOORS
+        svg.rect(-3, top, 8, bottom - top, "#1e3142", None)
+        svg.line(7, top + 4, 7, bottom - 4, "#ffffff", 3, opacity=0.6)
+    elif ajar:
         # the right door stands open a hand's width on its hinges at the right: the dark inside
         # shows through the gap, the door's free edge comes nearer (taller) and casts a shadow
         top, bottom = CUP_DOORS
@@ -255,7 +264,7 @@ def tank_table(svg):
     for lx in (-380, 320):
         svg.rect(lx, 656, 60, 404, svg.grad(lighten(c, 0.1), darken(c, 0.25), "right"), darken(c, 0.55), 4, rx=8)
     # the xylophone on the floor under it
-    bars = [P.CORAL, "#f19a4a", P.BUTTER_DARK, P.LEAF, P.SKY_DARK, P.PLUM]
+    bars = [lighten(P.STEEL, 0.05 * k) for k in range(6)]   # plain metal bars, longest to shortest: no colour code
     svg.poly([(-250, 940), (250, 960), (240, 1010), (-240, 990)], C.wood(svg), darken(P.WOOD, 0.55), 3)
     for k, bc in enumerate(bars):
         bx = -220 + k * 76
@@ -275,8 +284,8 @@ def tank_glass_back(svg):
     for k in range(26):
         px = -w / 2 + 20 + (k * 137) % (w - 40)
         py = h - 50 + (k * 53) % 40
-        pc = (P.CORAL, P.BUTTER, P.SKY, "#ffffff", P.LILAC)[k % 5]
-        svg.ellipse(px, py, 12, 8, lighten(pc, 0.2), darken(pc, 0.4), 1.5)
+        pc = ("#e9d6ae", "#d8c194", "#f2e6cc", "#cdb68c", "#e2cfa6")[k % 5]   # sand tones only
+        svg.ellipse(px, py, 12, 8, pc, darken(pc, 0.35), 1.5)
     # weed
     for wx, wh, wc in ((-280, 300, P.LEAF), (-240, 220, darken(P.LEAF, 0.15)), (260, 330, P.LEAF), (300, 240, darken(P.LEAF, 0.2))):
         svg.path("M%s,%s C%s,%s %s,%s %s,%s" % (wx, h - 70, wx - 40, h - 70 - wh * 0.4, wx + 40, h - 70 - wh * 0.7, wx - 10, h - 70 - wh),
@@ -390,15 +399,15 @@ def toy_chest(svg):
     # painted stripes and stars
     for k, sc in enumerate((P.CORAL, P.BUTTER_DARK, P.SKY_DARK)):
         svg.rect(-380, 120 + k * 40, 760, 18, sc, None, opacity=0.75)
-    for k, sx in enumerate((-270, 0, 270)):
-        svg.circle(sx, 310, 62, "#fffaf0", darken(c, 0.4), 3)
-        shape = ("star", "circle", "triangle")[k]
-        if shape == "star":
-            svg.poly(glyphs.star_points(sx, 314, 44), P.BUTTER, darken(P.BUTTER_DARK, 0.5), 3)
-        elif shape == "circle":
-            svg.circle(sx, 310, 38, P.CORAL, darken(P.CORAL, 0.5), 3)
-        else:
-            svg.poly([(sx, 268), (sx + 42, 340), (sx - 42, 340)], P.TEAL, darken(P.TEAL, 0.5), 3)
+    # a painted vine running along the front: an ornament, nothing to press
+    vine = "M-350,310 " + " ".join("Q%s,%s %s,310" % (-350 + k * 100 + 50, 310 + (-34 if k % 2 else 34), -350 + (k + 1) * 100) for k in range(7))
+    svg.path(vine, None, darken(c, 0.25), 5, opacity=0.55)
+    for k in range(14):
+        lx = -330 + k * 50
+        ly = 310 + (18 if (k // 2) % 2 else -18)
+        svg.ellipse(lx, ly, 14, 7, darken(c, 0.18), None, opacity=0.55)
+    for k in range(4):
+        svg.circle(-250 + k * 200, 310, 9, lighten(c, 0.45), darken(c, 0.2), 2, opacity=0.7)
     for hx in (-380, 356):
         svg.rect(hx, 180, 24, 80, svg.grad(lighten(P.WOOD, 0.3), darken(P.WOOD, 0.3)), darken(P.WOOD, 0.6), 3, rx=8)
     # the lid, seen a little from above
@@ -465,8 +474,8 @@ def clock(svg, running):
         if k % 3:
             a = math.radians(k * 30 - 90)
             svg.circle(cx + r * 0.78 * math.cos(a), cy + r * 0.78 * math.sin(a), 5, P.NAVY, None)
-    # the hands: stopped at twenty to eight; running at ten past two
-    hour, minute = (7.67, 40) if not running else (2.17, 10)
+    # the hands at ten past ten, stopped or running alike: the time is no clue
+    hour, minute = 10.17, 10
     for length, value, width in ((0.5, hour / 12.0, 11), (0.78, minute / 60.0, 7)):
         a = value * 2 * math.pi - math.pi / 2
         svg.line(cx, cy, cx + r * length * math.cos(a), cy + r * length * math.sin(a), P.NAVY, width)

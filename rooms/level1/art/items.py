@@ -118,6 +118,16 @@ def remote_body(svg, sw=2.0):
     svg.rect(6, 34, 6, 5, None, lighten(REMOTE, 0.5), sw * 0.5, rx=1)
 
 
+def small_slot_cover(svg, sw=2.0):
+    """The little shutter over the narrow slot: it is closed until the wide slot holds its
+    battery, so that the fat battery goes in first."""
+    x, y, w, h = SMALL_SLOT
+    svg.rect(x - 1, y - 1, w + 2, h + 2, svg.grad(lighten(P.STEEL, 0.2), darken(P.STEEL, 0.35), "right"), darken(P.STEEL, 0.65), sw * 0.7, rx=3)
+    for k in range(5):
+        svg.line(x + 2, y + 7 + k * 8, x + w - 2, y + 7 + k * 8, darken(P.STEEL, 0.45), sw * 0.5)
+    svg.circle(x + w / 2.0, y + 4, 1.6, darken(P.STEEL, 0.55), None)
+
+
 def remote_cover(svg, sw=2.0):
     """The battery cover with its screw."""
     x, y, w, h = BAY
@@ -143,18 +153,30 @@ def remote_flap(svg, sw=2.0, opened=False):
         svg.rect(-6, h - 14, 12, 5, darken(P.SKY, 0.4), None, rx=2)
 
 
-def remote_front(svg, sw=2.0):
+REMOTE_KEYS = [("left", 0, -14), ("right", 0, 8), ("back", 0, 30)]   # the front's keys: sign, middle
+REMOTE_KEY_R = 9
+
+
+def remote_key(svg, kind, x, y, sw, pressed=False):
+    """One of the front's arrow keys; pressed: pushed in, in the shade of its rim."""
+    top, bottom = (P.BUTTER_DARK, darken(P.BUTTER_DARK, 0.3)) if pressed else (lighten(P.BUTTER, 0.5), P.BUTTER_DARK)
+    svg.circle(x, y, REMOTE_KEY_R, svg.radial(top, bottom), darken(P.BUTTER_DARK, 0.55), sw * 0.7)
+    if pressed:
+        svg.circle(x, y, REMOTE_KEY_R - 1, None, darken(P.BUTTER_DARK, 0.5), sw * 1.4, opacity=0.5)
+    arrow(svg, kind, x, y + (0.8 if pressed else 0), 5.5, darken(P.NAVY, 0.2), sw * 0.9)
+
+
+def remote_front(svg, sw=2.0, shadow=True):
     """The working remote from the front: three arrow keys and a green light."""
-    depth.contact_shadow(svg, 4, RH / 2 + 2, RW * 0.7, 8, 0.4)
+    if shadow:
+        depth.contact_shadow(svg, 4, RH / 2 + 2, RW * 0.7, 8, 0.4)
     svg.line(14, -RH / 2 + 6, 20, -RH / 2 - 10, darken(P.STEEL, 0.4), sw * 2.2)
     svg.circle(20, -RH / 2 - 11, 3.5, P.CORAL, darken(P.CORAL, 0.6), sw * 0.6)
     svg.rect(-RW / 2, -RH / 2, RW, RH, svg.grad(lighten(REMOTE, 0.3), darken(REMOTE, 0.3)), darken(REMOTE, 0.6), sw, rx=14)
     C.sheen(svg, -RW / 2 + 4, -RH / 2 + 3, RW - 8, 14, rx=8, opacity=0.3)
     svg.circle(-12, -RH / 2 + 14, 4, svg.radial("#d9ffd6", "#39b54a"), darken("#39b54a", 0.5), sw * 0.6)
-    arrows = [("left", 0, -8), ("right", 0, 14), ("back", 0, 36)]
-    for kind, x, y in arrows:
-        svg.circle(x, y - 6, 9, svg.radial(lighten(P.BUTTER, 0.5), P.BUTTER_DARK), darken(P.BUTTER_DARK, 0.55), sw * 0.7)
-        arrow(svg, kind, x, y - 6, 5.5, darken(P.NAVY, 0.2), sw * 0.9)
+    for kind, x, y in REMOTE_KEYS:
+        remote_key(svg, kind, x, y, sw)
 
 
 def arrow(svg, kind, cx, cy, r, colour, sw):
@@ -197,6 +219,8 @@ def remote_back(svg, sw=2.0, state=1):
         svg.begin("translate(%s,%s)" % (SMALL_SLOT[0] + SMALL_SLOT[2] / 2.0, SMALL_SLOT[1] + SMALL_SLOT[3] / 2.0))
         battery(svg, sw, False)
         svg.end()
+    if state < 20:
+        small_slot_cover(svg, sw)
     if state < 11 or state >= 27:
         remote_cover(svg, sw)
     elif state < 18:

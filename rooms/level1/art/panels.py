@@ -3,6 +3,8 @@ states, and the bar `inventory` with the item icons obj1..obj16.
 
 An inner element is its item drawn large: item units times the panel's scale K, so its
 children (touch areas, pick-ups, moving parts) sit at item coordinates times K."""
+import math
+
 from kit import depth, pattern, texture
 from kit.registry import centred, look_states, picture, symbol
 from kit.svg import darken, lighten
@@ -79,9 +81,27 @@ def state_art(art_at, count=1):
     return d
 
 
-def pickup_enlarged(n, k, draw, name, w, h, dx=0, dy=0, hit=None):
-    art, at = enlarged(name, k, draw, w, h, dx, dy)
-    return symbol("Level1Tak%d_%s" % (n, name), {"art": art, "at": at, "hit": hit or [-w / 2, -h / 2, w, h]})
+def scaled(k, draw, dx=0, dy=0):
+    """draw(svg) in item units, scaled K and moved by (dx, dy) item units."""
+    def wrapped(svg):
+        svg.begin("scale(%s) translate(%s,%s)" % (k, dx, dy))
+        draw(svg)
+        svg.end()
+    return wrapped
+
+
+def pickup_enlarged(n, k, draw, name, w, h, dx=0, dy=0, hit=None, children=None):
+    """takN inside a panel: the item lifted off the cloth with a halo (common.lifted)."""
+    art, at = centred(name, w, h, lambda svg: C.lifted(svg, scaled(k, draw, dx, dy)))
+    d = {"art": art, "at": at, "hit": hit or [-w / 2, -h / 2, w, h]}
+    if children:
+        d["children"] = children
+    return symbol("Level1Tak%d_%s" % (n, name), d)
+
+
+def taken_mark(name, k, draw, w, h, dx=0, dy=0):
+    """What a panel shows where its item lay once it is taken: the item's faint outline."""
+    return C.picture_symbol(name, centred(name.lower(), w, h, lambda svg: C.taken_mark(svg, scaled(k, draw, dx, dy))))
 
 
 # --- item 3: the sweet tin; pressing the lid opens it, the wheel lies inside ----------------------------------
@@ -113,6 +133,8 @@ def backremote_symbol():
     flap_open = hinged("Level1RemoteFlapOpen", K4, lambda s: items.remote_flap(s, SW, True), 200, 250, (100, 240))
     big = part("Level1BatteryBig", K4, lambda s: items.battery(s, SW, True), 90, 250)
     small = part("Level1BatterySmall", K4, lambda s: items.battery(s, SW, False), 70, 250)
+    shutter = part("Level1SmallSlotCover", K4, lambda s: items.small_slot_cover(s, SW), 70, 250, dx=-small_slot_middle()[0],
+                   dy=-small_slot_middle()[1])
     hinge_y = bay_y * K4
     bs, ss = items.BIG_SLOT, items.SMALL_SLOT
     big_at = (rx + (bs[0] + bs[2] / 2.0) * K4, (bs[1] + bs[3] / 2.0) * K4)
@@ -121,11 +143,13 @@ def backremote_symbol():
     cover_keys = [{"state": 1, "x": rx, "y": 0}, {"state": 2, "x": rx, "y": 0}, {"state": 11, "x": cx, "y": cy},
                   {"state": 21, "x": cx, "y": cy}, {"state": 22, "x": cx, "y": cy}, {"state": 26, "x": rx, "y": 0}]
     the_map = pickup_enlarged(6, K4, lambda s: (s.begin("scale(0.5)"), items.map_folded(s, SW * 2), s.end()), "map_in_remote", 160, 190)
-    front = pickup_enlarged(10, K4, lambda s: (s.begin("rotate(-8) translate(0,8)"), items.remote_front(s, SW), s.end()), "remote_front", 340, 530)
+    front = pickup_enlarged(10, K4, remote_standing, "remote_front", 360, 550, hit=REMOTE_HIT, children=remote_keys())
+    front_gone = taken_mark("Level1RemoteTaken", K4, remote_standing, 360, 550)
     kids = [
         C.child("body", body, rx, 0, **{"in": [1, 26]}),
         C.child("battery7", big, big_at[0], big_at[1], **{"in": [20, 26]}),
         C.child("battery8", small, small_at[0], small_at[1], **{"in": [21, 26]}),
+        C.child("shutter", shutter, small_at[0], small_at[1], **{"in": [1, 19]}),
         C.child("hatch", flap, rx, hinge_y, **{"in": [1, 14]}, keys=[{"state": 12, "scaleY": 1}, {"state": 14, "scaleY": 0.1}]),
         C.child("hatchOpen", flap_open, rx, hinge_y, **{"in": [15, 26]}, keys=[{"state": 15, "scaleY": 0.1}, {"state": 18, "scaleY": 1}]),
         C.child("tak6", the_map, rx, 6 * K4, **{"in": 18}),
@@ -135,9 +159,49 @@ def backremote_symbol():
         C.hit("r_hit4", 80, 220, big_at[0], big_at[1], **{"in": 19}),
         C.hit("r_hit5", 80, 220, small_at[0], small_at[1], **{"in": 20}),
         C.hit("r_hit6", 220, 290, cx, cy, **{"in": 21}),
+        C.child("gone10", front_gone, 0, 0, **{"in": 27}),
         C.child("tak10", front, 0, 0, **{"in": 27}),
     ]
     return symbol("Level1BackRemote", {"states": 27, "children": kids})
+
+
+def small_slot_middle():
+    ss = items.SMALL_SLOT
+    return ss[0] + ss[2] / 2.0, ss[1] + ss[3] / 2.0
+
+
+def remote_standing(svg):
+    """The working remote as its panel shows it, a little tilted (item units)."""
+    svg.begin("rotate(%s) translate(0,8)" % REMOTE_TILT)
+    items.remote_front(svg, SW, shadow=False)
+    svg.end()
+
+
+REMOTE_TILT = -8
+# The remote is taken by its body: its middle, where a tap lands first, is right of the keys.
+REMOTE_HIT = [-170, -265, 520, 530]
+
+
+def remote_key_at(x, y):
+    """Where a key of the standing remote is, in the panel (lifted as the pick-up is)."""
+    a = math.radians(REMOTE_TILT)
+    y += 8
+    return ((x * math.cos(a) - y * math.sin(a)) * K4, (x * math.sin(a) + y * math.cos(a)) * K4 - C.LIFT)
+
+
+def remote_keys():
+    """The front's three keys over the pick-up: a press pushes one in for a moment (the room
+    file's step at state 27), so a key takes its press instead of the remote being taken."""
+    kids = []
+    for kind, x, y in items.REMOTE_KEYS:
+        r = items.REMOTE_KEY_R * K4 + 6
+        pressed = centred("remote_key_%s_pressed" % kind, 2 * r, 2 * r,
+                          lambda svg, kind=kind: (svg.begin("scale(%s) rotate(%s)" % (K4, REMOTE_TILT)),
+                                                  items.remote_key(svg, kind, 0, 0, SW, pressed=True), svg.end()))
+        key = symbol("Level1RemoteKey_%s" % kind, {"states": [{"art": None}, {"art": pressed[0], "at": pressed[1]}], "hit": [-36, -43, 72, 86]})
+        kx, ky = remote_key_at(x, y)
+        kids.append(C.child("key_%s" % kind, key, kx, ky))
+    return kids
 
 
 # --- item 6: the map, unfolded by a press -----------------------------------------------------------------------------
@@ -177,20 +241,24 @@ def car1_symbol():
     shadow = part("Level1CarShadow", K9, lambda s: depth.contact_shadow(s, 0, 27, 52, 8, 0.45), 560, 200)
     stand = hinged("Level1CarStand", K9, jack, 300, 190, (150, 180))
     wheel = part("Level1CarWheel", K9, lambda s: (s.begin("scale(0.4)"), items.wheel(s, SW * 2.5), s.end()), 140, 140)
-    fixed = pickup_enlarged(11, K9, lambda s: items.car(s, SW), "car_mended", 560, 420, hit=[-260, -180, 520, 330])
+    mended = lambda s: items.car(s, SW, shadow=False)  # noqa: E731
+    fixed = pickup_enlarged(11, K9, mended, "car_mended", 580, 440, hit=[-260, -180, 520, 330])
+    fixed_gone = taken_mark("Level1CarTaken", K9, mended, 580, 440)
     up = LIFT * K9 / 4.6
     wheel_x, wheel_y = -30 * K9, 14 * K9
     kids = [
         C.child("shadow", shadow, 0, 0, **{"in": [1, 9]}),
-        C.child("stand", stand, 0, 29 * K9, **{"in": [2, 9]}, keys=[{"state": 2, "scaleY": 0.3, "alpha": 0}, {"state": 3, "alpha": 1},
-                                                                   {"state": 5, "scaleY": 1}, {"state": 7, "scaleY": 1, "alpha": 1},
-                                                                   {"state": 9, "scaleY": 0.3, "alpha": 0.3}]),
+        # the stand lies folded under the car from the start; a tap on the car winds it up
+        C.child("stand", stand, 0, 29 * K9, scaleX=0.62, **{"in": [1, 9]}, keys=[{"state": 1, "scaleY": 0.3}, {"state": 2, "scaleY": 0.3},
+                                                                               {"state": 5, "scaleY": 1}, {"state": 7, "scaleY": 1},
+                                                                               {"state": 9, "scaleY": 0.3}]),
         C.child("car", body, 0, 0, **{"in": [1, 9]}, keys=[{"state": 1, "y": 0}, {"state": 2, "y": 0}, {"state": 5, "y": up},
                                                           {"state": 7, "y": up}, {"state": 9, "y": 0}]),
         C.child("wheel", wheel, wheel_x, wheel_y + up, **{"in": [6, 9]}, keys=[{"state": 7, "y": wheel_y + up}, {"state": 9, "y": wheel_y}]),
         C.hit("car_hit", 480, 280, 0, -30, **{"in": 1}),
         C.hit("car_hit2", 170, 170, wheel_x, wheel_y + up, **{"in": 5}),
         C.hit("car_hit3", 480, 360, 0, up + 20, **{"in": 6}),
+        C.child("gone11", fixed_gone, 0, 0, **{"in": 10}),
         C.child("tak11", fixed, 0, 0, **{"in": 10}),
     ]
     return symbol("Level1CarInPanel", {"states": 10, "children": kids})
@@ -219,8 +287,9 @@ def net_symbol():
     band = part("Level1NetTape", k, lambda s: items.tape_band(s, SW), 110, 80, dx=-31, dy=6)
     roll = part("Level1TapeRoll", k, lambda s: items.tape_roll(s, SW), 230, 230)
     stick = part("Level1NetStick", k, lambda s: items.handle(s, SW, 0, 84), 380, 90, dx=-42, dy=6)
-    full = pickup_enlarged(14, k, lambda s: (items.net_head(s, SW), items.handle(s, SW), items.tape_band(s, SW)), "net_full", 720, 440,
-                           dx=NET_DX, dy=NET_DY, hit=[-340, -200, 680, 400])
+    whole = lambda s: (items.net_head(s, SW), items.handle(s, SW), items.tape_band(s, SW))  # noqa: E731
+    full = pickup_enlarged(14, k, whole, "net_full", 720, 460, dx=NET_DX, dy=NET_DY, hit=[-340, -200, 680, 400])
+    full_gone = taken_mark("Level1NetTaken", k, whole, 720, 460, dx=NET_DX, dy=NET_DY)
     hx, hy = NET_DX * k, NET_DY * k
     stub = (hx + 31 * k, hy - 6 * k)
     kids = [
@@ -233,6 +302,7 @@ def net_symbol():
                                                                                    {"state": 24, "x": stub[0] + 3 * k, "alpha": 1}]),
         C.hit("net_hit", 170, 150, stub[0], stub[1], **{"in": 1}),
         C.hit("net_hit1", 170, 150, stub[0], stub[1], **{"in": 20}),
+        C.child("gone14", full_gone, 0, 0, **{"in": 25}),
         C.child("tak14", full, 0, 0, **{"in": 25}),
     ]
     return symbol("Level1NetHit", {"states": 25, "children": kids})

@@ -141,6 +141,9 @@ def door_frame(svg, x, y, w, h, scale=1.0):
     depth.inner_shadow_rect(svg, x - 2 * scale, y - 2 * scale, w + 4 * scale, h + 2 * scale, 10 * scale, 0.5)
 
 
+KEY_BOW_Y = 14   # the key's bow in the lock, below the plate's middle (over the keyhole)
+
+
 def lock_plate(svg, cx, cy, s=1.0, key_in=False):
     """The door's brass handle plate with its keyhole (key_in: the key turned in it)."""
     depth.cast_shadow(svg, cx - 11 * s, cy - 30 * s, 22 * s, 64 * s, 0.3, rx=9 * s)
@@ -150,16 +153,16 @@ def lock_plate(svg, cx, cy, s=1.0, key_in=False):
     svg.circle(cx, cy - 14 * s, 6 * s, C.brass(svg), darken(P.BRASS, 0.6), 1.2 * s)
     svg.rect(cx, cy - 18 * s, 32 * s, 8 * s, C.brass(svg, 0.6, 0.2), darken(P.BRASS, 0.6), 1.2 * s, rx=4 * s)
     if key_in:
-        # the key turned in the keyhole: its neck goes into the lock, its bow stands out below
+        # the key in the keyhole, its bow standing out of the plate towards us, over the hole
         import math
         dark = darken(P.BRASS, 0.65)
-        depth.contact_shadow(svg, cx + 2 * s, cy + 33 * s, 11 * s, 6 * s, 0.45)
-        svg.rect(cx - 2.2 * s, cy + 8 * s, 4.4 * s, 16 * s, C.brass(svg, 0.6, 0.35), dark, 1 * s, rx=1 * s)
-        svg.circle(cx, cy + 30 * s, 8.5 * s, svg.radial(lighten(P.BRASS, 0.6), darken(P.BRASS, 0.3)), dark, 1.3 * s)
-        svg.circle(cx, cy + 30 * s, 3.4 * s, "#fff5e4", dark, 1 * s)
+        by = cy + KEY_BOW_Y * s
+        depth.contact_shadow(svg, cx + 2 * s, by + 9 * s, 9 * s, 3 * s, 0.45)
+        svg.circle(cx, by, 9 * s, svg.radial(lighten(P.BRASS, 0.6), darken(P.BRASS, 0.3)), dark, 1.3 * s)
+        svg.circle(cx, by, 3.6 * s, "#fff5e4", dark, 1 * s)
         for a in range(0, 360, 60):
-            svg.circle(cx + 6 * s * math.cos(math.radians(a)), cy + 30 * s + 6 * s * math.sin(math.radians(a)), 0.9 * s, dark, None)
-        depth.glint(svg, cx - 3.5 * s, cy + 26 * s, 2.5 * s, 0.85)
+            svg.circle(cx + 6.3 * s * math.cos(math.radians(a)), by + 6.3 * s * math.sin(math.radians(a)), 0.9 * s, dark, None)
+        depth.glint(svg, cx - 3.5 * s, by - 4 * s, 2.5 * s, 0.85)
     else:
         svg.circle(cx, cy + 9 * s, 3.4 * s, "#1a0f08", None)
         svg.poly([(cx - 2 * s, cy + 10 * s), (cx + 2 * s, cy + 10 * s), (cx + 3 * s, cy + 19 * s), (cx - 3 * s, cy + 19 * s)], "#1a0f08", None)

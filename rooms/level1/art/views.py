@@ -74,6 +74,16 @@ def tank_copy(view):
     return put("firsttank_mc", SYMS["tank_copy"], view, L.TANK)
 
 
+def drawer_link(view):
+    """The drawer's front seen from the dresser's top: a tap on it shows the drawer's close-up,
+    where it opens (the knob does something wherever it shows)."""
+    x, y, w, h = F.DR_DRAWER
+    x1, y1, s = model_place(view, L.DRESSER, (x, y))
+    x2, y2, _ = model_place(view, L.DRESSER, (x + w, y + h))
+    y2 = min(y2, H)
+    return C.hit("drawerLink", int(x2 - x1), int(y2 - y1), (x1 + x2) / 2.0, (y1 + y2) / 2.0)
+
+
 def bg1_children():
     v = L.MAIN
     jx, jy = L.JUG
@@ -111,12 +121,14 @@ def view_children():
     jx, jy = L.JUG
     x, y, s = p2.place(jx, jy, L.DRESSER[2])
     v["Page2"] = [
-        E.pickup(7, x + 8, y - 30, 150, draw=E.battery_lying, name="battery_lying", hit=[-60, -50, 120, 100]),
+        # the battery's end peeps out beside the jug's foot, under its handle
+        E.pickup(7, x + 80, y - 30, 150, draw=E.battery_lying, name="battery_lying", hit=[-60, -50, 120, 100]),
         C.child("jug_mc", SYMS["jug"], x, y, scale=s),
         put("tak1", E.pickup_symbol(1, 110, draw=E.stick_lying, name="stick_lying", hit=[-55, -16, 110, 32]), p2, (L.STICK[0], L.STICK[1], 1),
             model_scale=L.STICK[2]),
         cupboard_copy(p2),
         drawer_copy(p2),
+        drawer_link(p2),
     ]
 
     p3 = V["Page3"]
@@ -138,7 +150,9 @@ def view_children():
     v["Page6"] = [put("clock2", SYMS["clock2"], p6, L.CLOCK, visible=False),
                   put("clock_mc", SYMS["clock_mc"], p6, L.CLOCK),
                   put("clockhit1", SYMS["clockhit1"], p6, L.CLOCK, SYMS["bird_at"]),
-                  put("clockbatt", SYMS["clockbatt"], p6, L.CLOCK, SYMS["battery_at"])]
+                  # the battery in the cuckoo's beak: taken here as soon as the cuckoo is out
+                  put("tak8", E.pickup_symbol(8, E.BEAK_BATTERY, draw=E.beak_battery, name="beak_battery_far", hit=[-70, -60, 130, 120]), p6,
+                      L.CLOCK, SYMS["battery_at"])]
 
     p7 = V["Page7"]
     bx, by = SYMS["battery_at"]

@@ -477,6 +477,32 @@ def slide(svg, fine):
     engraved_arrow(svg, -110, 60, py, darken(sc.WOOD_LIGHT, 0.55), 6)
 
 
+GEM_OUTLINE = [(-30, -14), (-16, -30), (16, -30), (30, -14), (0, 34)]   # the gems' own outline (items.gem)
+GEM_TINTS = {"s1": "#c2302c", "s2": "#2f9a52"}                          # the red gem's setting, the green one's
+
+
+def gem_setting(svg, cx, cy, tint):
+    """A setting cut to a gem's outline: an enamelled rim in the gem's colour, four claws, and
+    the faceted seat the gem drops into (nothing round: it is no place for a coin)."""
+    def outline(k, dy=0):
+        return [(cx + x * k, cy + dy + y * k) for x, y in GEM_OUTLINE]
+    L.drop_shadow(svg, L.poly_d(outline(1.62, 3)), 2, 4, 3, 0.45)
+    svg.path(L.poly_d(outline(1.62, 3)), brass(svg, 0.5, 0.4), darken(sc.BRASS, 0.7), 2.5)
+    svg.path(L.poly_d(outline(1.36, 2)), svg.grad(lighten(tint, 0.3), darken(tint, 0.35)), darken(tint, 0.6), 2)
+    seat = outline(1.1)
+    L.hole(svg, L.poly_d(seat), darken(tint, 0.8), depth=8, lip=None, outline=darken(sc.BRASS, 0.7), sw=2)
+    # the seat's facets, cut to take the gem's table and point
+    table = [(cx + x * 0.55, cy - 14 + (y + 14) * 0.55) for x, y in GEM_OUTLINE[:4]]
+    svg.poly(table, None, lighten(tint, 0.25), 1.4, opacity=0.55, closed=False)
+    point = (cx, cy + 34 * 1.1)
+    for (x, y), (tx, ty) in zip(seat[:4], table):
+        svg.line(x, y, tx, ty, lighten(tint, 0.25), 1.2, opacity=0.45)
+    for tx, ty in (table[0], table[3]):
+        svg.line(tx, ty, point[0], point[1] - 4, lighten(tint, 0.25), 1.2, opacity=0.45)
+    for x, y in outline(1.36, 2)[:4]:         # claws at the seat's upper corners
+        svg.circle(x, y, 5, brass(svg, 0.6, 0.2), darken(sc.BRASS, 0.7), 1.2)
+
+
 def socket_plate(svg, fine):
     """Under the slide: a brass plate with two gem settings, empty until the gems go in."""
     x, y, w, h = WELL
@@ -485,12 +511,8 @@ def socket_plate(svg, fine):
     if fine:
         L.speckle(svg, plate, "#3a2a08", 0.2, freq=0.9, seed=63)
     svg.rect(x + 20, y + 20, w - 40, h - 40, None, darken(sc.BRASS, 0.45), 1.6, rx=5)
-    for sx, sy in SOCKETS.values():
-        svg.circle(sx, sy, 56, brass(svg, 0.5, 0.4), darken(sc.BRASS, 0.7), 2.5)
-        for k in range(6):
-            a = math.radians(k * 60 + 30)
-            svg.circle(sx + 48 * math.cos(a), sy + 48 * math.sin(a), 6, brass(svg, 0.6, 0.2), darken(sc.BRASS, 0.7), 1.2)
-        L.hole(svg, L.circle_d(sx, sy, 42), "#14060c", depth=10, lip=None, outline=darken(sc.BRASS, 0.7), sw=2)
+    for name, (sx, sy) in SOCKETS.items():
+        gem_setting(svg, sx, sy, GEM_TINTS[name])
     for gx in (-BOX_X + 34, BOX_X - 34):
         screw(svg, gx, y + 24, 5)
         screw(svg, gx, y + h - 24, 5, turn=-30)

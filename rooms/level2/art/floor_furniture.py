@@ -3,10 +3,13 @@ by), the chest's drawers, the puzzle box, the television and the two doors. Each
 interactive symbol for its close-up and, where the main view or the exit corner shows it
 again, a copy with the same pictures and no pick-ups. Their bodies that never change (the
 table, the chest, the stand, the door frame) are scene pieces (layout.py)."""
+import math
+
 import glyphs
 import items
 import layout as lay
 import parts
+import puzzles
 import scenery as sc
 import tiles
 from kit import depth as D
@@ -65,12 +68,46 @@ def table_symbol(interactive):
 NEAR_SCALE = 4.18      # the drawer's size here against the table's own units (the close-up's zoom)
 
 
+def corner_fan(svg, cx, cy, r, start):
+    """A quarter fan of inlaid light and dark veneer in a corner; start: its first angle, degrees."""
+    for k in range(6):
+        a0, a1 = math.radians(start + k * 15), math.radians(start + (k + 1) * 15)
+        pts = [(cx, cy), (cx + r * math.cos(a0), cy + r * math.sin(a0)), (cx + r * math.cos(a1), cy + r * math.sin(a1))]
+        svg.poly(pts, lighten(sc.WOOD_LIGHT, 0.32) if k % 2 else darken(sc.WOOD_LIGHT, 0.12), None, opacity=0.85)
+    a0, a1 = math.radians(start), math.radians(start + 90)
+    svg.path("M%.1f,%.1f L%.1f,%.1f A%.1f,%.1f 0 0 1 %.1f,%.1f Z" % (
+        cx, cy, cx + r * math.cos(a0), cy + r * math.sin(a0), r, r, cx + r * math.cos(a1), cy + r * math.sin(a1)),
+        None, darken(sc.WOOD, 0.3), 2)
+
+
+def near_front(svg, w, h):
+    """The middle drawer's front as its close-up shows it: the drawer front with its knob's
+    empty rosette, and the cabinet-maker's finish: a cock-bead round the edge, a line of pale
+    stringing inside the panel with a fan inlaid in each corner, dovetails at its ends."""
+    parts.drawer_front(svg, w, h, None, (1, 1, 1, 1), "socket")
+    svg.rect(-w / 2 + 5, -h / 2 + 5, w - 10, h - 10, None, lighten(sc.WOOD_LIGHT, 0.3), 3, rx=8, opacity=0.55)
+    svg.rect(-w / 2 + 9, -h / 2 + 9, w - 18, h - 18, None, darken(sc.WOOD_LIGHT, 0.45), 1.5, rx=6, opacity=0.8)
+    m = min(w, h) * 0.08 + 22
+    x0, y0, x1, y1 = -w / 2 + m, -h / 2 + m, w / 2 - m, h / 2 - m
+    svg.rect(x0, y0, x1 - x0, y1 - y0, None, "#f0dcb4", 3, rx=4, opacity=0.75)
+    svg.rect(x0 + 5, y0 + 5, x1 - x0 - 10, y1 - y0 - 10, None, darken(sc.WOOD, 0.25), 1.2, rx=3, opacity=0.6)
+    fan = min(w, h) * 0.16
+    for cx, cy, start in ((x0 + 5, y0 + 5, 0), (x1 - 5, y0 + 5, 90), (x1 - 5, y1 - 5, 180), (x0 + 5, y1 - 5, 270)):
+        corner_fan(svg, cx, cy, fan, start)
+    for side in (-1, 1):        # the dovetails' ends showing on the front's edges
+        for k in range(4):
+            y = -h / 2 + h * (0.14 + k * 0.24)
+            x = side * (w / 2 - 2)
+            svg.poly([(x, y), (x - side * 14, y + 6), (x - side * 14, y + h * 0.12 - 6), (x, y + h * 0.12)],
+                     darken(sc.WOOD_LIGHT, 0.18), darken(sc.WOOD_LIGHT, 0.45), 1.2, opacity=0.8)
+
+
 def table_near_symbol():
     w, h = lay.TABLE_DRAWER[0] * NEAR_SCALE, lay.TABLE_DRAWER[1] * NEAR_SCALE
     ow, oh = TABLE_OPENING[0] * NEAR_SCALE, TABLE_OPENING[1] * NEAR_SCALE
-    front, fat = centred("table_near_front", w + 8, h + 8, parts.drawer_front, w, h, None, (1, 1, 1, 1), "socket")
+    front, fat = centred("table_near_front", w + 8, h + 8, near_front, w, h)
     knob_r = min(w, h) * 0.085
-    knob_art, kat = centred("table_near_knob", knob_r * 4, knob_r * 4, lambda s: sc.round_knob(s, 0, 0, knob_r))
+    knob_art, kat = centred("table_near_knob", knob_r * 4, knob_r * 4, lambda s: sc.drawer_knob(s, 0, 0, knob_r))
 
     def inside(svg, depth):
         # the drawer's inside showing above its front as it comes out (depth 0..1)
@@ -210,31 +247,35 @@ def _box_art(name, state, contents=(), scrambled=False):
     return art, [at[0], at[1] + BOX_CENTRE_Y]
 
 
+def _puzzle_child():
+    """The tile puzzle set into the box's front panel (state 2)."""
+    px, py, ps = PANEL
+    return {"name": "puz", "symbol": puzzles.tile_puzzle_symbol(), "x": px + ps / 2, "y": py + ps / 2, "in": 2}
+
+
 def box_symbol(interactive):
     """The box: closed, its puzzle showing, open with its items, empty (the same pictures
-    from afar, from close by and in the main view; the scale of the child sets the size)."""
+    from afar, from close by and in the main view; the scale of the child sets the size).
+    Seen from afar in its own view ("zoom12") the box holds the puzzle itself, dealt as it
+    is in the close-up; the main view's copy shows its tiles painted out of order."""
     a1 = _box_art("box1", 1)
-    a2 = _box_art("box2", 2, scrambled=True)
     a3 = _box_art("box3", 3, BOX_ITEMS)
     a4 = _box_art("box4", 4)
     if interactive:
-        states = [a1, a2, a4, a4]
-        children = [pickup(n, x, y, s, **{"in": 3}) for n, x, y, s in BOX_ITEMS]
+        states = [a1, _box_art("box2_empty", 2), a4, a4]
+        children = [_puzzle_child()] + [pickup(n, x, y, s, **{"in": 3}) for n, x, y, s in BOX_ITEMS]
     else:
-        states = [a1, a2, a3, a4]
+        states = [a1, _box_art("box2", 2, scrambled=True), a3, a4]
         children = []
     return symbol("Level2BoxFar%s" % ("" if interactive else "Copy"),
                   {"states": parts.symbol_states(states), "children": children})
 
 
-def box_near_symbol(puzzle_symbol):
+def box_near_symbol():
     a1 = _box_art("box1", 1)
     a2 = _box_art("box2_empty", 2)
     a4 = _box_art("box4", 4)
-    px, py, ps = PANEL
-    return symbol("Level2BoxNear", {
-        "states": parts.symbol_states([a1, a2, a4, a4]),
-        "children": [{"name": "puz", "symbol": puzzle_symbol, "x": px + ps / 2, "y": py + ps / 2, "in": 2}]})
+    return symbol("Level2BoxNear", {"states": parts.symbol_states([a1, a2, a4, a4]), "children": [_puzzle_child()]})
 
 
 BOX_SOCKET = (PANEL[0] + PANEL[2] / 2, PANEL[1] + PANEL[2] / 2)

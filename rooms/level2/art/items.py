@@ -122,7 +122,10 @@ def tee_handle(svg):
     fill = svg.grad(lighten(BRASS, 0.35), darken(BRASS, 0.3))
     svg.rect(-42, -34, 84, 16, fill, OUTLINE, 2.5, rx=8)
     svg.rect(-8, -20, 16, 50, fill, OUTLINE, 2.5, rx=3)
-    svg.rect(-14, 26, 28, 10, darken(BRASS, 0.2), OUTLINE, 2, rx=2)
+    # the shank ends in a cross of two blades: one seen flat, the other edge on down its middle
+    svg.path("M-15,26 L15,26 L15,40 L6,48 L-6,48 L-15,40 Z", svg.grad(lighten(BRASS, 0.2), darken(BRASS, 0.35), "right"),
+             OUTLINE, 2.2)
+    svg.rect(-3, 24, 6, 26, darken(BRASS, 0.3), OUTLINE, 1.5, rx=1)
     svg.line(-36, -30, 30, -30, lighten(BRASS, 0.6), 2, opacity=0.8)
     D.glint(svg, -30, -28, 5, 0.8)
 

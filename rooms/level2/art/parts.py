@@ -112,7 +112,7 @@ def drawer_front(svg, w, h, plate=None, states=(1, 1, 1, 1), knob=None, knob_y=0
         mini_dials(svg, 0, h * PLATE_Y, w * 0.62, plate, states)
     kr = min(w, h) * 0.085
     if knob == "knob":
-        sc.round_knob(svg, 0, ky, kr)
+        sc.drawer_knob(svg, 0, ky, kr)
     elif knob == "socket":
         sc.knob_socket(svg, 0, ky, kr)
 

@@ -7,6 +7,8 @@ Room coordinates: the main view's tall picture, 1124 wide; rows 0 to 656 are the
 (the second half), rows 656 to 1312 the floor level (the first half); the floor goes on
 towards the viewer below row 1312 for the close-ups."""
 import glyphs
+import math
+
 from kit import depth as D
 from kit import look as L
 from kit.svg import OUTLINE, darken, lighten
@@ -327,6 +329,31 @@ def stool(svg, w=100, h=80, sw=1.6):
     edge = L.rect_d(-w * 0.52, h * 0.06, w * 1.04, h * 0.16, 2)
     wood_face(svg, edge, WOOD, "down", sw=sw)
     svg.line(-w * 0.5, h * 0.08, w * 0.5, h * 0.08, lighten(WOOD_LIGHT, 0.4), sw * 0.8, opacity=0.7)
+    # a paler patch on the seat where the notebook has long lain (hidden while it lies there)
+    svg.path(L.poly_d([(-w * 0.2, -h * 0.03), (w * 0.16, -h * 0.03), (w * 0.19, h * 0.04), (-w * 0.23, h * 0.04)]),
+             lighten(WOOD_LIGHT, 0.25), None, opacity=0.3)
+    for lx in (-w * 0.4, w * 0.4):       # the pegs through the legs' tenons, and a worn chamfer
+        svg.circle(lx, h * 0.14, w * 0.017, darken(WOOD, 0.45), None)
+        svg.circle(lx - w * 0.004, h * 0.135, w * 0.007, lighten(WOOD, 0.3), None, opacity=0.6)
+    svg.line(-w * 0.5, h * 0.21, w * 0.5, h * 0.21, darken(WOOD, 0.4), sw * 0.6, opacity=0.6)
+    lace_drape(svg, w * 0.22, h * 0.06, w * 0.34, h * 0.3, sw)
+
+
+def lace_drape(svg, cx, top, w, h, sw):
+    """A crocheted mat on the seat, one corner hanging over its front edge: scalloped, with rings
+    of holes worked into it."""
+    pts = [(cx - w / 2, top), (cx + w / 2, top), (cx + w * 0.06, top + h)]
+    svg.poly([(x + w * 0.03, y + h * 0.06) for x, y in pts], "#000000", None, opacity=0.18)
+    svg.poly(pts, svg.grad("#fbf6ea", "#ddd2bc", "down"), "#a89c84", sw * 0.5)
+    for (ax, ay), (bx, by) in ((pts[0], pts[2]), (pts[2], pts[1])):     # the scalloped edges
+        for k in range(5):
+            t = (k + 0.5) / 5.0
+            svg.circle(ax + (bx - ax) * t, ay + (by - ay) * t, w * 0.045, "#f6f0e2", "#a89c84", sw * 0.35)
+    gx, gy = cx + w * 0.02, top + h * 0.36
+    for k in range(8):
+        a = k * math.pi / 4
+        svg.circle(gx + w * 0.1 * math.cos(a), gy + h * 0.2 * math.sin(a), w * 0.018, "#b8ad96", None)
+    svg.circle(gx, gy, w * 0.03, "#b8ad96", None)
 
 
 def tv_stand(svg, w=480, h=190, sw=2.0):
@@ -417,6 +444,17 @@ def round_knob(svg, cx, cy, r, sw=None):
     D.glint(svg, cx - r * 0.3, cy - r * 0.32, r * 0.3, 0.9)
 
 
+def drawer_knob(svg, cx, cy, r):
+    """The middle drawer's knob fitted, seen from the front: the wooden mushroom cap of the
+    item (its brass stem screwed into the rosette behind it), a rim of the rosette round it."""
+    D.contact_shadow(svg, cx + r * 0.35, cy + r * 0.55, r * 1.35, r * 1.15, 0.55)
+    svg.circle(cx, cy, r * 1.1, svg.grad(lighten(BRASS, 0.35), darken(BRASS, 0.35)), darken(BRASS, 0.65), max(1, r * 0.12))
+    svg.circle(cx, cy, r * 0.94, svg.radial(lighten(WOOD_LIGHT, 0.38), darken(WOOD, 0.25)), OUTLINE, max(1, r * 0.13))
+    svg.circle(cx, cy, r * 0.58, None, darken(WOOD_LIGHT, 0.3), max(0.8, r * 0.05), opacity=0.55)
+    svg.ellipse(cx - r * 0.3, cy - r * 0.38, r * 0.34, r * 0.18, lighten(WOOD_LIGHT, 0.5), None, opacity=0.6)
+    D.glint(svg, cx - r * 0.38, cy - r * 0.42, r * 0.16, 0.7)
+
+
 def knob_socket(svg, cx, cy, r):
     """Where a knob belongs but is missing: its brass rosette with an empty threaded hole,
     and a paler ring on the wood that the knob kept from the light."""
@@ -430,9 +468,9 @@ def knob_socket(svg, cx, cy, r):
     svg.circle(cx, cy, r * 0.3, None, "#5a4a2a", max(0.8, r * 0.05), opacity=0.8)
 
 
-def square_socket(svg, cx, cy, r):
-    """A round brass rosette of radius r with a square hole: where the T-handle's square shank
-    goes. Two curved arrows cut into its ring say that what goes in is to be turned."""
+def cross_socket(svg, cx, cy, r):
+    """A round brass rosette of radius r with a cross-shaped hole: where the T-handle's
+    cross-bladed shank goes (nothing square fits it). Two curved arrows cut into its ring say that what goes in is to be turned."""
     import math
     L.drop_shadow(svg, L.circle_d(cx, cy, r), r * 0.06, r * 0.1, r * 0.08, 0.45)
     svg.circle(cx, cy, r, svg.grad(lighten(BRASS, 0.4), darken(BRASS, 0.35)), darken(BRASS, 0.65), max(1, r * 0.06))
@@ -448,8 +486,11 @@ def square_socket(svg, cx, cy, r):
         for off, colour, op in ((r * 0.035, lighten(BRASS, 0.6), 0.6), (0, darken(BRASS, 0.6), 0.95)):
             svg.path(d, None, colour, max(1, r * 0.07), opacity=op)
             svg.poly([(x + off, y + off) for x, y in (back[0], tip, back[1])], colour, None, opacity=op)
-    L.hole(svg, L.rect_d(cx - r * 0.2, cy - r * 0.2, r * 0.4, r * 0.4, r * 0.03), HOLE, depth=r * 0.1,
-           outline=darken(BRASS, 0.7), sw=max(1, r * 0.04))
+    a, t = r * 0.35, r * 0.1     # the cross's arm and half its width
+    cross = L.poly_d([(cx - t, cy - a), (cx + t, cy - a), (cx + t, cy - t), (cx + a, cy - t), (cx + a, cy + t),
+                      (cx + t, cy + t), (cx + t, cy + a), (cx - t, cy + a), (cx - t, cy + t), (cx - a, cy + t),
+                      (cx - a, cy - t), (cx - t, cy - t)])
+    L.hole(svg, cross, HOLE, depth=r * 0.08, outline=darken(BRASS, 0.7), sw=max(1, r * 0.04))
 
 
 def keyhole(svg, cx, cy, s=1.0, plate=True, colour=BRASS):

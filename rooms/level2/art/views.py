@@ -230,7 +230,7 @@ def view_children():
     box = place("zoom12", "sww")
     v["zoom12"] = [dict({"name": "sww", "symbol": ff.box_symbol(True)}, **box),
                    hit("ccc6", 540, 420, box["x"], box["y"] - 40)]
-    v["zoom13"] = [dict({"name": "sww", "symbol": ff.box_near_symbol(puzzles.tile_puzzle_symbol())}, **place("zoom13", "sww")),
+    v["zoom13"] = [dict({"name": "sww", "symbol": ff.box_near_symbol()}, **place("zoom13", "sww")),
                    hit("hitstobj2", 130, 130, *at_view("zoom13", "sww", *ff.BOX_SOCKET))]
     near, knob_y = ff.table_near_symbol()
     v["zoom14"] = [{"name": "tat", "symbol": near, "x": 562, "y": 300},

@@ -262,7 +262,7 @@ def tallcab_door_art(side, angle):
                 # the socket near the right door's free edge; once the doors move, the handle is in it, turned
                 px, py = face.at(LOK[0] / float(dw), 0.5 + LOK[1] / float(dh))
                 svg.begin("translate(%.1f,%.1f) scale(%.3f,1)" % (px, py, math.cos(math.radians(angle))))
-                sc.square_socket(svg, 0, 0, SOCKET_R)
+                sc.cross_socket(svg, 0, 0, SOCKET_R)
                 if angle > 0:
                     tee_in_socket(svg, 90)
                 svg.end()
@@ -388,8 +388,54 @@ def draw_recess_cabinet_body(svg):
     L.hole(svg, L.rect_d(-dw / 2, dtop, dw, dh, 3), "#1e0f07", depth=24, outline=OUTLINE, sw=2)
     sc.wood_face(svg, L.rect_d(-dw / 2, dtop + dh * 0.62, dw, 14), sc.WOOD_LIGHT, "down", sw=1.5)
     svg.rect(-dw / 2, dtop + dh * 0.62 + 14, dw, 12, D.alpha_linear(svg, "#000000", 0.5, 0.0), None)
-    # the plinth below the door: a plain raised panel
-    sc.bevel_panel(svg, -dw / 2, dtop + dh + 14, dw, h / 2 - (dtop + dh + 14) - 16, sc.WOOD, bevel=8, sw=1.5)
+    # the plinth below the door: a raised panel, fluted
+    py, ph = dtop + dh + 14, h / 2 - (dtop + dh + 14) - 16
+    sc.bevel_panel(svg, -dw / 2, py, dw, ph, sc.WOOD, bevel=8, sw=1.5)
+    for k in range(23):
+        x = -dw / 2 + 30 + k * (dw - 60) / 22.0
+        svg.rect(x - 3, py + 16, 6, ph - 32, darken(sc.WOOD, 0.3), None, rx=3, opacity=0.7)
+        svg.line(x + 2, py + 18, x + 2, py + ph - 18, lighten(sc.WOOD, 0.3), 1, opacity=0.6)
+    # a row of dentils under the cornice, and fluted stiles either side of the door
+    for k in range(26):
+        x = -w / 2 + 4 + k * (w - 8) / 26.0
+        svg.rect(x, -h / 2 + 4, (w - 8) / 26.0 - 6, 12, darken(sc.WOOD, 0.2), darken(sc.WOOD, 0.5), 1)
+    for side in (-1, 1):
+        for k in range(2):
+            x = side * (dw / 2 + 6 + k * 7)
+            svg.line(x, dtop + 20, x, dtop + dh - 20, darken(sc.WOOD, 0.45), 2.5, opacity=0.7)
+            svg.line(x + 1.5, dtop + 20, x + 1.5, dtop + dh - 20, lighten(sc.WOOD, 0.3), 1, opacity=0.5)
+
+
+def carved_shell(svg, cx, base, r):
+    """A scallop shell carved in the door above the recess board: ribs fanning up from its hinge."""
+    ribs = 9
+    svg.path("M%.1f,%.1f A%.1f,%.1f 0 0 1 %.1f,%.1f Z" % (cx - r, base, r, r * 0.9, cx + r, base),
+             svg.grad(lighten(sc.WOOD_LIGHT, 0.2), darken(sc.WOOD_LIGHT, 0.2)), darken(sc.WOOD_LIGHT, 0.5), 1.8)
+    for k in range(1, ribs):
+        a = math.pi + k * math.pi / ribs
+        x, y = cx + r * 0.96 * math.cos(a), base + r * 0.86 * math.sin(a)
+        svg.line(cx, base - 6, x, y, darken(sc.WOOD_LIGHT, 0.45), 2)
+        svg.line(cx + 2, base - 6, x + 2, y + 1, lighten(sc.WOOD_LIGHT, 0.35), 1, opacity=0.6)
+    svg.ellipse(cx, base - 4, r * 0.22, r * 0.12, darken(sc.WOOD_LIGHT, 0.1), darken(sc.WOOD_LIGHT, 0.5), 1.5)
+    for side in (-1, 1):           # a carved leaf curling away either side
+        svg.path("M%.1f,%.1f q%.1f,-%.1f %.1f,-%.1f q-%.1f,%.1f -%.1f,%.1f" % (
+            cx + side * r, base - 4, side * r * 0.4, r * 0.1, side * r * 0.7, r * 0.32, side * r * 0.2, r * 0.3,
+            side * r * 0.7, r * 0.28), darken(sc.WOOD_LIGHT, 0.08), darken(sc.WOOD_LIGHT, 0.5), 1.5)
+
+
+def linenfold(svg, x, y, w, h):
+    """Linenfold carving on the door's lower panel: upright folds of 'cloth' in the wood, each
+    with its rolled top and bottom."""
+    folds = 6
+    fw = w / folds
+    for k in range(folds):
+        fx = x + k * fw
+        svg.rect(fx + 4, y + 14, fw - 8, h - 28, svg.grad(lighten(sc.WOOD_LIGHT, 0.18), darken(sc.WOOD_LIGHT, 0.25), "right"),
+                 darken(sc.WOOD_LIGHT, 0.5), 1.2, rx=fw * 0.3)
+        svg.line(fx + fw * 0.5, y + 26, fx + fw * 0.5, y + h - 26, darken(sc.WOOD_LIGHT, 0.4), 1.6, opacity=0.8)
+        for yy, d in ((y + 14, 1), (y + h - 14, -1)):
+            svg.path("M%.1f,%.1f q%.1f,%.1f %.1f,0" % (fx + 4, yy + d * 8, (fw - 8) / 2, -d * 14, fw - 8), None,
+                     darken(sc.WOOD_LIGHT, 0.45), 1.4)
 
 
 def recess_door_art(angle):
@@ -404,6 +450,8 @@ def recess_door_art(angle):
             sc.wood_face(svg, face.d(), sc.WOOD_LIGHT, "diag", vertical=True, sw=2.5)
             svg.path(face.rect(0.05, 0.04, 0.95, 0.96).d(), None, darken(sc.WOOD_LIGHT, 0.4), 1.5)
             sc.bevel_panel(svg, -dw / 2 + 40, dtop + 190, dw - 80, dh - 220, sc.WOOD_LIGHT, bevel=10, sw=1.5)
+            linenfold(svg, -dw / 2 + 40 + 10, dtop + 200, dw - 100, dh - 240)
+            carved_shell(svg, 0, RECESS_Y - 58, 84)
             draw_recess_board(svg, -225, RECESS_Y - 52, 450, 104, RECESS_X, RECESS_Y, RECESS_SIZE)
         else:
             sc.wood_face(svg, face.d(), darken(sc.WOOD_LIGHT, 0.15), "right", vertical=True, sw=2.5)

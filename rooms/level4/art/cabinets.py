@@ -2,8 +2,10 @@
 - `cup`, the wall cupboard barred shut with a screwed steel bar (states 1 barred, 2 screws out,
   3 bar gone and door ajar, 4 open with item 2);
 - `cup1`, the cabinet under the birdcage `bb` (with its singing bird `cc`): 1 closed, 2 the cage
-  wound up and its button `bd` lit, 3 open with item 4, 4 open and empty; `agbird` is the cage
-  seen close (1 unwound, 2 with the winding key in its base);
+  wound up and its button `bd` lit, 3 open with item 4, 4 open and empty; beside the button a row
+  of three small lamps, `tally` (1 to 3 lit), counts the presses; `agbird` is the cage seen close
+  (1 unwound, 2 with the winding key in its base; its bird `cc` and its key `turn` play when the
+  key goes in);
 - `cup2`, the cabinet with the socket board (its sockets `s1`..`s4` and the dice lock seen small):
   1 closed, 2 open with item 10, 3 open and empty; `black` is the board seen close, sockets
   `s1`..`s4`, state 2 holding the dice lock `puv2`.
@@ -228,6 +230,8 @@ CUP1_BOX = (-260, -400, 470, 420)
 CUP1_DOOR = (-148, -282, 296, 250)
 BD_AT = (0, -329)
 CUP1_LAMP = (100, -329)
+TALLY_X = [-120, -90, -60]          # the three press lamps left of the button
+TALLY_Y = -329
 CAGE_Y = -382                       # where the cage stands on cup1
 CAGE_KEYHOLE = (62, -17)           # in the cage's own coordinates
 THING4_AT = (0, -86)
@@ -241,14 +245,51 @@ def draw_cup1_carcass(svg):
     rail = P.rect_d(-148, -360, 296, 64, 3)
     svg.path(rail, painted(svg, darken(SAGE, 0.05), 0.12), darken(SAGE, 0.5), 2)
     F.inner_shadow(svg, rail, 4, 3, 0.45)
-    # the push button's bezel
+    # the push button's bezel and its domed cap standing proud of it
     bx, by = BD_AT
     svg.circle(bx, by + 3, 27, "#000000", None, opacity=0.35)
     svg.circle(bx, by, 27, metal(svg, BRASS, 0.42), darken(BRASS, 0.62), 2.5)
-    cap = P.circle_d(bx, by - 2, 17)
-    svg.path(cap, svg.radial("#4f9a7a", "#1f4a3a"), INK, 2)
-    D.gloss(svg, cap, 0.5)
+    svg.circle(bx, by, 20, "#0e1a14", None)
+    draw_button_cap(svg, False)
     lamp_bulb(svg, CUP1_LAMP[0], CUP1_LAMP[1], False)
+    # the press counter: three small lamps in a brass strip, dark until the bird is wound
+    strip = P.rect_d(TALLY_X[0] - 16, TALLY_Y - 13, TALLY_X[-1] - TALLY_X[0] + 32, 26, 13)
+    svg.path(strip, metal(svg, BRASS, 0.38), darken(BRASS, 0.62), 2)
+    for x in TALLY_X:
+        draw_tally_lamp(svg, x, False)
+
+
+def draw_button_cap(svg, live):
+    """The teal cap of the button `bd`: dark until the wound bird lights it, then glowing with a
+    bright rim and a highlight, so that it plainly asks to be pressed."""
+    bx, by = BD_AT
+    if live:
+        D.glow(svg, bx, by - 2, 40, "#7ff0d8", 0.55)
+        svg.circle(bx, by, 24, None, "#bff8ea", 3, opacity=0.9)
+    svg.circle(bx + 1, by + 3, 18, "#000000", None, opacity=0.45)
+    cap = P.circle_d(bx, by - 3, 18)
+    svg.path(cap, svg.radial("#8fe0c4", "#2a6a55") if live else svg.radial("#4f9a7a", "#1f4a3a"), INK, 2)
+    svg.ellipse(bx - 5, by - 10, 8, 4.5, "#ffffff", None, opacity=0.55 if live else 0.3)
+    D.gloss(svg, cap, 0.5)
+
+
+def draw_tally_lamp(svg, x, lit):
+    if lit:
+        D.glow(svg, x, TALLY_Y, 26, "#ffcf60", 1.0)
+    svg.circle(x, TALLY_Y, 10, svg.radial("#fff2b8", "#f0a030") if lit else svg.radial("#5a4e2c", "#1e180a"), INK, 1.5)
+    D.gloss(svg, P.circle_d(x, TALLY_Y, 10), 0.5)
+
+
+def draw_tally(svg, lit):
+    for k, x in enumerate(TALLY_X):
+        if k < lit:
+            draw_tally_lamp(svg, x, True)
+
+
+def tally_symbol():
+    """`tally`: states 1 to 3 light one, two, three of the press lamps."""
+    box = (TALLY_X[0] - 30, TALLY_Y - 30, TALLY_X[-1] - TALLY_X[0] + 60, 60)
+    return symbol("Level4Cup1Tally", {"states": [art_in_box("cup1_tally_%d" % n, box, draw_tally, n) for n in (1, 2, 3)]})
 
 
 def draw_cup1_door(svg):
@@ -332,32 +373,97 @@ def draw_note(svg, sw=2.0):
     svg.path("M6,-24 q10,4 8,12", None, "#f4e6b8", sw * 1.4)
 
 
-def bird_symbol():
-    """`cc`: the bird that sings when the cabinet's button is pressed: states 2 to 14 flap the
-    wing three times and send two notes up; state 14 is the bird at rest again."""
-    box = (-70, -110, 150, 130)
-    body = art_in_box("bird_body", box, draw_bird)
-    wing_down = part_symbol("BirdWingDown", box, draw_wing, False)
-    wing_up = part_symbol("BirdWingUp", box, draw_wing, True)
-    beak = part_symbol("BirdBeak", box, draw_beak, False)
-    beak_open = part_symbol("BirdBeakOpen", box, draw_beak, True)
-    note = symbol("Level4Note", {"states": [art_in_box("note", (-12, -30, 30, 40), draw_note)]})
-    up_states = (3, 4, 7, 8, 11, 12)
+SING_STATES = 40
+FLAP_UP = {s for s in range(3, 35) if (s - 3) % 6 < 3}      # the wing's up strokes while it sings
+
+
+def bird_symbol(scale=1.0, sw=2.0, name="Level4Bird"):
+    """`cc`: the bird that sings when it is wound or its cabinet's button is pressed: states 2 to
+    40 beat its wing six times with its beak open and send three notes up; state 40 is the bird
+    at rest again. Drawn `scale` times its size in the small cage, with strokes `sw` wide there."""
+    def scaled(draw_fn, *args):
+        def draw(svg):
+            svg.begin("scale(%s)" % scale)
+            draw_fn(svg, *args)
+            svg.end()
+        return draw
+    box = tuple(v * scale for v in (-70, -110, 150, 130))
+    body = art_in_box(name[6:].lower() + "_body", box, scaled(draw_bird, sw))
+    wing_down = part_symbol(name[6:] + "WingDown", box, scaled(draw_wing, False, sw))
+    wing_up = part_symbol(name[6:] + "WingUp", box, scaled(draw_wing, True, sw))
+    beak = part_symbol(name[6:] + "Beak", box, scaled(draw_beak, False, sw))
+    beak_open = part_symbol(name[6:] + "BeakOpen", box, scaled(draw_beak, True, sw))
+    note_box = tuple(v * scale for v in (-12, -30, 30, 40))
+    note = symbol(name + "Note", {"states": [art_in_box(name[6:].lower() + "_note", note_box, scaled(draw_note, sw))]})
+    last = SING_STATES
 
     def flap(up):
-        return [{"state": s, "visible": (s in up_states) == up} for s in range(1, 15)]
+        keys, was = [], None
+        for st in range(1, last + 1):
+            now = (st in FLAP_UP) == up
+            if now != was:
+                keys.append({"state": st, "visible": now})
+                was = now
+        return keys
+
+    def rising(x0, first, x1=None):
+        x1 = x0 + 14 if x1 is None else x1
+        return [{"state": first, "alpha": 0, "y": -60 * scale, "x": x0 * scale},
+                {"state": first + 3, "alpha": 1, "y": -80 * scale},
+                {"state": first + 12, "alpha": 0, "y": -136 * scale, "x": x1 * scale}]
     children = [
         child("wing", wing_down, keys=flap(False)),
         child("wingup", wing_up, visible=False, keys=flap(True)),
-        child("beak", beak, keys=[{"state": 1, "visible": True}, {"state": 2, "visible": False}, {"state": 13, "visible": True}]),
+        child("beak", beak, keys=[{"state": 1, "visible": True}, {"state": 2, "visible": False}, {"state": 36, "visible": True}]),
         child("beakopen", beak_open, visible=False,
-              keys=[{"state": 1, "visible": False}, {"state": 2, "visible": True}, {"state": 13, "visible": False}]),
-        child("note1", note, 62, -60, alpha=0, keys=[{"state": 2, "alpha": 0, "y": -60}, {"state": 4, "alpha": 1, "y": -80},
-                                                     {"state": 10, "alpha": 0, "y": -130, "x": 76}]),
-        child("note2", note, 52, -60, alpha=0, scale=0.8, keys=[{"state": 5, "alpha": 0, "y": -60, "x": 52}, {"state": 7, "alpha": 1, "y": -82},
-                                                                {"state": 13, "alpha": 0, "y": -136, "x": 40}]),
+              keys=[{"state": 1, "visible": False}, {"state": 2, "visible": True}, {"state": 36, "visible": False}]),
+        child("note1", note, 62 * scale, -60 * scale, alpha=0, keys=rising(62, 2)),
+        child("note2", note, 52 * scale, -60 * scale, alpha=0, scale=0.8, keys=rising(52, 12, 40)),
+        child("note3", note, 62 * scale, -60 * scale, alpha=0, scale=0.9, keys=rising(62, 24, 80)),
     ]
-    return symbol("Level4Bird", {"states": [body] * 14, "children": children})
+    return symbol(name, {"states": [body] * last, "children": children})
+
+
+KEY_TURN_STATES = 37
+
+
+def draw_key_shank(svg, sw):
+    kx, ky = CAGE_KEYHOLE
+    svg.begin("translate(%s,%s)" % (-kx, -ky))
+    fill = metal(svg, lighten(BRASS, 0.1), 0.45)
+    svg.rect(kx - 4, ky - 14, 8, 14, fill, darken(BRASS, 0.62), sw * 0.8)
+    svg.end()
+
+
+def draw_key_wings(svg, sw):
+    kx, ky = CAGE_KEYHOLE
+    svg.begin("translate(%s,%s)" % (-kx, -ky))
+    fill = metal(svg, lighten(BRASS, 0.1), 0.45)
+    out = darken(BRASS, 0.62)
+    for sx in (-1, 1):
+        svg.path("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z"
+                 % (kx, ky - 12, kx + sx * 6, ky - 30, kx + sx * 34, ky - 38, kx + sx * 32, ky - 22,
+                    kx + sx * 30, ky - 12, kx + sx * 10, ky - 8, kx, ky - 12), fill, out, sw)
+    svg.circle(kx, ky - 13, 5, fill, out, sw * 0.8)
+    svg.end()
+
+
+def key_turn_symbol(scale, sw):
+    """`turn`: the winding key in the cage's base; states 2 to 37 turn it round three times (its
+    wings narrow to their edge and widen again), state 1 and 37 show it at rest."""
+    def scaled(draw_fn):
+        def draw(svg):
+            svg.begin("scale(%s)" % scale)
+            draw_fn(svg, sw)
+            svg.end()
+        return draw
+    box = tuple(v * scale for v in (-44, -48, 88, 52))
+    wings = part_symbol("CageKeyWingsNear", box, scaled(draw_key_wings))
+    keys = []
+    for k in range(7):
+        keys.append({"state": 1 + k * 6, "scaleX": 1 if k % 2 == 0 else 0.1})
+    return symbol("Level4CageKeyTurn", {"states": [art_in_box("cage_key_shank_near", box, scaled(draw_key_shank))] * KEY_TURN_STATES,
+                                        "children": [child("wings", wings, keys=keys)]})
 
 
 def draw_cage_key(svg, sw=2.0):
@@ -386,11 +492,15 @@ def agbird_symbol():
     s = AGBIRD_SCALE
     box = (-130 * s, -225 * s, 260 * s, 245 * s)
 
-    def draw(svg, wound):
+    def draw(svg):
         svg.begin("scale(%s)" % s)
-        draw_cage(svg, sw=1.3, bird=True, wound=wound)
+        draw_cage(svg, sw=1.3)
         svg.end()
-    return symbol("Level4CageNear", {"states": [art_in_box("cage_near", box, draw, False), art_in_box("cage_near_wound", box, draw, True)]})
+    art = art_in_box("cage_near", box, draw)
+    kx, ky = CAGE_KEYHOLE
+    children = [child("cc", bird_symbol(s, 1.3, "Level4BirdNear"), BIRD_AT[0] * s, BIRD_AT[1] * s),
+                child("turn", key_turn_symbol(s, 1.3), kx * s, ky * s, **{"in": 2})]
+    return symbol("Level4CageNear", {"states": [art, art], "children": children})
 
 
 def cup1_symbol():
@@ -400,6 +510,10 @@ def cup1_symbol():
         child("door", part_symbol("Cup1Door", box, draw_cup1_door), **{"in": [1, 2]}),
         child("open", part_symbol("Cup1DoorOpen", box, draw_cup1_door_open), **{"in": [3, 4]}),
         child("lamp", part_symbol("Cup1LampLit", (40, -390, 120, 120), draw_lamp_lit), **{"in": [2, 4]}),
+        child("cap", part_symbol("Cup1ButtonLive", (BD_AT[0] - 50, BD_AT[1] - 52, 100, 100), draw_button_cap, True), **{"in": 2}),
+        child("tally", tally_symbol(), visible=False, **{"in": 2}),
+        child("tallydone", part_symbol("Cup1TallyDone", (TALLY_X[0] - 30, TALLY_Y - 30, TALLY_X[-1] - TALLY_X[0] + 60, 60),
+                                       draw_tally, 3), **{"in": [3, 4]}),
         child("bb", cage_symbol(), 0, CAGE_Y),
         child("key", part_symbol("CageKey", (0, -80, 120, 80), draw_cage_key), 0, CAGE_Y, **{"in": [2, 4]}),
         dict(hit("bd", 90, 90, *BD_AT), **{"in": 2}),

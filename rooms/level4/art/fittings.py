@@ -7,8 +7,8 @@
 - `box` (the toolbox): 1 bolted, 2 spanner on the nut, 3 to 5 lid lifting on its posts, item 16
   in the open box at 5;
 - `bero` (the locker): 1 locked, 2 open with item 19;
-- `hep` (the wall automaton): 175 states; from 2 the fitted gear and its train turn, the roller
-  shutter rolls up, the lamp lights; at 175 `ky` opens the compartment's close-up;
+- `hep` (the wall automaton): 175 states; from 2 the fitted gear and its train turn and the lamp
+  blinks while the roller shutter rolls steadily up, then the lamp stays lit; at 175 `ky` opens the compartment's close-up;
 - `pep` (that compartment close): 1 shut, 2 half open, 3 open with item 20;
 - `drr` (the door's lock close): 1 locked, 2 key in, 3 key turned, 4 bolt drawn back;
 - `door` (the exit door): 1 to 4 closed, 5 standing open."""
@@ -114,6 +114,7 @@ DRUM_RX, DRUM_RY = 405, 202
 HUB_AT = (438, 0)
 HATCH = (300, 220)
 DRUM_GREEN = "#4f6b3a"
+FELT_RED = "#7a2e2a"
 DRUM_BOX = (-480, -300, 1010, 600)
 THING13_AT = (-72, 8)
 THING14_AT = (76, 14)
@@ -173,10 +174,31 @@ def draw_hatch(svg):
 
 
 def draw_hatch_open(svg):
+    """The open hatch: the drum's hollow seen through it, its curved far wall with the inside of
+    a hoop and its rivets, a felt lining on its floor, light falling in over the near edge."""
     w, h = HATCH
     hole = P.rect_d(-w / 2, -h / 2, w, h, 10)
-    svg.path(hole, svg.grad("#0c100c", "#243024", "down"), INK, 2.5)
-    F.inner_shadow(svg, hole, 18, 10, 0.9)
+    svg.path(hole, svg.grad("#0a0e0a", "#1c261c", "down"), INK, 2.5)
+    F.clipped(svg, hole)
+    # the far wall curving away up and down, darker towards the top
+    svg.ellipse(0, 30, w * 0.62, h * 0.62, svg.grad("#131a13", darken(DRUM_GREEN, 0.45), "down"), None)
+    for k in range(-3, 4):
+        y = 22 + k * 20
+        svg.line(-w / 2, y, w / 2, y, darken(DRUM_GREEN, 0.65), 1.5, opacity=0.5 - abs(k) * 0.1)
+    # the inside of the middle hoop, with its rivet ends
+    svg.rect(-16, -h / 2, 32, h, darken(COPPER, 0.55), None, opacity=0.7)
+    for k in range(-2, 3):
+        svg.circle(0, 14 + k * 34, 3, darken(COPPER, 0.2), None, opacity=0.8)
+    # the felt the things lie on, curving with the floor
+    svg.path("M%s,%s Q0,%s %s,%s L%s,%s L%s,%s Z" % (-w / 2, 30, 80, w / 2, 30, w / 2, h / 2, -w / 2, h / 2),
+             svg.grad(darken(FELT_RED, 0.2), darken(FELT_RED, 0.55), "down"), None)
+    F.grain(svg, P.rect_d(-w / 2, 30, w, h / 2 - 30), "cloth", 0.4, 145)
+    svg.path("M%s,%s Q0,%s %s,%s" % (-w / 2, 30, 80, w / 2, 30), None, lighten(FELT_RED, 0.15), 2, opacity=0.6)
+    # light from the open top, and the thickness of the drum's wall on the near edges
+    D.linear_fade(svg, -w / 2, -h / 2, w, 60, "#fff0c0", 0.1, "up")
+    svg.end()
+    F.inner_shadow(svg, hole, 18, 10, 0.85)
+    svg.rect(-w / 2 + 2, h / 2 - 12, w - 4, 10, svg.grad(lighten(DRUM_GREEN, 0.25), DRUM_GREEN, "down"), INK, 1.5, rx=3)
     lid = P.poly_d([(-w / 2, -h / 2), (w / 2, -h / 2), (w / 2 - 14, -h / 2 - 96), (-w / 2 + 14, -h / 2 - 96)])
     F.drop_shadow(svg, lid, 0, -4, 5, 0.4)
     svg.path(lid, svg.grad(darken(DRUM_GREEN, 0.3), lighten(DRUM_GREEN, 0.15), "up"), INK, 2.5)
@@ -382,8 +404,10 @@ COMPARTMENT = (20, -78, 82, 130)   # x, y, w, h
 HEP_LAMP = (0, -100)
 HEP_GREEN = "#264a36"
 RUN_END = 175
-TURN_FROM, TURN_TO = 2, 150
-ROLL_FROM, ROLL_TO = 40, 150
+TURN_FROM, TURN_TO = 2, 160     # the gears turn over the whole run, a quarter tooth every TURN_STEP states
+TURN_STEP = 2
+ROLL_FROM, ROLL_TO = 6, 160     # the shutter rises steadily meanwhile
+BLINK = 10                      # the lamp blinks while the automaton works, then stays lit
 
 
 def draw_hep_board(svg, sw=1.6, final=False):
@@ -450,14 +474,27 @@ def draw_roller(svg):
     D.shine(svg, x - 4, y - 12, x + cw + 4, y - 12, 1.2, 0.5)
 
 
-def _toggle(step, first, last, on_first):
-    """Visibility keys that flip every `step` states from first to last."""
-    keys, on, s = [], on_first, first
-    while s <= last:
-        keys.append({"state": s, "visible": on})
+def _turning(frames, frame, direction):
+    """Visibility keys of picture `frame` of a gear drawn in `frames` quarter-tooth steps (a
+    quarter turn, after which its four holes look the same again): shown in turn with the
+    others from TURN_FROM to TURN_TO, `direction` 1 or -1; at rest the first picture shows."""
+    keys, was = [], frame == 0
+    for st in range(TURN_FROM, TURN_TO + 2):
+        now = (direction * ((st - TURN_FROM) // TURN_STEP)) % frames == frame if st <= TURN_TO else frame == 0
+        if now != was:
+            keys.append({"state": st, "visible": now})
+            was = now
+    return keys
+
+
+def _blinking():
+    keys, st, on = [], TURN_FROM, True
+    while st < TURN_TO:
+        keys.append({"state": st, "alpha": 1 if on else 0.1})
+        keys.append({"state": min(st + BLINK - 2, TURN_TO), "alpha": 1 if on else 0.1})
         on = not on
-        s += step
-    keys.append({"state": last + 1, "visible": on_first})
+        st += BLINK
+    keys.append({"state": TURN_TO + 1, "alpha": 1})
     return keys
 
 
@@ -472,15 +509,13 @@ def hep_symbol():
     art = art_in_box("hep_board", box, draw_hep_board)
     gear_box = lambda g: (g[0] - g[2] - 6, g[1] - g[2] - 6, 2 * g[2] + 14, 2 * g[2] + 16)  # noqa: E731
     children = []
-    for name, g, teeth, first in (("ga", GEAR_A, 14, True), ("gb", GEAR_B, 9, False)):
-        for phase in (0, 1):
-            sym = part_symbol("HepGear%s%d" % (name.upper(), phase), gear_box(g), draw_gear_at, g, teeth, phase * 0.5)
-            children.append(child(name + str(phase), sym, visible=(phase == 0),
-                                  keys=_toggle(3, TURN_FROM, TURN_TO, (phase == 0) != (not first))))
-    for phase in (0, 1):
-        sym = part_symbol("HepGearC%d" % phase, gear_box(GEAR_C), draw_gear_at, GEAR_C, 12, phase * 0.5)
-        children.append(child("gc" + str(phase), sym, visible=(phase == 0), **{"in": [2, RUN_END]},
-                              keys=_toggle(3, TURN_FROM, TURN_TO, phase == 0)))
+    # the driving gear and the fitted one turn one way, the small one between them the other
+    for name, g, teeth, direction, fitted in (("ga", GEAR_A, 14, 1, False), ("gb", GEAR_B, 9, -1, False),
+                                             ("gc", GEAR_C, 12, 1, True)):
+        for f in range(teeth):
+            sym = part_symbol("HepGear%s%d" % (name.upper(), f), gear_box(g), draw_gear_at, g, teeth, f * 0.25)
+            extra = {"in": [2, RUN_END]} if fitted else {}
+            children.append(child("%s%d" % (name, f), sym, visible=(f == 0), keys=_turning(teeth, f, direction), **extra))
     x, y, cw, ch = COMPARTMENT
     # the exit key hanging in the compartment (hidden once it has been taken)
     key = symbol("Level4HepKey", {"states": [art_in_box("hep_key", (-40, -40, 80, 80), draw_hanging_key)]})
@@ -489,25 +524,31 @@ def hep_symbol():
     children.append(child("shutter", shutter, 0, y, keys=[{"state": ROLL_FROM, "scaleY": 1}, {"state": ROLL_TO, "scaleY": 0.04}]))
     children.append(child("roller", part_symbol("HepRoller", (x - 10, y - 18, cw + 20, 20), draw_roller)))
     lamp = part_symbol("HepLamp", (-40, -140, 80, 80), draw_hep_lamp)
-    children.append(child("lamp", lamp, alpha=0, keys=[{"state": ROLL_TO, "alpha": 0}, {"state": RUN_END - 5, "alpha": 1}]))
+    children.append(child("lamp", lamp, alpha=0, **{"in": [2, RUN_END]}, keys=_blinking()))
     children.append(dict(hit("ky", cw + 10, ch + 10, x + cw / 2, y + ch / 2), **{"in": RUN_END}))
     return symbol("Level4Hep", {"states": [art] * RUN_END, "children": children})
 
 
-# --- pep: the automaton's compartment close (zoom26 size, centred) -------------------------------
-PEP_SCALE = 4.4
+# --- pep: the automaton's compartment close (zoom26 size, centred on the compartment) -------------
+PEP_SCALE = 2.6         # the whole board fits the view, clear of the back button
 KEY_ABOVE_FLOOR = 16
 
 
-def draw_pep_backdrop(svg, hep_at):
-    """zoom26's picture: the automaton's board seen close round its compartment, on the wall."""
+def pep_at():
+    """Where zoom26 shows the compartment's centre: the board sits in the middle of the view."""
     x, y, cw, ch = COMPARTMENT
-    cx, cy = x + cw / 2, y + ch / 2
-    cam = sc.Camera.centred(hep_at[0] + cx, hep_at[1] + cy, PEP_SCALE)
+    return sc.W / 2 + (x + cw / 2) * PEP_SCALE, sc.H / 2 + (y + ch / 2) * PEP_SCALE
+
+
+def draw_pep_backdrop(svg, hep_at):
+    """zoom26's picture: the automaton's whole board seen close on the wall, its gears still and
+    its lamp lit, the compartment's shutter drawn over it by `pep`."""
+    cam = sc.Camera.centred(hep_at[0], hep_at[1], PEP_SCALE)
     sc.plaster(svg, cam)
     sc.pipe(svg, cam)
-    svg.begin("translate(%s,%s) scale(%s) translate(%s,%s)" % (sc.W / 2, sc.H / 2, PEP_SCALE, -cx, -cy))
-    draw_hep_board(svg, sw=0.6, final=True)
+    D.light_pool(svg, sc.W / 2, 120, 700, 300, LAMP, 0.12)
+    svg.begin("translate(%s,%s) scale(%s)" % (sc.W / 2, sc.H / 2, PEP_SCALE))
+    draw_hep_board(svg, sw=1.0, final=True)
     for g, teeth in ((GEAR_A, 14), (GEAR_B, 9), (GEAR_C, 12)):
         draw_gear_at(svg, g, teeth, 0)
     draw_roller(svg)

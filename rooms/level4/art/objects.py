@@ -116,6 +116,32 @@ def _pbox_buttons_lit(svg):
     svg.end()
 
 
+def _pbox_catch(svg):
+    """The lid's catch on the front: a brass hasp hinged on the lid's edge, held by a turn
+    button across its slot, with a lip at its foot to lift it by."""
+    cx, cy = CAR_AT
+    hasp = P.rect_d(cx - 30, cy - 30, 60, 72, 10)
+    F.drop_shadow(svg, hasp, 3, 6, 4, 0.55)
+    svg.path(hasp, metal(svg, BRASS, 0.42), darken(BRASS, 0.62), 2.5)
+    F.grain(svg, hasp, "metal", 0.35, 19)
+    # the hinge knuckles along the lid's edge
+    svg.rect(cx - 38, cy - 40, 76, 14, metal(svg, darken(BRASS, 0.05), 0.45), darken(BRASS, 0.62), 2, rx=7)
+    for x in (-19, 0, 19):
+        svg.line(cx + x, cy - 40, cx + x, cy - 26, darken(BRASS, 0.55), 1.5)
+    # the slot and the turn button across it
+    svg.rect(cx - 7, cy - 14, 14, 36, "#1a140a", None, rx=5)
+    svg.ellipse(cx + 1, cy + 6, 24, 9, "#000000", None, opacity=0.4)
+    lever = P.ellipse_d(cx, cy + 3, 24, 9)
+    svg.path(lever, metal(svg, lighten(BRASS, 0.2), 0.5), darken(BRASS, 0.62), 2)
+    svg.circle(cx, cy + 3, 4, metal(svg, STEEL), INK, 1)
+    D.gloss(svg, lever, 0.6)
+    # the lip to lift it by
+    lip = P.rect_d(cx - 18, cy + 38, 36, 14, 6)
+    svg.path(lip, metal(svg, lighten(BRASS, 0.1), 0.45), darken(BRASS, 0.62), 2)
+    D.shine(svg, cx - 14, cy + 41, cx + 14, cy + 41, 2, 0.7)
+    D.gloss(svg, hasp, 0.4)
+
+
 def draw_pbox(svg, state):
     x0, x1, back, front, bottom = PBOX
     if state in (1, 5):
@@ -146,12 +172,7 @@ def draw_pbox(svg, state):
                 svg.rect(hx - 18, -136, 36, 12, metal(svg, BRASS, 0.3), darken(BRASS, 0.6), 2, rx=4)
             for sx in (-150, 150):
                 screw(svg, sx, -86, 5)
-        # the lid's catch on the front
-        svg.rect(-28, -8, 56, 66, metal(svg, BRASS), darken(BRASS, 0.6), 2.5, rx=8)
-        svg.circle(0, 32, 14, darken(BRASS, 0.45), None)
-        catch = P.circle_d(0, 30, 12)
-        svg.path(catch, metal(svg, lighten(BRASS, 0.15), 0.45), darken(BRASS, 0.6), 2)
-        D.gloss(svg, catch, 0.6)
+        _pbox_catch(svg)
         return
     _pbox_body(svg, True)
     # the open box: the brass plate of the sequence lock fills the top
@@ -344,6 +365,7 @@ def draw_signal(svg, state):
             svg.rect(bx - 60, by - 36 + k * 16, 120, 6, darken(SIGNAL_GREEN, 0.45), None, rx=3)
         for sx, sy in ((-74, -46), (74, -46), (-74, 46), (74, 46)):
             screw(svg, bx + sx, by + sy, 5, STEEL)
+    _cover_hinges(svg)
     # the power switch: a brass toggle on a round plate
     sx, sy = NK1_AT
     svg.circle(sx, sy, 34, metal(svg, BRASS, 0.4), darken(BRASS, 0.6), 2.5)
@@ -359,6 +381,38 @@ def draw_signal(svg, state):
     mx, my = MOP_AT
     svg.circle(mx, my, 34, metal(svg, BRASS, 0.4), darken(BRASS, 0.6), 2.5)
     svg.circle(mx, my, 24, svg.radial("#8a3a30", "#4a1a14"), INK, 2)
+    if state < 3:
+        _cover_open(svg)
+
+
+COVER_HINGE_X = BATTERY_AT[0] + 86     # the cover turns on hinges along its right edge
+COVER_OPEN_W = 132                     # how wide the open cover looks, swung right over the switch
+
+
+def _cover_hinges(svg):
+    bx, by = BATTERY_AT
+    for dy in (-34, 34):
+        svg.rect(COVER_HINGE_X - 5, by + dy - 12, 10, 24, metal(svg, STEEL, 0.4), INK, 1.5, rx=4)
+
+
+def _cover_open(svg):
+    """The battery cover swung open to the right on its hinges, its inside towards us, lying over
+    the power switch: it has to be shut before the switch can be reached."""
+    bx, by = BATTERY_AT
+    x0, x1 = COVER_HINGE_X, COVER_HINGE_X + COVER_OPEN_W
+    pts = [(x0, by - 58), (x1, by - 66), (x1, by + 66), (x0, by + 58)]
+    d = P.poly_d(pts)
+    F.drop_shadow(svg, d, 8, 8, 6, 0.6)
+    svg.path(d, svg.grad(darken(SIGNAL_GREEN, 0.35), darken(SIGNAL_GREEN, 0.1), "right"), INK, 2.5)
+    F.grain(svg, d, "metal", 0.4, 33)
+    # the inside's rim and its spring clip
+    svg.path(P.poly_d([(x0 + 12, by - 46), (x1 - 12, by - 52), (x1 - 12, by + 52), (x0 + 12, by + 46)]), None,
+             darken(SIGNAL_GREEN, 0.55), 2)
+    svg.rect(x0 + 36, by - 8, 60, 16, metal(svg, "#c8c8b8", 0.3), INK, 1.5, rx=4)
+    for sy in (-46, 46):
+        svg.circle(x1 - 12, by + sy * 1.1, 4, metal(svg, STEEL), INK, 1)
+    _cover_hinges(svg)
+    D.gloss(svg, d, 0.2)
 
 
 def draw_window_glass(svg, x, lit=False):

@@ -108,7 +108,8 @@ def mop_symbol():
 def obj13_symbol():
     hr = symbol("Level4SignalWindows", {"children": [child("pz", pz_symbol())]})
     children = [child("hr", hr, *ob.HR_AT),
-                dict(hit("nk", 180, 124, *ob.NK_AT), **{"in": 2}),
+                # the battery compartment and its open cover, which lies over the switch
+                dict(hit("nk", 180 + ob.COVER_OPEN_W, 132, ob.NK_AT[0] + ob.COVER_OPEN_W / 2, ob.NK_AT[1]), **{"in": 2}),
                 dict(hit("nk1", 90, 120, *ob.NK1_AT), **{"in": 3}),
                 child("mop", mop_symbol(), *ob.MOP_AT, **{"in": 4})]
     return symbol("Level4SignalBox", {"states": _states(13, 4, BOX), "children": children})

@@ -113,11 +113,71 @@ def bench_top(seed, item_x):
         svg.line(800, 300, 900, 330, darken(OAK, 0.4), 2, opacity=0.4)
         svg.line(180, 360, 260, 350, darken(OAK, 0.4), 2, opacity=0.4)
         D.linear_fade(svg, 0, 170, W, 40, SHADOW, 0.45)
+        bench_clutter(svg, seed)
         svg.rect(-10, 640, W + 20, 70, painted(svg, OAK, 0.2), INK, 2)
         F.grain(svg, P.rect_d(-10, 640, W + 20, 70), "wood", 0.5, seed + 1)
         D.shine(svg, 0, 644, W, 644, 3, 0.4)
         sc.finish(svg, 0.6)
     return draw
+
+
+def bench_clutter(svg, seed):
+    """What lies about on the bench top, away from its middle where the pick-ups lie: a folding
+    rule, a pencil, curls of shavings, a few nails, an oil can and a try square."""
+    import math
+    import random
+    rnd = random.Random(seed)
+    # a folding brass-jointed rule, half open, on the left
+    ox, oy = 90, 560
+    for k, a in enumerate((-18, 38)):
+        svg.begin("translate(%s,%s) rotate(%s)" % (ox, oy, a))
+        D.contact_shadow(svg, 110, 14, 110, 8, 0.35)
+        svg.rect(0, -12, 220, 24, svg.grad("#f2e2b0", "#c9b070", "down"), INK, 2, rx=3)
+        for t in range(1, 22):
+            svg.line(t * 10, -12, t * 10, -12 + (10 if t % 5 == 0 else 5), darken("#c9b070", 0.5), 1.2)
+        svg.end()
+        if k == 0:
+            ox, oy = ox + 220 * math.cos(math.radians(a)), oy + 220 * math.sin(math.radians(a))
+    svg.circle(ox, oy, 9, metal(svg, "#c9a13b"), INK, 1.5)
+    # a pencil
+    svg.begin("translate(880,560) rotate(-12)")
+    D.contact_shadow(svg, 80, 10, 90, 6, 0.4)
+    svg.rect(0, -8, 150, 16, svg.grad("#e0b040", "#9a6a10", "down"), INK, 1.5)
+    svg.poly([(150, -8), (178, 0), (150, 8)], "#e8c8a0", INK, 1.5)
+    svg.poly([(170, -2.5), (178, 0), (170, 2.5)], "#2a2a2a", None)
+    svg.rect(-14, -8, 14, 16, "#b84a3a", INK, 1.5, rx=2)
+    svg.end()
+    # curls of shavings
+    for k in range(7):
+        x, y = rnd.choice((rnd.uniform(150, 330), rnd.uniform(820, 1060))), rnd.uniform(230, 400)
+        r = rnd.uniform(12, 22)
+        svg.path("M%s,%s a%s,%s 0 1 1 %s,%s a%s,%s 0 1 0 %s,%s" % (x, y, r, r * 0.7, r * 1.4, 0, r * 0.7, r * 0.5, -r, r * 0.3),
+                 None, "#e6c890", 5, opacity=0.9)
+        svg.path("M%s,%s a%s,%s 0 1 1 %s,%s" % (x, y, r, r * 0.7, r * 1.4, 0), None, darken("#e6c890", 0.35), 1.2, opacity=0.8)
+    # nails
+    for k in range(5):
+        x, y, a = rnd.uniform(900, 1060), rnd.uniform(430, 520), rnd.uniform(0, 180)
+        svg.begin("translate(%s,%s) rotate(%s)" % (x, y, a))
+        svg.rect(0, -2.5, 42, 5, metal(svg, "#9aa5a2"), INK, 1)
+        svg.rect(-3, -6, 5, 12, metal(svg, "#9aa5a2"), INK, 1, rx=1)
+        svg.end()
+    # an oil can at the back on the right
+    cx, cy = 990, 300
+    D.contact_shadow(svg, cx, cy + 52, 52, 10, 0.55)
+    can = P.poly_d([(cx - 44, cy + 50), (cx + 44, cy + 50), (cx + 36, cy - 10), (cx - 36, cy - 10)])
+    svg.path(can, metal(svg, "#a84a2a", 0.35), INK, 2)
+    svg.path("M%s,%s L%s,%s L%s,%s" % (cx - 10, cy - 10, cx - 4, cy - 40, cx + 60, cy - 88), None, INK, 9)
+    svg.path("M%s,%s L%s,%s L%s,%s" % (cx - 10, cy - 10, cx - 4, cy - 40, cx + 60, cy - 88), None, metal(svg, "#c9a13b"), 5)
+    svg.ellipse(cx, cy - 10, 36, 8, metal(svg, "#c9a13b"), INK, 1.5)
+    D.gloss(svg, can, 0.35)
+    # a try square at the back on the left
+    svg.begin("translate(180,250) rotate(8)")
+    D.contact_shadow(svg, 80, 12, 90, 6, 0.35)
+    svg.rect(0, 0, 170, 12, metal(svg, "#b8bcb4"), INK, 1.5)
+    svg.rect(0, -6, 22, 60, svg.grad(lighten(OAK, 0.1), darken(OAK, 0.45)), INK, 1.5, rx=2)
+    for k in range(3):
+        svg.circle(11, 6 + k * 16, 2.5, metal(svg, "#c9a13b"), None)
+    svg.end()
 
 
 def crate_top(svg):
@@ -263,7 +323,7 @@ def view_children():
     v["zoom19"] = [child("box", ft.toolbox_symbol(), 562, 680), hit("hitstobj9", 130, 130, 562 + ft.NUT_AT[0], 680 + ft.NUT_AT[1])]
     v["zoom23"] = [child("bero", ft.bero_symbol(), 562, 674), hit("ccc2", 250, 100, 562 + ft.LOCKER_PLATE[0], 674 + ft.LOCKER_PLATE[1])]
     v["zoom24"] = [child("puv3", "puv3", 562, 350)]
-    v["zoom26"] = [child("pep", ft.pep_symbol(), 562, 350)]
+    v["zoom26"] = [child("pep", ft.pep_symbol(), *ft.pep_at())]
     v["zoom27"] = [child("drr", ft.drr_symbol(), 562, 350), hit("hitstobj12", 120, 150, 562, 350)]
     kx, ky = cb.CAGE_KEYHOLE
     v["zoom28"] = [child("agbird", cb.agbird_symbol(), 562, 650),

@@ -143,3 +143,49 @@ def shr3_symbol():
 
 
 SHR3_AT = (562, 350 + WINDOW_Y * FACE_SCALE * 0.98)
+
+
+# --- the rod below the clock, in "zoom12": latched, or let go by the lock --------------------------------
+ROD_COLLAR_Y = 312
+ROD_DROP = 48
+
+
+def sparkle(svg, cx, cy, r):
+    """A four-pointed glint: the click of the catch letting go."""
+    depth.glow(svg, cx, cy, r * 1.6, "#fff2b8", 0.7)
+    q = r * 0.18
+    svg.poly([(cx, cy - r), (cx + q, cy - q), (cx + r, cy), (cx + q, cy + q), (cx, cy + r), (cx - q, cy + q), (cx - r, cy),
+              (cx - q, cy - q)], "#fffbe8", None, opacity=0.95)
+
+
+def draw_rod(svg, released):
+    """The rod under the bracket (clock coordinates): held by the catch in its collar, or dropped
+    out of it on its way down to the glass cabinet's latch, the collar's pawl swung aside."""
+    g = gold_fill(svg, "right")
+    top = 296 + (ROD_DROP if released else 0)
+    svg.rect(-7, top, 14, 460 - top, g, GOLD_DARK, 1.5)
+    if released:
+        # the rod's hooked top, now below the empty collar, and the way it went
+        svg.path("M0,%d L0,%d Q0,%d 12,%d" % (top + 20, top + 2, top - 10, top - 4), None, GOLD_DARK, 7)
+        for x in (-22, 22):
+            for k in range(3):
+                svg.line(x, top - 30 + k * 12, x, top - 22 + k * 12, GOLD_LIGHT, 2.5, opacity=0.8)
+    # the collar under the corbel, with its pawl: across the rod's notch, or swung up and aside
+    cy = ROD_COLLAR_Y
+    svg.rect(-26, cy - 12, 52, 24, svg.grad(GOLD_LIGHT, GOLD_DARK, "down"), GOLD_DARK, 2, rx=6)
+    svg.rect(-9, cy - 12, 18, 24, "#140a0a" if released else g, GOLD_DARK, 1.2)
+    if released:
+        svg.begin("translate(26,%d) rotate(-50)" % cy)
+    else:
+        svg.begin("translate(26,%d)" % cy)
+    svg.rect(-40, -4, 40, 8, g, GOLD_DARK, 1.5, rx=3)
+    svg.circle(0, 0, 6, gold_fill(svg), GOLD_DARK, 1.5)
+    svg.end()
+    if released:
+        sparkle(svg, -34, cy - 14, 26)
+
+
+def rod_symbol():
+    """`rod` in "zoom12": state 1 latched, state 2 let go (the room shows it once the lock is open)."""
+    arts = [parts.region_art("clock_rod_%s" % k, -90, 250, 180, 220, draw_rod, k == "released") for k in ("latched", "released")]
+    return symbol("Level5ClockRod", {"states": parts.states_of(arts)})

@@ -23,9 +23,12 @@ class Drawer:
         svg.rect(-w / 2 + 12, -h / 2 + 12, w - 24, h - 24, None, GOLD, 1.5, opacity=0.7)
         sc.texture_rect(svg, -w / 2, -h / 2, w, h, "grain", 0.3)
         if fitting == "spindle":
+            # the knob's rose plate and the round threaded stub it screws onto
             svg.circle(0, 0, 22, gold_fill(svg), GOLD_DARK, 2)
-            svg.circle(0, 0, 14, None, GOLD_DARK, 1.2)
-            svg.rect(-6, -6, 12, 12, svg.grad("#b0b0b8", "#4a4a52"), INK, 1.5)
+            svg.circle(0, 0, 11, svg.radial("#e0e0e8", "#4a4a52", cx=0.35, cy=0.3), INK, 1.5)
+            for r in (8, 5):
+                svg.circle(0, 0, r, None, "#3a3a42", 1.2)
+            svg.circle(-3, -3, 2, "#ffffff", None, opacity=0.7)
         elif fitting == "keyhole":
             svg.rect(-22, -34, 44, 68, svg.grad(lighten(SILVER, 0.4), darken(SILVER, 0.35)), darken(SILVER, 0.6), 2, rx=10)
             svg.circle(0, -10, 7, "#0a0a0e", None)

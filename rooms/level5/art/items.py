@@ -70,6 +70,14 @@ def egg(svg, state=1):
     svg.rect(-33, -6, 66, 9, g, GOLD_DARK, 1.5, rx=3)
     if state == 4:
         svg.ellipse(0, -8, 31, 6, svg.grad("#2a0a1e", sc.VELVET, "down"), INK, 1.5)
+    if state == 1:
+        # an engraved arrow on the band: the jewel turns along it to the two studs
+        svg.path("M-9,-1.5 L-1,-1.5", None, GOLD_LIGHT, 1.6)
+        svg.poly([(-1, -4.5), (3.5, -1.5), (-1, 1.5)], GOLD_LIGHT, None)
+    elif state == 2:
+        # the top's seam glows where it is about to lift
+        svg.path("M-31,-7 Q0,-11 31,-7", None, "#ffd0e0", 2, opacity=0.9)
+        depth.glow(svg, 24, -9, 10, "#fff0c0", 0.8)
     jx = -18 if state == 1 else 0
     svg.circle(jx, -1.5, 5.5, svg.radial("#ff9ab0", "#b8143a"), INK, 1.2)
     svg.circle(jx - 1.5, -3, 1.6, "#ffffff", None, opacity=0.8)
@@ -174,12 +182,17 @@ GLASS_EDGE = "#c8d8e8"
 
 # --- item 7: the painted glass slide of the magic lantern ---------------------------------------------
 def slide(svg):
+    """Smoked glass in a wooden frame: the signs painted on it are dark shadows, too faint to
+    tell apart until the lantern's flame shines through and throws them on its screen."""
     depth.contact_shadow(svg, 0, 24, 50, 6, 0.4)
     svg.rect(-48, -22, 96, 44, sc.wood_fill(svg, "#8a5a36"), INK, 2, rx=3)
-    svg.rect(-30, -16, 60, 32, svg.grad("#dfeaf4", "#7a8ea8"), INK, 1.2, rx=2)
-    for i, n in enumerate(["planet", "comet", "star", "moon"]):
-        gl.sky(svg, n, -22 + i * 14.5, 0, 5.5, sw=0.6)
-    svg.path("M-26,-12 L-10,-14", None, "#ffffff", 2, opacity=0.7)
+    svg.rect(-30, -16, 60, 32, svg.grad("#4a4038", "#17120f"), INK, 1.2, rx=2)
+    svg.begin(opacity=0.16)
+    for i in range(4):
+        svg.circle(-22 + i * 14.5, 0, 5, "#000000", None)
+    svg.end()
+    svg.rect(-30, -16, 60, 32, depth.alpha_linear(svg, "#6a5a48", 0, 0, "down", stops=[(0, 0.35), (1, 0.05)]), None, rx=2)
+    svg.path("M-26,-12 L-10,-14", None, "#ffffff", 2, opacity=0.45)
     for x in (-40, 40):
         svg.circle(x, 0, 3, darken("#8a5a36", 0.5), None)
 
@@ -198,13 +211,21 @@ def medallion(svg, item):
 
 # --- item 12: the brass door knob; item 13: the globe's crank --------------------------------------
 def knob(svg):
-    depth.contact_shadow(svg, 0, 36, 36, 6, 0.4)
-    svg.rect(-10, 8, 20, 26, gold_fill(svg, "right"), GOLD_DARK, 1.5)
-    svg.rect(-6, 30, 12, 8, INK, None)
-    svg.rect(-16, 6, 32, 8, gold_fill(svg, "down"), GOLD_DARK, 1.5, rx=3)
-    svg.ellipse(0, -14, 30, 24, svg.radial(GOLD_LIGHT, GOLD_DARK, cx=0.35, cy=0.3, r=0.8), GOLD_DARK, 2)
-    svg.ellipse(0, -14, 18, 13, None, GOLD_DARK, 1.2, opacity=0.7)
-    svg.ellipse(-10, -24, 8, 4, "#ffffff", None, opacity=0.55)
+    """A round drawer knob lying on its side: the domed head with its rosette, the neck, the
+    round rose that sits on the drawer and the threaded stub that screws onto its spindle."""
+    depth.contact_shadow(svg, 0, 40, 40, 6, 0.4)
+    dome = svg.radial(GOLD_LIGHT, GOLD_DARK, cx=0.35, cy=0.3, r=0.8)
+    # the threaded stub, then the rose and the neck
+    svg.rect(-7, 16, 14, 22, svg.grad("#d8d8e0", "#6a6a74", "right"), INK, 1.5, rx=2)
+    for k in range(4):
+        svg.line(-7, 19 + k * 5, 7, 17 + k * 5, "#4a4a52", 1.5)
+    svg.ellipse(0, 15, 22, 6, gold_fill(svg, "down"), GOLD_DARK, 1.5)
+    svg.path("M-9,14 L-12,2 L12,2 L9,14 Z", gold_fill(svg, "right"), GOLD_DARK, 1.5)
+    # the domed head, seen from above and in front
+    svg.ellipse(0, -12, 34, 22, dome, GOLD_DARK, 2)
+    svg.ellipse(0, -14, 20, 12, None, GOLD_DARK, 1.2, opacity=0.7)
+    svg.circle(0, -14, 5, gold_fill(svg), GOLD_DARK, 1)
+    svg.ellipse(-13, -22, 9, 4, "#ffffff", None, opacity=0.55)
 
 
 def crank(svg):

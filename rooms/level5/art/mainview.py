@@ -1,21 +1,20 @@
 """The main view "bg1": the whole library, each piece of furniture drawn by the same code as its
 close-up, made small. What changes in play is a child over the picture: the pieces on the shelves
 (`thing22`..`thing37`), the crank on the niche's sill (`thing13`), the side table `cup` with the
-cryptex's copy and the drawer's copy `cyy`, and the exit door's copy `door`, shown open at the end."""
+cryptex's copy and the drawer's copy `cyy`, the globe, the sideboard's drawers and glass cabinet,
+the lectern's top and the chest as the chain leaves them (progress.py), and the exit door's copy
+`door`, shown open at the end."""
 import bust
-import chest
 import clock
 import exitdoor
-import items
 import lantern
 import parts
+import progress
 import scenery as sc
 import shelves
 import sideboard
 import sidetable
 import vitrine
-from globe import draw_ring, draw_stand
-from globe import draw_cap as draw_globe_cap
 from kit import depth
 from kit.registry import picture
 
@@ -52,57 +51,12 @@ def placed(svg, where, draw, *args):
     svg.end()
 
 
-def draw_globe(svg):
-    draw_stand(svg)
-    draw_globe_cap(svg)
-    draw_ring(svg)
-
-
-def draw_sideboard(svg):
-    sideboard.draw_carcase(svg)
-    for cx, fitting in ((sideboard.CUP1_X, "spindle"), (sideboard.CUP2_X, "keyhole")):
-        svg.begin("translate(%s,%s)" % (cx, sideboard.DRAWER_Y))
-        sideboard.DRAWER.draw_front(svg, fitting)
-        svg.end()
-    svg.begin("translate(0,%s)" % sideboard.CU_Y)
-    sideboard.draw_cu(svg, False, True)
-    svg.end()
-
-
-def draw_lectern(svg):
-    """The lectern as it stands at first: the board's fixed row of pictures, its sockets empty."""
-    vitrine.draw_lectern_stand(svg)
-    vitrine.draw_lectern_top(svg, False)
-    for k in range(7, 13):
-        x, y = vitrine.tile_xy(k)
-        svg.begin("translate(%s,%s)" % (x * vitrine.COPY_SCALE, y * vitrine.COPY_SCALE))
-        items.picture_tile(svg, k - 5, (vitrine.TILE - 6) * vitrine.COPY_SCALE)
-        svg.end()
 
 
 def draw_door(svg):
     exitdoor.draw_frame(svg)
     svg.begin("translate(%s,0)" % (-exitdoor.DW / 2))
     exitdoor.draw_leaf(svg)
-    svg.end()
-
-
-def draw_chest(svg):
-    chest.draw_body(svg)
-    chest.draw_lid(svg)
-    svg.begin("translate(%s,%s)" % (chest.PLATE[0], chest.PLATE[1]))
-    chest.draw_plate(svg)
-    for i, emblem in enumerate(chest.socket_emblems()):
-        x, y = chest.socket_xy(i)
-        svg.begin("translate(%s,%s)" % (x, y))
-        chest.draw_socket(svg, emblem)
-        svg.end()
-    svg.end()
-    svg.begin("translate(%s,%s)" % (chest.HASP[0], chest.HASP[1] + 8))
-    chest.draw_cover(svg)
-    svg.end()
-    svg.begin("translate(%s,%s)" % (chest.BODY[0] + chest.BODY[2] + 11, chest.LEVER[1]))
-    chest.draw_lever(svg, False)
     svg.end()
 
 
@@ -127,15 +81,13 @@ def draw_main(svg):
     shelves.draw_bookcase(svg, "L")
     shelves.draw_bookcase(svg, "R")
     placed(svg, NICHE, bust.draw_all)
-    placed(svg, SIDEBOARD, draw_sideboard)
+    placed(svg, SIDEBOARD, sideboard.draw_carcase)   # its drawers and glass cabinet: children (progress.py)
     placed(svg, CLOCK, clock.draw_clock_view, None)
     placed(svg, DOOR, draw_door)
-    placed(svg, LECTERN, draw_lectern)
-    placed(svg, GLOBE, draw_globe)
+    placed(svg, LECTERN, vitrine.draw_lectern_stand)   # its top, the globe and the chest: children
     placed(svg, ARMCHAIR, sidetable.draw_armchair)
     x, y, s = TABLE
     depth.glow(svg, x + sidetable.LAMP_FLAME[0] * s, y + sidetable.LAMP_FLAME[1] * s, 70, sc.CANDLE, 0.45)
-    placed(svg, CHEST, draw_chest)
     draw_lantern(svg)
     sc.finish(svg, W, H, 0.5)
 
@@ -149,6 +101,7 @@ def children():
         kids.append(parts.copy(n, px, py, ps))
     x, y, s = TABLE
     kids.append({"name": "cup", "symbol": sidetable.cup_symbol(), "x": x, "y": y, "scale": s})
+    kids += progress.children()
     # the exit door standing open, shown once the player has walked out through it
     x, y, s = DOOR
     kids.append({"name": "door", "symbol": exitdoor.open_door_symbol(), "x": x, "y": y, "scale": s, "visible": False})

@@ -23,7 +23,7 @@ VIEWS = ["bg1", "zoom2", "zoom3", "zoom5", "zoom6", "zoom7", "zoom8", "zoom9", "
          "zoom15", "zoom17", "zoom18", "zoom19", "zoom21", "zoom22", "zoom23", "zoom24"]
 
 BUST_AT = (562, 560, 1.0)
-CLOCK_AT = (562, 318, 1.08)
+CLOCK_AT = (562, 296, 1.0)   # low enough a view to show the rod under the bracket
 LECTERN_AT = (562, 226, 1.3)
 SIDEBOARD_AT = (562, 385)
 CHEST_AT = (562, 420)
@@ -78,7 +78,7 @@ def bg_clock(svg):
     sc.sconce(svg, 944, 200, 1.5)
     x, y, s = CLOCK_AT
     svg.begin("translate(%s,%s) scale(%s)" % (x, y, s))
-    clock.draw_clock_view(svg, 400)
+    clock.draw_clock_view(svg, 300)   # behind the bracket; below it the rod is the child `rod`
     svg.end()
     sc.finish(svg, W, H)
 
@@ -113,16 +113,50 @@ BACKDROPS = {"room": backdrop_room, "wall": backdrop_wall}
 
 
 SHADE_W = 560  # the shaded half: from the glass door's edge to the view's side
+CUE_Y = 95     # the lit arrow on the wall of the shaded half, over its drawer
 
 
 def shade_symbol(side):
     """A shadow over one half of the sideboard: each of its two close-ups is lit on its own side,
     so that the player works the drawer in the light (the knob's in "zoom5", the key's in "zoom8")."""
     def draw(svg):
-        stops = [(0, 0.0), (0.22, 0.38), (1, 0.58)]
+        stops = [(0, 0.3), (0.18, 0.55), (1, 0.7)]
         svg.rect(0, 0, SHADE_W, H, depth.alpha_linear(svg, "#000000", 0, 0, "right" if side > 0 else "left", stops), None)
     return parts.region_symbol("Level5Shade%s" % ("Right" if side > 0 else "Left"), "shade_%s" % ("right" if side > 0 else "left"),
                                0, 0, SHADE_W, H, draw)
+
+
+def draw_cue(svg, side):
+    """A lit gold arrow on a dark plaque pointing into the shaded half: the other drawer is worked
+    in its own close-up, which a tap anywhere on the shaded half shows."""
+    depth.glow(svg, 0, 0, 120, sc.CANDLE, 0.5)
+    svg.rect(-78, -40, 156, 80, sc.wood_fill(svg, sc.WOOD_DARK), sc.GOLD_DARK, 3, rx=40)
+    svg.begin("scale(%d,1)" % side)
+    arrow = [(-52, -12), (10, -12), (10, -30), (54, 0), (10, 30), (10, 12), (-52, 12)]
+    svg.poly(arrow, sc.gold_fill(svg), sc.GOLD_DARK, 2.5)
+    svg.line(-46, -6, 8, -6, "#ffffff", 2.5, opacity=0.55)
+    svg.end()
+
+
+def cue_symbol(side):
+    return parts.region_symbol("Level5SideboardCue%s" % ("Right" if side > 0 else "Left"),
+                               "sideboard_cue_%s" % ("right" if side > 0 else "left"), -130, -130, 260, 260, draw_cue, side,
+                               hit=[-84, -50, 168, 100])
+
+
+def sideboard_view(place, side):
+    """One of the sideboard's two close-ups, lit on the drawer of `side` (-1 left, 1 right): over the
+    shade a lit arrow `other` pointing into the other half, a link to the other close-up, and under
+    the sideboard a second link `away` over that whole half (the sideboard's own touch areas, the
+    other drawer's fitting and whatever an open drawer holds, stay on top of it)."""
+    other = -side
+    shade_x = W - SHADE_W if other > 0 else 0
+    link_x = (W + SHADE_W) / 2.0 if other > 0 else SHADE_W / 2.0
+    cue_x = W / 2.0 + other * 281
+    return [parts.hit("away", SHADE_W, H, link_x, H / 2.0),
+            {"name": place, "symbol": sideboard.sideboard_symbol(), "x": SIDEBOARD_AT[0], "y": SIDEBOARD_AT[1]},
+            {"name": "shade", "symbol": shade_symbol(other), "x": shade_x, "y": 0},
+            {"name": "other", "symbol": cue_symbol(other), "x": cue_x, "y": CUE_Y}]
 
 
 def view_children():
@@ -130,11 +164,8 @@ def view_children():
     x, y, s = BUST_AT
     v["zoom2"] = [parts.pickup(13, x + bust.CRANK_AT[0] * s, y + bust.CRANK_AT[1] * s, 1.3 * s)]
     v["zoom3"] = [{"name": "place18", "symbol": globe.place18_symbol(), "x": 562, "y": 400}]
-    sb = sideboard.sideboard_symbol()
-    v["zoom5"] = [{"name": "place19", "symbol": sb, "x": SIDEBOARD_AT[0], "y": SIDEBOARD_AT[1]},
-                  {"name": "shade", "symbol": shade_symbol(1), "x": W - SHADE_W, "y": 0}]
-    v["zoom8"] = [{"name": "place20", "symbol": sb, "x": SIDEBOARD_AT[0], "y": SIDEBOARD_AT[1]},
-                  {"name": "shade", "symbol": shade_symbol(-1), "x": 0, "y": 0}]
+    v["zoom5"] = sideboard_view("place19", -1)
+    v["zoom8"] = sideboard_view("place20", 1)
     x, y, s = LECTERN_AT
     board_w = vitrine.BOARD_W * vitrine.COPY_SCALE
     v["zoom6"] = [{"name": "cabinet", "symbol": vitrine.lectern_symbol(), "x": x, "y": y, "scale": s},
@@ -144,7 +175,8 @@ def view_children():
     v["zoom10"] = [{"name": "place21", "symbol": lantern.place21_symbol(), "x": 0, "y": 0}]
     v["zoom11"] = sidetable.zoom11_children()
     x, y, s = CLOCK_AT
-    v["zoom12"] = [parts.hit("zss1", 2 * clock.FACE_R * s, 2 * clock.FACE_R * s, x, y)]
+    v["zoom12"] = [{"name": "rod", "symbol": clock.rod_symbol(), "x": x, "y": y, "scale": s},
+                   parts.hit("zss1", 2 * clock.FACE_R * s, 2 * clock.FACE_R * s, x, y)]
     v["zoom14"] = [{"name": "shr3", "symbol": clock.shr3_symbol(), "x": clock.SHR3_AT[0], "y": clock.SHR3_AT[1]}]
     for view in shelves.CLOSEUPS:
         s = shelves.camera(view)[0]

@@ -67,3 +67,12 @@ def boards(svg, step, dark, light, width=1.4, opacity=1.0):
             '<rect x="%s" y="0" width="%s" height="%s" fill="%s" opacity="%s"/>'
             % (fmt(width), fmt(step), dark, fmt(opacity), fmt(width), fmt(width * 0.7), fmt(step), light, fmt(opacity * 0.6)))
     return _pattern(svg, step, step, body)
+
+
+def lozenges(svg, colour, w=40, h=60, opacity=0.3):
+    """Small diamonds on a staggered grid, a damask wallpaper's print seen from afar."""
+    def diamond(cx, cy):
+        return '<path d="M%s,%s L%s,%s L%s,%s L%s,%s Z" fill="%s" opacity="%s"/>' % (
+            fmt(cx), fmt(cy - h / 4.0), fmt(cx + w / 4.0), fmt(cy), fmt(cx), fmt(cy + h / 4.0), fmt(cx - w / 4.0), fmt(cy),
+            colour, fmt(opacity))
+    return _pattern(svg, w, h, diamond(w / 2.0, h / 4.0) + diamond(0, h * 0.75) + diamond(w, h * 0.75))

@@ -1,5 +1,7 @@
 #include "engine/pages_room.h"
 
+#include <algorithm>
+
 #include "runtime/names.h"
 #include "runtime/stage.h"
 
@@ -50,7 +52,9 @@ void PagesRoom::pressIcon(rt::Element& icon) {
     if (!panel) return;
     if (rt::Element* cover = host().ophide()) cover->setVisible(true);
     if (panel->blocker) showPanelBlocker(true);
-    if (panel->opensWhen.holds(*this)) openPanelOf(*n);
+    if (!panel->opensWhen.holds(*this)) return;
+    openPanelOf(*n);
+    openPanels_.push_back(*n);
 }
 
 void PagesRoom::useSelectedItemOn(rt::Element& target) {
@@ -71,13 +75,17 @@ void PagesRoom::useSelectedItemOn(rt::Element& target) {
 void PagesRoom::closePanelOf(int item) {
     const PanelDef* def = panelOf(item);
     rt::Element* panel = panelElement(item);
-    if (!def || !panel) return;
+    auto open = std::find(openPanels_.begin(), openPanels_.end(), item);
+    if (!def || !panel || open == openPanels_.end()) return;  // closed already, on its way out
+    openPanels_.erase(open);
     inventory().clearGlows();
-    showPanelBlocker(false);
-    if (rt::Element* cover = host().ophide(); cover && !exitStarted()) cover->setVisible(false);
+    bool stillBlocked = std::any_of(openPanels_.begin(), openPanels_.end(), [this](int other) { return panelOf(other)->blocker; });
+    showPanelBlocker(stillBlocked);
+    if (rt::Element* cover = host().ophide(); cover && !exitStarted() && openPanels_.empty()) cover->setVisible(false);
     run(def->onClose, panel);
     showIconIfHeld(item);
     parkPanel(*def, *panel);
+    if (!openPanels_.empty()) setOpenPanel(openPanels_.back());
 }
 
 }  // namespace engine

@@ -151,6 +151,8 @@ protected:
     void setStarted() { started_ = true; }
     // Slides a panel back to where it waits; it is no longer the open one.
     void parkPanel(const PanelDef& def, rt::Element& panel);
+    // Room 1 can have two panels open: the one left open when the other closes.
+    void setOpenPanel(int item) { openPanel_ = item; }
 
 private:
     void defineElementClasses();

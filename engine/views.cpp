@@ -34,8 +34,17 @@ void Room::runSetUp(const ViewDef& def, bool pushBack) {
             if (Room* room = Room::of(e)) room->goBack();
         });
     if (main) {
-        if (def_->startDelayMs > 0) later(def_->startDelayMs, [](Room& room) { room.startGame(); });
-        else
+        if (def_->startDelayMs > 0) {
+            // Until its first start the room takes no press: the start sets the bar up afresh,
+            // so a pick-up or a page turn made before it would be lost. The start lifts stop_mc
+            // and leaves the arrows' blockers as the bar then needs them.
+            if (!started_) {
+                showBlocker(true);
+                inventory_->nextBlocker().setVisible(true);
+                inventory_->prevBlocker().setVisible(true);
+            }
+            later(def_->startDelayMs, [](Room& room) { room.startGame(); });
+        } else
             startGame();
         onButton(inventory_->nextArrow(), [](rt::Element& e) {
             if (Room* room = Room::of(e)) room->inventory().showNextPage();
@@ -126,11 +135,14 @@ void Room::goBack() {
 
 void Room::startGame() {
     // Once the exit has started, its blockers and the options' cover stay as it put them
-    // until the screen changes, also when it shows the main view on its way out.
+    // until the screen changes, also when it shows the main view on its way out. A panel
+    // opened since the main view showed holds its blocker and the options' cover.
     if (!exitStarted_) {
         showBlocker(false);
-        showPanelBlocker(false);
-        if (rt::Element* cover = host_->ophide()) cover->setVisible(false);
+        if (!panelIsOpen()) {
+            showPanelBlocker(false);
+            if (rt::Element* cover = host_->ophide()) cover->setVisible(false);
+        }
     }
     if (started_) return;
     startLevelTimer();

@@ -15,6 +15,7 @@ void Main::levelpageEntry() {
         escape->onClick([this](rt::Element&) {
             if (services_.links) services_.links->open(settings_.makerStoreSearch);
         });
+    ++carouselMoves_;  // a move under way when the player left frees no arrows here
     if (auto* strip = screenElement("coml.comlevel")) strip->setX(stripX_);
     if (carouselPage_ == 0)
         if (auto* arrow = screenElement("nextlevel")) arrow->setVisible(false);
@@ -57,10 +58,7 @@ void Main::showLaterPage() {
     auto* strip = screenElement("coml.comlevel");
     if (strip && carouselPage_ >= 0 && carouselPage_ <= 12) {
         ++carouselPage_;
-        stripX_ = strip->x() - kPageWidth;
-        stage_.tweens().to(strip->shared_from_this(), {{rt::Property::X, stripX_}}, kPageMoveMs, [this, alive = std::weak_ptr<int>(alive_)] {
-            if (!alive.expired()) armCarouselArrows();
-        });
+        moveCarouselTo(*strip, strip->x() - kPageWidth);
     }
     if (carouselPage_ == kLastPage) {
         if (auto* arrow = screenElement("prevlevel")) arrow->setVisible(false);
@@ -74,16 +72,23 @@ void Main::showEarlierPage() {
     auto* strip = screenElement("coml.comlevel");
     if (strip && carouselPage_ > 0 && carouselPage_ <= 12) {
         --carouselPage_;
-        stripX_ = strip->x() + kPageWidth;
-        stage_.tweens().to(strip->shared_from_this(), {{rt::Property::X, stripX_}}, kPageMoveMs, [this, alive = std::weak_ptr<int>(alive_)] {
-            if (!alive.expired()) armCarouselArrows();
-        });
+        moveCarouselTo(*strip, strip->x() + kPageWidth);
     }
     if (carouselPage_ == 0) {
         if (auto* arrow = screenElement("nextlevel")) arrow->setVisible(false);
     } else if (auto* arrow = screenElement("prevlevel")) {
         arrow->setVisible(true);
     }
+}
+
+void Main::moveCarouselTo(rt::Element& strip, double x) {
+    stripX_ = x;
+    int move = ++carouselMoves_;
+    stage_.tweens().to(strip.shared_from_this(), {{rt::Property::X, x}}, kPageMoveMs, [this, move, alive = std::weak_ptr<int>(alive_)] {
+        // A move left behind when the player left the level select may end in the middle of
+        // a later one: only the latest move frees the arrows.
+        if (!alive.expired() && move == carouselMoves_) armCarouselArrows();
+    });
 }
 
 void Main::levelSelected(rt::Element& tile) {

@@ -125,6 +125,7 @@ private:
     void disarmArrows();
     void showLaterPage();
     void showEarlierPage();
+    void moveCarouselTo(rt::Element& strip, double x);
     void levelSelected(rt::Element& tile);
     void openOtherGame(rt::Element& tile);
     void slideMoreGamesIn();
@@ -194,6 +195,7 @@ private:
     // level select
     int carouselPage_ = 0;
     double stripX_ = kStripStartX;
+    int carouselMoves_ = 0;  // moves started and level select showings: only the latest frees the arrows
     std::array<std::string, kTiles + 1> otherGameLinks_;
 
     // adverts

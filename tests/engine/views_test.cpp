@@ -46,6 +46,25 @@ TEST(RoomStart, ShowingTheMainViewAgainClearsABlockerLeftVisible) {
     EXPECT_FALSE(game.get("ophide")["visible"]);
 }
 
+// Found by random play: back on the main view, an icon pressed at once opened its panel, and
+// the start 10 ms later took the panel's blocker and the options' cover away with the panel
+// still open, so that the options panel could be opened over it.
+TEST(RoomStart, TheMainViewsStartLeavesAPanelOpenedMeanwhileCovered) {
+    FixtureGame game;
+    game.pickUp({1});
+    game.tap("back_btn");  // the main view again: its start follows 10 ms later
+    game.tap("stobj1");
+    ASSERT_EQ(game.room().openPanel(), 1);
+    game.wait(engine::Room::kStartDelayMs);
+    EXPECT_EQ(game.room().openPanel(), 1);
+    EXPECT_TRUE(game.get("panel_stop_mc")["visible"]);
+    EXPECT_TRUE(game.get("ophide")["visible"]);
+    game.wait(engine::Room::kPanelTweenMs);
+    game.tap("close1");
+    EXPECT_FALSE(game.get("panel_stop_mc")["visible"]);
+    EXPECT_FALSE(game.get("ophide")["visible"]);
+}
+
 TEST(Views, AskingForTheShownViewPushesNothingAndResetsNothing) {
     FixtureGame game;
     game.goTo("zoom2");

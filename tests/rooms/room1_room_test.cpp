@@ -74,6 +74,52 @@ TEST_F(Room1, TheNetsPanelOpensWithoutTheBlockerBesideAnother) {
     EXPECT_DOUBLE_EQ(g.get("pchew_mc")["x"].get<double>(), 558.55);
 }
 
+// Two panels open at once (the net's and the card's open beside any other): closing the one
+// on top (the net's is over all, the card's over the four) leaves the other as it was
+// opened, the options button covered and the views blocked.
+TEST(Room1Panels, ClosingOneOfTwoOpenPanelsLeavesTheOtherCovered) {
+    struct Case {
+        int first, second, closed;
+    };
+    for (Case c : {Case{12, 3, 12}, Case{3, 16, 16}, Case{16, 12, 12}}) {
+        int left = c.closed == c.first ? c.second : c.first;
+        SCOPED_TRACE("panels " + std::to_string(c.first) + " and " + std::to_string(c.second) + ", " + std::to_string(c.closed) + " closed");
+        Room1Game g;
+        g.enterRoom1();
+        g.give(c.first);
+        g.give(c.second);
+        ASSERT_TRUE(g.openPanel(c.first));
+        ASSERT_TRUE(g.openPanel(c.second));
+        ASSERT_TRUE(g.closePanel(c.closed));
+        EXPECT_TRUE(g.visible("ophide")) << "the options button stays covered";
+        EXPECT_TRUE(g.visible("stop_panel")) << "the views stay blocked";
+        EXPECT_EQ(g.room().openPanel(), left);
+        ASSERT_TRUE(g.closePanel(left));
+        EXPECT_FALSE(g.visible("ophide"));
+        EXPECT_FALSE(g.visible("stop_panel"));
+        EXPECT_FALSE(g.room().panelIsOpen());
+    }
+}
+
+// A closed panel slides out for half a second, its close button still under the finger; a
+// second press on it while the car's panel moves in leaves the car's panel covered.
+TEST_F(Room1, APanelOnItsWayOutIgnoresItsCloseButton) {
+    g.give(3);
+    g.give(9);
+    ASSERT_TRUE(g.openPanel(3));
+    ASSERT_TRUE(g.tap("closeMc6"));
+    ASSERT_TRUE(g.select(9));
+    EXPECT_EQ(g.tapReceiver("closeMc6"), "Main.cont_mc.level1.pchew_mc.closeMc6") << "still there to be pressed";
+    EXPECT_TRUE(g.visible("ophide")) << "the options button stays covered";
+    EXPECT_TRUE(g.visible("stop_panel"));
+    EXPECT_EQ(g.room().openPanel(), 9);
+    g.wait(501);
+    EXPECT_DOUBLE_EQ(g.get("car_mc")["x"].get<double>(), 532.35) << "the car's panel is in";
+    ASSERT_TRUE(g.closePanel(9));
+    EXPECT_FALSE(g.visible("ophide"));
+    EXPECT_FALSE(g.room().panelIsOpen());
+}
+
 TEST_F(Room1, TheMendedClockShowsItsCuckooAndTheBatteryUntilItIsTaken) {
     EXPECT_FALSE(g.visible("hit9"));
     EXPECT_FALSE(g.visible("clock2"));

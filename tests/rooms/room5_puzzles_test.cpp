@@ -200,7 +200,9 @@ TEST_F(Room5, TheCryptexAtItsAnswerBeforeTheLanternStaysShutThenOpensWithinOneTu
     EXPECT_EQ(g.state("panel3.objj.kl"), 2);
     g.wait(1000);
     EXPECT_EQ(g.state("panel3.objj.kl"), 27);
-    EXPECT_EQ(g.tapReceiver("shr2.s1"), "") << "solved, it takes no more presses";
+    // Solved, the ring takes no more presses: they fall to the open panel's blocker (the panel
+    // opened before the main view's start, which leaves that blocker standing).
+    EXPECT_EQ(g.tapReceiver("shr2.s1"), "Main.cont_mc.level5.panel_stop_mc") << "solved, it takes no more presses";
     EXPECT_EQ(g.state("shr2.s1"), 4);
     g.tap("thing4");
     g.closePanel(3);

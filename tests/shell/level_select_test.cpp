@@ -85,6 +85,31 @@ TEST(Carousel, LeavingDuringAMoveKeepsThePageItWasGoingTo) {
     EXPECT_TRUE(g.get("prevlevel")["armed"]);
 }
 
+// The move under way when the player left ends while the level select shows again, in the
+// middle of a new move: the arrows stay out of play until the new move ends, so the carousel
+// stops on a page.
+TEST(Carousel, AMoveLeftBehindDoesNotFreeTheArrowsOfTheNextOne) {
+    StandInGame g;
+    g.toLevelSelect();
+    g.tap("prevlevel");
+    g.wait(100);
+    g.tap("levl1");
+    ASSERT_EQ(g.screen(), "addlevel");
+    g.wait(20);
+    g.tap("options");
+    g.wait(600);
+    g.tap("levelSelectBtn");
+    ASSERT_EQ(g.screen(), "levelpage");
+    g.tap("prevlevel");
+    g.wait(400);  // the first move would have ended by now
+    EXPECT_FALSE(g.get("nextlevel")["armed"]);
+    g.run("tap nextlevel");
+    g.wait(1000);
+    EXPECT_EQ(g.shell()["cc"], 2);
+    EXPECT_EQ(g.get("comlevel")["x"], 51 - 1620);
+    EXPECT_EQ(g.shell()["aa"], 51 - 1620);
+}
+
 TEST(OtherGameTiles, OpenTheirStorePageAndLeaveTheLevelSelectAsItWas) {
     StandInGame g;
     g.toLevelSelect();

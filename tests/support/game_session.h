@@ -61,9 +61,10 @@ public:
     std::string view();  // "" when no room shows
     json shell() { return run("shell")["shell"]; }
     json get(const std::string& path) { return run("get " + path); }
-    int state(const std::string& path) { return get(path)["state"].get<int>(); }
-    bool visible(const std::string& path) { return get(path)["visible"].get<bool>(); }
-    double alpha(const std::string& path) { return get(path)["alpha"].get<double>(); }
+    // An element's state, visibility, opacity; 0, false, 0 for one that is not there (reported).
+    int state(const std::string& path) { return field(path, "state", 0); }
+    bool visible(const std::string& path) { return field(path, "visible", false); }
+    double alpha(const std::string& path) { return field(path, "alpha", 0.0); }
     std::vector<std::string> flags();
     bool flag(const std::string& name);
 
@@ -94,6 +95,11 @@ public:
 
 private:
     json send(const std::string& command);
+    template <typename T>
+    T field(const std::string& path, const char* name, T absent) {
+        json value = get(path)[name];
+        return value.is_null() ? absent : value.get<T>();
+    }
 
     std::unique_ptr<platform::HeadlessGame> game_;
     platform::DriverTarget* target_;

@@ -1,6 +1,7 @@
 #include "tests/support/walkthrough_script.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -179,6 +180,20 @@ bool WalkthroughPlay::pass() {
     ++cursor.next;
     ++passed_;
     return true;
+}
+
+bool WalkthroughPlay::playStep(std::size_t index) {
+    if (stopped_ || cursors_.size() != 1) return false;
+    Cursor& top = cursors_.front();
+    if (index < top.next || index >= top.script.steps.size()) return false;
+    top.next = index;  // the steps before it are left out
+    if (!playNext()) return false;
+    // A `play` line: every step of the script it names (and of those they name).
+    for (;;) {
+        while (cursors_.size() > 1 && cursors_.back().next >= cursors_.back().script.steps.size()) cursors_.pop_back();
+        if (cursors_.size() == 1) return true;
+        if (!playNext()) return false;
+    }
 }
 
 bool WalkthroughPlay::playNext() {
@@ -372,6 +387,28 @@ std::vector<std::string> walkthroughScripts(const std::string& folder) {
     std::sort(files.begin(), files.end());
     return files;
 }
+
+std::string scriptCaseName(const std::string& file) {
+    std::string name = std::filesystem::path(file).stem().string();
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+ScriptPlay::ScriptPlay(const WalkthroughScript& script, const std::string& storeFolder, FailureReport report)
+    : problems_(static_cast<int>(script.problems.size())) {
+    for (const auto& problem : script.problems) report(problem);
+    if (problems_) return;
+    presetStore(storeFolder, script.store);
+    // The session's own reports (a driver error, a tap that missed) name the line too.
+    play_ = std::make_unique<WalkthroughPlay>(script, std::move(report), [storeFolder, seed = script.seed](WalkthroughPlay& p) {
+        return std::make_unique<GameSession>(gameOptions(storeFolder, seed), [&p](const std::string& what) { p.report(what); });
+    });
+}
+
+ScriptPlay::~ScriptPlay() = default;
+
+GameSession* ScriptPlay::game() { return play_ ? &play_->game() : nullptr; }
 
 int playWalkthrough(const WalkthroughScript& script, const FailureReport& report) {
     for (const auto& problem : script.problems) report(problem);

@@ -2,6 +2,7 @@
 // Walkthrough scripts (tests/walkthroughs/*.txt, format in docs/walkthroughs.md): a room
 // played from the start of the game by driver commands and player steps, with expectations
 // on what the game shows and stores along the way.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -32,6 +33,8 @@ struct WalkthroughScript {
 
 // The scripts in a folder (*.txt), sorted by name.
 std::vector<std::string> walkthroughScripts(const std::string& folder);
+// A script's name as a test case's name: its file's stem, letters and digits kept, '_' else.
+std::string scriptCaseName(const std::string& file);
 
 class ShellPlayer;
 class RoomPlayer;
@@ -68,10 +71,17 @@ public:
     // A problem on the step being played, named by its file and line.
     void report(const std::string& what);
     int problems() const { return problems_; }
+    // The game played now (a `restart` makes it anew).
+    GameSession& game() { return *game_; }
     // On a game whose clock also runs on its own between steps (a browser page), the marks
     // are taken a little after the moments they stand for: a room's counted time may then be
     // this many seconds off the marks. On the virtual clock it is 0: exact.
     void allowClockSlack(int seconds) { clockSlack_ = seconds; }
+    // Plays the script's own step `index` (0 = its first; a `play` line with every step of the
+    // script it names), leaving out its steps before it not yet played; false when it failed,
+    // the play is already past it, or there is no such step. Random play steps through a
+    // script so, leaving out what no longer fits.
+    bool playStep(std::size_t index);
 
 private:
     struct Cursor {
@@ -89,7 +99,6 @@ private:
     void expectScore(int room, const std::string& from, const std::string& to);
     void expectTotals();
     void start();
-    GameSession& game() { return *game_; }
     ShellPlayer& shell() { return *shell_; }
     RoomPlayer& room() { return *room_; }
 
@@ -105,6 +114,31 @@ private:
     std::map<std::string, double> marks_;
     int problems_ = 0;
     int clockSlack_ = 0;
+};
+
+// A script played step by step on a new headless game, made with the script's seed on
+// `storeFolder` (the script's store values are written there first; a `restart` step makes
+// the game anew on it). Every problem goes to `report` named by file and line: the lines not
+// understood (reported at once: nothing plays then), a step that could not be played, an
+// expectation not met, and what the session itself reports while the play lives.
+class ScriptPlay {
+public:
+    ScriptPlay(const WalkthroughScript& script, const std::string& storeFolder, FailureReport report);
+    ~ScriptPlay();
+    ScriptPlay(const ScriptPlay&) = delete;
+    ScriptPlay& operator=(const ScriptPlay&) = delete;
+
+    // Plays step `step` (0 = the first; see WalkthroughPlay::playStep); false when it failed
+    // (what follows would start from the wrong place), or there is no such step. A failed
+    // expectation is no failed step.
+    bool play(std::size_t step) { return play_ && play_->playStep(step); }
+    // The game played now; nullptr when the script's lines were not understood.
+    GameSession* game();
+    int problems() const { return problems_ + (play_ ? play_->problems() : 0); }
+
+private:
+    int problems_;
+    std::unique_ptr<WalkthroughPlay> play_;
 };
 
 // Plays the script on a new headless game whose store folder is fresh. Every problem (a line

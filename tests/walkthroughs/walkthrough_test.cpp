@@ -1,8 +1,6 @@
 // Every walkthrough script in this folder (docs/walkthroughs.md), played on a new game.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "tests/support/walkthrough_script.h"
 
 namespace {
@@ -19,10 +17,7 @@ TEST_P(Walkthrough, PlaysToItsEndWithEveryExpectationMet) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, Walkthrough, testing::ValuesIn(testing_support::walkthroughScripts(kFolder)),
                          [](const testing::TestParamInfo<std::string>& script) {
-                             std::string name = std::filesystem::path(script.param).stem().string();
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
+                             return testing_support::scriptCaseName(script.param);
                          });
 
 }  // namespace

@@ -112,10 +112,6 @@ def draw_chest(svg, medallions, opened, great_key):
     chest.draw_body(svg)
     if opened:
         chest.draw_inside(svg)
-        if great_key:
-            svg.begin("translate(0,%s) scale(1.15)" % (y + 2))
-            items.draw_item(svg, 15)
-            svg.end()
         svg.begin("translate(0,%s)" % y)
         chest.draw_lid_open(svg)
         svg.end()
@@ -144,6 +140,10 @@ def draw_chest(svg, medallions, opened, great_key):
     svg.begin("translate(%s,%s)" % (x + w + 11, chest.LEVER[1]))
     chest.draw_lever(svg, opened)
     svg.end()
+    if opened and great_key:
+        svg.begin("translate(%s,%s) scale(%s)" % (chest.GREAT_KEY_AT[0], chest.GREAT_KEY_AT[1], chest.GREAT_KEY_SCALE))
+        items.draw_item(svg, 15)
+        svg.end()
 
 
 def children():

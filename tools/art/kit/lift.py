@@ -32,11 +32,11 @@ def silhouette_filter(svg, colour, opacity, grow=0.0, blur=0.0, ring=False):
 LIFT = 8    # how far a thing to take stands up from what it lies on, in picture units
 
 
-def lifted(svg, draw, shadow="#1d3550", halo="#fff4b8", lift=LIFT):
+def lifted(svg, draw, shadow="#1d3550", halo="#fff4b8", lift=LIFT, shadow_opacity=0.4):
     """draw(svg) as a thing to take: lifted `lift` units over its own soft shadow (in the
-    colour `shadow`), ringed by a halo (in the colour `halo`), so that it reads as something
-    to pick up."""
-    svg.begin("translate(0,%s)" % (lift + 6), filter=silhouette_filter(svg, shadow, 0.4, 2, 8))
+    colour `shadow`, as opaque as `shadow_opacity`), ringed by a halo (in the colour `halo`),
+    so that it reads as something to pick up."""
+    svg.begin("translate(0,%s)" % (lift + 6), filter=silhouette_filter(svg, shadow, shadow_opacity, 2, 8))
     draw(svg)
     svg.end()
     svg.begin("translate(0,%s)" % -lift, filter=silhouette_filter(svg, halo, 0.95, 6, 2.5))

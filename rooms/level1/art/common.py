@@ -1,6 +1,6 @@
 """Helpers every part of room 1's art uses: touch areas, pick-ups, pictures drawn in a
 scaled group, the paints of the room's materials (toy wood, lacquer, brass, glass)."""
-from kit import depth, texture
+from kit import depth, lift, texture
 from kit.registry import centred, hit_child, symbol
 from kit.svg import darken, lighten
 
@@ -84,55 +84,8 @@ def sheen(svg, x, y, w, h, rx=0, opacity=0.35):
     depth.highlight(svg, x, y, w, h, opacity, rx=rx)
 
 
-# --- how a thing to take stands out, and the mark it leaves once taken ----------------------------------
-def silhouette_filter(svg, colour, opacity, grow=0.0, blur=0.0, ring=False):
-    """A filter that paints the shape of what it is applied to in one colour: grown by `grow`
-    units, softened by `blur`; ring: only the rim `grow` units wide around the shape."""
-    key = ("silhouette", colour, opacity, grow, blur, ring)
-    if not hasattr(svg, "filter_defs"):
-        svg.filter_defs = {}
-    if key not in svg.filter_defs:
-        ident = svg._id("f")
-        parts = ['<filter id="%s" x="-25%%" y="-25%%" width="150%%" height="150%%">' % ident]
-        shape = "SourceAlpha"
-        if grow:
-            parts.append('<feMorphology in="SourceAlpha" operator="dilate" radius="%s" result="grown"/>' % grow)
-            shape = "grown"
-        if ring:
-            parts.append('<feComposite in="grown" in2="SourceAlpha" operator="out" result="rim"/>')
-            shape = "rim"
-        if blur:
-            parts.append('<feGaussianBlur in="%s" stdDeviation="%s" result="soft"/>' % (shape, blur))
-            shape = "soft"
-        parts.append('<feFlood flood-color="%s" flood-opacity="%s" result="paint"/>' % (colour, opacity))
-        parts.append('<feComposite in="paint" in2="%s" operator="in"/></filter>' % shape)
-        svg.defs.append("".join(parts))
-        svg.filter_defs[key] = ident
-    return "url(#%s)" % svg.filter_defs[key]
-
-
-LIFT = 8    # how far a thing to take in a close-up panel stands up from the cloth, in picture units
-
-
-def lifted(svg, draw):
-    """draw(svg) as a thing to take: lifted off the cloth over its own soft shadow, ringed by
-    a white halo, so that it reads as something to pick up."""
-    svg.begin("translate(0,%s)" % (LIFT + 6), filter=silhouette_filter(svg, "#1d3550", 0.4, 2, 8))
-    draw(svg)
-    svg.end()
-    svg.begin("translate(0,%s)" % -LIFT, filter=silhouette_filter(svg, "#fff4b8", 0.95, 6, 2.5))
-    draw(svg)
-    svg.end()
-    svg.begin("translate(0,%s)" % -LIFT)
-    draw(svg)
-    svg.end()
-
-
-def taken_mark(svg, draw):
-    """Where a thing was taken from a panel: its outline, faint, on the cloth it lay on."""
-    svg.begin(filter=silhouette_filter(svg, "#1d3550", 0.12, 1, 1.5))
-    draw(svg)
-    svg.end()
-    svg.begin(filter=silhouette_filter(svg, "#ffffff", 0.75, 3, 0, ring=True))
-    draw(svg)
-    svg.end()
+# --- how a thing to take stands out, and the mark it leaves once taken (kit.lift) ----------------------
+LIFT = lift.LIFT     # how far a thing to take in a close-up panel stands up from the cloth
+silhouette_filter = lift.silhouette_filter
+lifted = lift.lifted
+taken_mark = lift.taken_mark

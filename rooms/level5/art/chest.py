@@ -20,6 +20,8 @@ SOCKET_R = 30
 SOCKET_STEP = 76
 HASP = (0, -28)
 LEVER = (370, 40)
+GREAT_KEY_AT = (-150, BODY[1] + 8)   # where the great key lies in the open chest: left of the hasp, clear of the small key
+GREAT_KEY_SCALE = 1.15
 
 
 def socket_xy(i, scale=1.0):
@@ -27,13 +29,26 @@ def socket_xy(i, scale=1.0):
 
 
 def draw_socket(svg, emblem):
-    """One empty round socket, the emblem of its medallion engraved in its floor."""
+    """One empty round recess cut deep into the plate, the size of a medallion: a dark bevelled
+    rim lit only on its lower edge, steep walls in shadow and, faint in its floor, the emblem
+    of the medallion it waits for, engraved."""
     r = SOCKET_R
-    d = "M%s,0 A%s,%s 0 1 1 %s,0 A%s,%s 0 1 1 %s,0 Z" % (-r, r, r, r, r, r, -r)
-    svg.circle(0, 0, r + 4, gold_fill(svg), GOLD_DARK, 1.5)
-    svg.path(d, svg.grad("#1a0c14", "#3a1a2c"), None)
-    gl.medallion_emblem(svg, emblem, 0, 0, r * 0.62, colour="#8a6a3a", sw=1.2)
-    look.inner_shade(svg, d, 6, 0.7)
+    d = look.circle_d(0, 0, r)
+    # the rim: the plate's edge bevelled down into the hole, dark, caught by the light below
+    svg.circle(0, 0, r + 5, svg.grad("#0c0408", darken(sc.PLUM, 0.35)), INK, 1.5)
+    svg.path("M%s,%s A%s,%s 0 0 0 %s,%s" % (-(r + 3) * 0.8, (r + 3) * 0.6, r + 3, r + 3, (r + 3) * 0.8, (r + 3) * 0.6),
+             None, GOLD_DARK, 1.6, opacity=0.55)
+    # the walls and the floor, the floor lit a little at its lower side
+    svg.path(d, svg.grad("#050104", "#1e0a16"), None)
+    svg.circle(0, r * 0.08, r * 0.8, svg.grad("#12060e", "#2a1222"), None)
+    # the emblem engraved in the floor: a dark cut with a hair of light on its lower edge
+    svg.begin("translate(0.8,1.2)")
+    gl.medallion_emblem(svg, emblem, 0, r * 0.08, r * 0.55, colour="#7a5468", sw=0.8)
+    svg.end()
+    svg.begin(opacity=0.9)
+    gl.medallion_emblem(svg, emblem, 0, r * 0.08, r * 0.55, colour="#0a0307", sw=0.8)
+    svg.end()
+    look.inner_shade(svg, d, 9, 0.95)
 
 
 def socket_symbol(emblem):
@@ -189,7 +204,6 @@ def place27_symbol():
     lever_x = x + w + 11
     children = [
         {"name": "inside", "symbol": inside, "x": 0, "y": 0, "in": [8, 12], "keys": [{"state": 8, "alpha": 0.0}, {"state": 11, "alpha": 1.0}]},
-        parts.pickup(15, 0, y + 2, 1.15, **{"in": 12}),
         {"name": "lidopen", "symbol": lid_open, "x": 0, "y": y, "in": [8, 12],
          "keys": [{"state": 8, "scaleY": 0.25, "alpha": 0.4}, {"state": 11, "scaleY": 1.0, "alpha": 1.0}]},
         {"name": "lid", "symbol": lid, "x": 0, "y": 0, "in": [1, 9], "keys": [{"state": 7, "alpha": 1.0}, {"state": 9, "alpha": 0.0}]},
@@ -201,6 +215,8 @@ def place27_symbol():
         {"name": "zs1", "symbol": zs1_down, "x": lever_x, "y": ly, "in": 2},
         {"name": "lever", "symbol": lever_still, "x": lever_x, "y": ly, "in": [3, 12]},
         parts.hit("hitstobj27", 110, 110, hx, hy + 14, **{"in": 3}),
+        # the great key last, so that nothing of the lock is drawn over it
+        parts.pickup(15, GREAT_KEY_AT[0], GREAT_KEY_AT[1], GREAT_KEY_SCALE, **{"in": 12}),
     ]
     return symbol("Level5Chest", {"art": body, "at": bat, "states": 12, "children": children})
 

@@ -5,13 +5,17 @@ import math
 
 import glyphs as gl
 import scenery as sc
-from kit import depth
+from kit import depth, lift
 from kit.svg import darken, lighten
 from scenery import GOLD, GOLD_DARK, GOLD_LIGHT, INK, IVORY, PARCHMENT, SILVER, gold_fill
 
 VIOLET_ENAMEL = "#6a3aa8"
 LEATHER = "#6b2438"
 IRON = "#4a4650"
+LIFT = 12                  # how far a thing to take stands up from the velvet it lies on
+LIFT_SHADOW = "#12040e"    # its soft shadow on the velvet
+LIFT_HALO = "#fff4c8"      # the pale halo round it
+EDGE = 6                   # how much of a standing medallion's thick edge shows below its face
 
 
 # --- keys --------------------------------------------------------------------------------------
@@ -198,8 +202,12 @@ def slide(svg):
 
 
 # --- items 8 to 11: the medallions -------------------------------------------------------------------
-def medallion(svg, item):
-    depth.contact_shadow(svg, 0, 34, 36, 6, 0.4)
+def medallion(svg, item, shadow=True, edge=False):
+    """A medallion face on; edge: with its thick gold edge showing below, as it stands up."""
+    if shadow:
+        depth.contact_shadow(svg, 0, 34, 36, 6, 0.4)
+    if edge:
+        svg.circle(0, EDGE, 36, svg.grad(GOLD_DARK, darken(GOLD_DARK, 0.45)), darken(GOLD_DARK, 0.5), 2)
     svg.circle(0, 0, 36, gold_fill(svg), GOLD_DARK, 2.5)
     svg.circle(0, 0, 29, svg.grad(darken(sc.PLUM, 0.1), darken(sc.PLUM, 0.55)), GOLD_DARK, 1.5)
     for k in range(12):
@@ -253,6 +261,13 @@ def piece(svg, item):
     name = gl.piece_shape(item)
     svg.path(gl.outline(name, 3, 5, 40), "#000000", None, opacity=0.35)
     gl.enamel(svg, name, 0, 0, 40)
+
+
+def draw_lifted(svg, n):
+    """Item n as a thing to take in a close-up: standing proud of what it lies on, lifted over
+    its own soft shadow and ringed by a pale halo (only the medallions are drawn so)."""
+    lift.lifted(svg, lambda s: medallion(s, n, shadow=False, edge=True), shadow=LIFT_SHADOW, halo=LIFT_HALO, lift=LIFT,
+                shadow_opacity=0.85)
 
 
 def draw_item(svg, n, state=1):

@@ -192,7 +192,7 @@ def tray_symbol():
         children.append(parts.hit("hitstobj%d" % (k + 1), SLOT_STEP - 6, SLOT_STEP - 6, x, y, **{"in": 3}))
     for i, n in enumerate((8, 9, 10, 11)):
         mx, my = medallion_xy(i)
-        children.append(parts.pickup(n, mx, my, 0.95, **{"in": 2}))
+        children.append(parts.lifted_pickup(n, mx, my, 0.95, **{"in": 2}))
     return symbol("Level5TrayBig", {"states": [{"art": shut, "at": sat}, {"art": done, "at": dat}, {"art": shut, "at": sat}],
                                     "children": children})
 

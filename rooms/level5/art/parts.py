@@ -30,6 +30,17 @@ def _item_look(n, state):
     return {"art": art, "at": at}
 
 
+LIFTED_BOX = 160     # the lifted picture's box: room for the halo above and the shadow below
+
+
+def lifted_pickup(n, x, y, scale=1.0, **extra):
+    """thingN as a thing to take in a close-up: its picture standing proud, over a soft shadow
+    and ringed by a pale halo (items.draw_lifted); the touch area is the pick-up's own."""
+    art, at = centred("item%d_lifted" % n, LIFTED_BOX, LIFTED_BOX, items.draw_lifted, n)
+    sym = symbol("Level5Thing%dLifted" % n, {"art": art, "at": at, "hit": FLAT_HITS.get(n, PICKUP_HIT)})
+    return child("thing%d" % n, sym, x, y, scale, **extra)
+
+
 def item_symbol(n, state=1):
     """The item's picture alone, for copies and icons."""
     return symbol("Level5Item%d%s" % (n, "" if state == 1 else "_%d" % state), _item_look(n, state))

@@ -10,6 +10,8 @@ def define(p):
     gone = {"thing%d" % n: None for n in [13] + list(range(22, 38))}
     gone["cup"] = (1, {"thing3": None, "cyy": 2})
     p.add_scene("bg1_later", "bg1", gone)
+    # later still: the right drawer out with the silver key in its lock, the chest open on the great key
+    p.add_scene("bg1_chest_open", "bg1", dict(gone, drawer2=2, chest=3))
     # the globe: crank fitted and turned twice, the cap rising, open with the knob
     p.add_scene("zoom3_crank", "zoom3", {"place18": 4})
     p.add_scene("zoom3_rising", "zoom3", {"place18": (7, {"jo": 14})})

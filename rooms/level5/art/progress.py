@@ -90,6 +90,19 @@ def draw_knob_drawer(svg, out):
         draw_drawer_shut(svg, sideboard.CUP1_X, "spindle")
 
 
+def draw_key_drawer(svg, out):
+    """The right drawer: shut on its empty keyhole, or pulled out with the silver key turned
+    in its lock, as its close-up shows it."""
+    if not out:
+        draw_drawer_shut(svg, sideboard.CUP2_X, "keyhole")
+    else:
+        draw_drawer_out(svg, sideboard.CUP2_X, "keyhole")
+        y = sideboard.DRAWER_Y + sideboard.PULL + sideboard.KEYHOLE_Y * sideboard.PULL_SCALE
+        svg.begin("translate(%s,%s) scale(%s)" % (sideboard.CUP2_X, y, sideboard.PULL_SCALE))
+        sideboard.draw_key_front(svg, True)
+        svg.end()
+
+
 def draw_cabinet(svg, opened, tray):
     svg.begin("translate(0,%s)" % sideboard.CU_Y)
     sideboard.draw_cu(svg, opened, tray)
@@ -112,10 +125,6 @@ def draw_chest(svg, medallions, opened, great_key):
     chest.draw_body(svg)
     if opened:
         chest.draw_inside(svg)
-        if great_key:
-            svg.begin("translate(0,%s) scale(1.15)" % (y + 2))
-            items.draw_item(svg, 15)
-            svg.end()
         svg.begin("translate(0,%s)" % y)
         chest.draw_lid_open(svg)
         svg.end()
@@ -144,6 +153,10 @@ def draw_chest(svg, medallions, opened, great_key):
     svg.begin("translate(%s,%s)" % (x + w + 11, chest.LEVER[1]))
     chest.draw_lever(svg, opened)
     svg.end()
+    if opened and great_key:
+        svg.begin("translate(%s,%s) scale(%s)" % (chest.GREAT_KEY_AT[0], chest.GREAT_KEY_AT[1], chest.GREAT_KEY_SCALE))
+        items.draw_item(svg, 15)
+        svg.end()
 
 
 def children():
@@ -159,8 +172,7 @@ def children():
                  [(draw_globe, False, False, False), (draw_globe, True, False, False),
                   (draw_globe, True, True, True), (draw_globe, True, True, False)]),
         _element("drawer1", sb, (333, 373, 116, 80), [(draw_knob_drawer, False), (draw_knob_drawer, True)]),
-        _element("drawer2", sb, (493, 373, 116, 80), [(draw_drawer_shut, sideboard.CUP2_X, "keyhole"),
-                                                      (draw_drawer_out, sideboard.CUP2_X, "keyhole")]),
+        _element("drawer2", sb, (493, 373, 116, 80), [(draw_key_drawer, False), (draw_key_drawer, True)]),
         _element("cabinet", sb, (424, 360, 84, 96), [(draw_cabinet, False, True), (draw_cabinet, True, True), (draw_cabinet, True, False)]),
         _element("lectern", mv.LECTERN, lectern_region, [(draw_lectern_top, False), (draw_lectern_top, True)]),
         _element("chest", mv.CHEST, (796, 538, 188, 140),

@@ -233,22 +233,6 @@ def sconce(svg, cx, cy, s=1.0, glow=True):
         candle(svg, cx + k * 34 * s, cy - 10 * s, 30 * s, 8 * s)
 
 
-def candelabrum(svg, cx, base_y, s=1.0):
-    """A standing three-armed candlestick."""
-    depth.glow(svg, cx, base_y - 120 * s, 170 * s, CANDLE, 0.3)
-    g = gold_fill(svg, "right")
-    depth.contact_shadow(svg, cx, base_y, 34 * s, 8 * s, 0.5)
-    svg.path("M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z" % (cx - 30 * s, base_y, cx + 30 * s, base_y, cx + 6 * s,
-                                                                base_y - 18 * s, cx - 6 * s, base_y - 18 * s), g, GOLD_DARK, 1.2 * s)
-    svg.rect(cx - 4 * s, base_y - 90 * s, 8 * s, 74 * s, g, GOLD_DARK, 1.2 * s)
-    svg.path("M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f"
-             % (cx - 34 * s, base_y - 118 * s, cx - 34 * s, base_y - 88 * s, cx, base_y - 88 * s,
-                cx + 34 * s, base_y - 118 * s, cx + 34 * s, base_y - 88 * s, cx, base_y - 88 * s), None, GOLD_DARK, 4 * s)
-    for dx, top in ((-34, 118), (0, 100), (34, 118)):
-        svg.ellipse(cx + dx * s, base_y - top * s, 9 * s, 3.5 * s, g, GOLD_DARK, 1 * s)
-        candle(svg, cx + dx * s, base_y - (top + 2) * s, 34 * s, 8 * s)
-
-
 # --- books and bookcases --------------------------------------------------------------------------
 def book_run(seed, width, skip=(), h_min=0.62, h_max=0.96):
     """A run of books filling `width` (in units of a compartment 100 high), leaving the spans in

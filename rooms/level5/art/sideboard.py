@@ -77,6 +77,7 @@ def inlay(svg, cx, cy, r):
 
 # --- the drawers -------------------------------------------------------------------------------------
 DRAWER = drawers.Drawer("Level5SideboardDrawer", DRAWER_W, DRAWER_H, PULL, PULL_SCALE)
+KEYHOLE_Y = -10     # the right drawer's keyhole, below the front's centre
 
 
 def draw_key_front(svg, turned):
@@ -114,7 +115,7 @@ def cup2_symbol():
     children = DRAWER.children(front, inside, 3, 10, 11, egg)
     key_up = parts.region_symbol("Level5Cup2Key", "drawer_key", -18, -62, 36, 70, draw_key_front, False)
     key_turned = parts.region_symbol("Level5Cup2KeyTurned", "drawer_key_turned", -8, -18, 70, 36, draw_key_front, True)
-    hole = -10
+    hole = KEYHOLE_Y
     children.append({"name": "key", "symbol": key_up, "x": 0, "y": hole, "in": 2})
     children.append({"name": "keyturned", "symbol": key_turned, "x": 0, "y": hole, "in": [3, 11],
                      "keys": [{"state": 3, "y": hole, "scale": 1.0}, {"state": 10, "y": PULL + hole * PULL_SCALE, "scale": PULL_SCALE},

@@ -2,7 +2,7 @@
 drawer `drawer2` (the holder of item 2) opens with a tap on its knob `zs1` and holds the diary.
 "zoom11" shows the table close by; the main view's `cup` is a small copy with the cryptex's
 copy `thing3` and the drawer's copy `cyy`; "zoom9", the reading corner, shows the armchair and
-the table again with the drawer's copy `ct` (the lamp hides the cryptex from that side)."""
+the table on its left (as in the main view) with the drawer's copy `ct` (the lamp hides the cryptex from that side)."""
 import drawers
 import parts
 import scenery as sc
@@ -152,9 +152,10 @@ def draw_armchair(svg):
 
 
 def draw_corner(svg, w, h):
-    sc.sconce(svg, 160, 210, 1.5)
-    sc.candelabrum(svg, 110, 650, 1.8)
-    svg.begin("translate(470,470)")
+    """The reading corner as the main view has it: the side table on the armchair's left, its
+    lamp at the far end, a wall sconce between them."""
+    sc.sconce(svg, 430, 200, 1.5)
+    svg.begin("translate(%s,%s) scale(%s)" % CORNER_CHAIR)
     draw_armchair(svg)
     svg.end()
     x, y, s = CORNER_TABLE
@@ -162,7 +163,8 @@ def draw_corner(svg, w, h):
     sc.finish(svg, w, h)
 
 
-CORNER_TABLE = (1010, 402, 0.78)     # where the side table stands in "zoom9": x, y of its top's front edge, scale
+CORNER_TABLE = (262, 402, 0.78)      # where the side table stands in "zoom9": x, y of its top's front edge, scale
+CORNER_CHAIR = (828, 476, 0.9)       # and the armchair, on the table's right as in the main view: its seat front, scale
 
 
 def zoom9_children():

@@ -60,7 +60,8 @@ def draw_tray_big(svg, complete):
     svg.rect(BOARD_CX - side / 2, -side / 2, side, side, svg.grad("#8a5a38", "#5a3420"), INK, 2, rx=6)
     svg.rect(BOARD_CX - side / 2 - 8, -side / 2 - 8, side + 16, side + 16, None, gold_fill(svg), 3, rx=10)
     x, y, w, h = COMPARTMENT
-    sc.hole_rect(svg, x, y, w, h, svg.grad(darken(sc.VELVET, 0.2), darken(sc.VELVET, 0.6)), rx=8, size=10)
+    # the compartment's velvet bed, light enough for what lies on it to cast a shadow
+    sc.hole_rect(svg, x, y, w, h, svg.grad(sc.VELVET, darken(sc.VELVET, 0.35)), rx=8, size=10)
     if not complete:
         # the compartment's cover: the four emblems engraved on it tell what waits beneath
         svg.rect(x - 4, y - 4, w + 8, h + 8, sc.wood_fill(svg, sc.WOOD, "diag", 0.16), INK, 2, rx=8)

@@ -52,7 +52,10 @@ def close(g, item):
 
 def worked_looks(g):
     """The whole chain, with a picture of each view and panel as the steps change it."""
-    take(g, 1, [13])
+    g.tap("hit1")
+    g.tap("thing13")
+    g.snap("zoom2_taken")
+    g.back()
     g.tap("hit2")
     g.use(13, 18)
     g.snap("zoom3_crank_in")

@@ -83,7 +83,7 @@ def draw_tin(svg, state):
 # --- item 4: the puzzle box --------------------------------------------------------------------
 PBOX = (-200, 200, -170, 0, 140)
 CAR_AT = (0, 26)
-MTY_AT = (0, -86)
+MTY_AT = (0, -84)
 CAR1_AT = (0, 112)
 THING18_AT = (0, 118)
 PUV4_AT = (0, -88)
@@ -142,6 +142,43 @@ def _pbox_catch(svg):
     D.gloss(svg, hasp, 0.4)
 
 
+def _plate_hinge(svg, y):
+    """The long hinge the brass plate turns on, along the lid's back edge: a barrel of knuckles
+    centred on height y."""
+    svg.rect(-154, y - 8, 308, 16, metal(svg, darken(BRASS, 0.05), 0.45), darken(BRASS, 0.65), 2, rx=8)
+    for k in range(1, 6):
+        x = -154 + k * 308 / 6
+        svg.line(x, y - 8, x, y + 8, darken(BRASS, 0.6), 1.8)
+    D.shine(svg, -146, y - 4, 146, y - 4, 2, 0.55)
+
+
+def _closed_plate(svg):
+    """The brass plate lying shut over the engraved strip, drawn as a flap that lifts: hinged
+    and screwed down along its back edge only, its free front edge standing a little proud of
+    the lid (its thickness and a shadow show under it), and a finger tab there to lift it by."""
+    plate = P.poly_d([(-168, -132), (168, -132), (176, -56), (-172, -46)])
+    # the shadow on the lid under the free edge, deepest at the right corner that lifts most
+    F.drop_shadow(svg, plate, 3, 6, 4, 0.5)
+    F.drop_shadow(svg, P.poly_d([(-172, -46), (176, -56), (180, -36), (-170, -40)]), 0, 0, 3, 0.5)
+    # the plate's thickness along the free edge
+    svg.poly([(-172, -46), (176, -56), (176, -45), (-172, -40)], darken(BRASS, 0.35), darken(BRASS, 0.65), 1.5)
+    svg.path(plate, metal(svg, BRASS, 0.4), darken(BRASS, 0.6), 2.5)
+    F.grain(svg, plate, "metal", 0.4, 15)
+    D.gloss(svg, plate, 0.35)
+    D.shine(svg, -166, -47, 172, -57, 2, 0.6)
+    # the hinge leaf with its screws
+    svg.line(-160, -108, 160, -108, darken(BRASS, 0.5), 1.5, opacity=0.8)
+    for sx in (-128, -44, 44, 128):
+        screw(svg, sx, -118, 5)
+    _plate_hinge(svg, -134)
+    # the finger tab standing out from the middle of the free edge
+    tab = P.rect_d(-30, -50, 60, 24, 10)
+    F.drop_shadow(svg, tab, 2, 6, 3, 0.6)
+    svg.path(tab, metal(svg, lighten(BRASS, 0.12), 0.5), darken(BRASS, 0.62), 2)
+    svg.ellipse(0, -36, 14, 4, darken(BRASS, 0.35), None, opacity=0.7)
+    D.shine(svg, -22, -46, 22, -46, 2, 0.75)
+
+
 def draw_pbox(svg, state):
     x0, x1, back, front, bottom = PBOX
     if state in (1, 5):
@@ -159,19 +196,9 @@ def draw_pbox(svg, state):
             F.drop_shadow(svg, plate, 4, 6, 4, 0.4)
             svg.path(plate, svg.grad(darken(BRASS, 0.25), lighten(BRASS, 0.1), "up"), darken(BRASS, 0.62), 2.5)
             F.grain(svg, plate, "metal", 0.4, 15)
-            for hx in (-110, 110):
-                svg.rect(hx - 18, -140, 36, 14, metal(svg, BRASS, 0.3), darken(BRASS, 0.6), 2, rx=4)
+            _plate_hinge(svg, -134)
         else:
-            plate = P.poly_d([(-168, -130), (168, -130), (173, -42), (-173, -42)])
-            F.drop_shadow(svg, plate, 4, 6, 4, 0.5)
-            svg.path(plate, metal(svg, BRASS, 0.4), darken(BRASS, 0.6), 2.5)
-            F.grain(svg, plate, "metal", 0.4, 15)
-            D.gloss(svg, plate, 0.35)
-            svg.rect(-40, -62, 80, 18, metal(svg, darken(BRASS, 0.1), 0.45), darken(BRASS, 0.65), 2, rx=6)
-            for hx in (-110, 110):
-                svg.rect(hx - 18, -136, 36, 12, metal(svg, BRASS, 0.3), darken(BRASS, 0.6), 2, rx=4)
-            for sx in (-150, 150):
-                screw(svg, sx, -86, 5)
+            _closed_plate(svg)
         _pbox_catch(svg)
         return
     _pbox_body(svg, True)

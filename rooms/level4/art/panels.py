@@ -58,7 +58,7 @@ def obj2_symbol():
 
 def obj4_symbol():
     children = [dict(hit("car", 130, 90, *ob.CAR_AT), **{"in": 1}),
-                dict(hit("mty", 360, 96, *ob.MTY_AT), **{"in": 1}),
+                dict(hit("mty", 370, 120, *ob.MTY_AT), **{"in": 1}),
                 child("puv4", "puv4", *ob.PUV4_AT, **{"in": 2}),
                 dict(hit("car1", 290, 90, 0, 105), **{"in": 3}),
                 items.pickup(18, ob.THING18_AT[0], ob.THING18_AT[1], 1.15, **{"in": 4})]

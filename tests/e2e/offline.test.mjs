@@ -98,6 +98,7 @@ describe('the game offline', { skip: (!testPage && 'no test page folder given') 
     await game.command('wait 1500');
     await game.tapElement('levl2');
     await game.until('view', (a) => a.view === 'bg1');
+    await game.command('wait 100');  // the room takes presses once it has started
     await game.tapElement('hit1');
     await game.until('view', (a) => a.view === 'zoom1');
     await page.waitForTimeout(300);

@@ -46,7 +46,7 @@ void Room1Game::takeBatteryBehindJug() {
     toMainView();
 }
 
-void Room1Game::buildRemote() {
+void Room1Game::openRemotesBack() {
     hotspot(8);
     ASSERT_TRUE(tap("toy_mc"));
     wait(300);
@@ -58,10 +58,18 @@ void Room1Game::buildRemote() {
     ASSERT_TRUE(tap("r_hit2"));
     wait(300);
     ASSERT_TRUE(tap("tak6"));
+}
+
+void Room1Game::switchRemoteOn() {
     ASSERT_TRUE(use(7, "r_hit4"));
     ASSERT_TRUE(use(8, "r_hit5"));
     ASSERT_TRUE(tap("r_hit6"));
     wait(300);
+}
+
+void Room1Game::buildRemote() {
+    ASSERT_NO_FATAL_FAILURE(openRemotesBack());
+    ASSERT_NO_FATAL_FAILURE(switchRemoteOn());
     ASSERT_TRUE(tap("tak10"));
     ASSERT_TRUE(closePanel(4));
 }

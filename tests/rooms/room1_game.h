@@ -34,6 +34,8 @@ public:
     void takePendulumAndMendClock();   // items 5 and 8: the clock runs, the battery taken
     void takeBatteryBehindJug();       // item 7 (and the stick, item 1)
     void buildRemote();                // items 4 and 6: the working remote (10), needs 7 and 8
+    void openRemotesBack();            // the remote (4) taken, its panel left open on its bay, the map (6) taken
+    void switchRemoteOn();             // in that panel: the batteries (7, 8) in, the remote whole (10), not taken
     void unfoldMap();                  // i6
     void repairCar();                  // the car taken, mended (item 11); needs 2 and i6
     void takeWheelFromTin();           // items 3 and 2

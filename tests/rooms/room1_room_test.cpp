@@ -165,21 +165,8 @@ TEST_F(Room1, TheCuckoosBatteryIsTakenInTheClockViewTheMomentThePendulumIsHung) 
 TEST_F(Room1, TheWorkingRemotesKeysTakeTheirPressesAndLeaveTheRemoteWhereItIs) {
     g.takeBatteryBehindJug();
     g.takePendulumAndMendClock();
-    g.hotspot(8);
-    ASSERT_TRUE(g.tap("toy_mc"));
-    g.wait(300);
-    ASSERT_TRUE(g.tap("tak4"));
-    g.toMainView();
-    ASSERT_TRUE(g.openPanel(4));
-    ASSERT_TRUE(g.tap("r_hit1"));
-    g.wait(400);
-    ASSERT_TRUE(g.tap("r_hit2"));
-    g.wait(300);
-    ASSERT_TRUE(g.tap("tak6"));
-    ASSERT_TRUE(g.use(7, "r_hit4"));
-    ASSERT_TRUE(g.use(8, "r_hit5"));
-    ASSERT_TRUE(g.tap("r_hit6"));
-    g.wait(300);
+    ASSERT_NO_FATAL_FAILURE(g.openRemotesBack());
+    ASSERT_NO_FATAL_FAILURE(g.switchRemoteOn());
     for (const char* key : {"tak10.key_left", "tak10.key_right", "tak10.key_back"}) {
         ASSERT_TRUE(g.tap(key)) << key;
         EXPECT_EQ(g.state(key), 2) << key << " goes in";

@@ -36,17 +36,7 @@ TEST_F(Uses, EveryTargetTakesItsItemOnceAndIsThenDisarmed) {
     ASSERT_TRUE(g.tap("tak8"));
     g.takeWheelFromTin();
 
-    g.hotspot(8);
-    ASSERT_TRUE(g.tap("toy_mc"));
-    g.wait(300);
-    ASSERT_TRUE(g.tap("tak4"));
-    g.toMainView();
-    ASSERT_TRUE(g.openPanel(4));
-    ASSERT_TRUE(g.tap("r_hit1"));
-    g.wait(400);
-    ASSERT_TRUE(g.tap("r_hit2"));
-    g.wait(300);
-    ASSERT_TRUE(g.tap("tak6"));
+    ASSERT_NO_FATAL_FAILURE(g.openRemotesBack());
     ASSERT_TRUE(g.use(7, "r_hit4"));
     expectSpent("r_hit4");
     ASSERT_TRUE(g.use(8, "r_hit5"));

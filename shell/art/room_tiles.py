@@ -98,11 +98,9 @@ def playroom(s):
     R(s, 36, 580, 200, 90, s.grad("#b4e3d0", "#79b99d"), stroke=out, sw=2)
     R(s, 36, 580, 200, 90, pattern.stripes(s, "#e9685a", 4, 14, 0.35, angle=90))
     R(s, 30, 560, 212, 22, s.grad("#c9eedf", "#8fcab0"), stroke=out, sw=2, rx=3)
-    for cx in (72, 136, 200):
-        C(s, cx, 636, 16, "#fff5e4", stroke=out, sw=1.5)
-    PL(s, star_points(72, 637, 10, 4.5), "#d7ab45")
-    C(s, 136, 636, 8, "#e9685a")
-    PL(s, [(200, 627), (209, 643), (191, 643)], "#2c9c90")
+    # a painted vine along the chest's front, as in the room
+    vine = "M46,625 " + " ".join("Q%s,%s %s,625" % (46 + k * 45 + 22, 625 + (-14 if k % 2 else 14), 46 + (k + 1) * 45) for k in range(4))
+    P(s, vine, None, stroke=darken("#79b99d", 0.3), sw=3, opacity=0.6)
 
 
 def study(s):

@@ -25,6 +25,7 @@ cmake --build --preset fuzz -j "$jobs" >/dev/null
 
 status=0
 summary=()
+inputs=()
 while read -r name program seeds dict; do
     [ -n "$name" ] || continue
     found=build/fuzz/corpus/$name
@@ -35,17 +36,22 @@ while read -r name program seeds dict; do
           -artifact_prefix="$findings/")
     [ -n "${dict:-}" ] && args+=(-dict="$dict")
     echo "== fuzzing $name for ${seconds}s"
+    touch "$probe/started"
     if "$program" "${args[@]}" "$found" "$seeds" >"$log" 2>&1; then
         result="no faults"
     else
         result="FAULT: see $log and $findings/"
         grep -E "ERROR|SUMMARY|runtime error" "$log" | head -5 || true
         status=1
+        # What this run found, written out in full: a machine's build folder may not outlive it.
+        while IFS= read -r input; do
+            inputs+=("-- $name: $input ($(wc -c < "$input") bytes, base64)" "$(base64 -w 100 "$input" | head -40)")
+        done < <(find "$findings" -type f -newer "$probe/started")
     fi
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     size=$(find "$found" "$seeds" -type f | wc -l)
     summary+=("$(printf '%-14s %5ss %10s runs %6s inputs   %s' "$name" "$seconds" "${runs:-?}" "$size" "$result")")
 done < build/fuzz/fuzz-targets.txt
 
-printf '%s\n' "${summary[@]}"
+printf '%s\n' "${summary[@]}" "${inputs[@]}" | tee build/fuzz/summary.txt
 exit $status

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <thread>
 
@@ -22,8 +24,33 @@ namespace fs = std::filesystem;
 namespace {
 int counter = 0;
 
+// Everything a test program makes on the disk is in one folder of its own, removed when the
+// program ends with every case passed (a failed case's files stay, for a look).
+pid_t programPid = 0;
+const std::string* programFolderPath = nullptr;  // never freed: it is read at exit
+
+void removeProgramFolder() {
+    if (::getpid() != programPid) return;  // a child the program forked
+    if (testing::UnitTest::GetInstance()->Failed()) {
+        std::cerr << "the test's files are kept in " << *programFolderPath << "\n";
+        return;
+    }
+    std::error_code ec;
+    fs::remove_all(*programFolderPath, ec);
+}
+
+const std::string& programFolder() {
+    if (!programFolderPath) {
+        programPid = ::getpid();
+        programFolderPath = new std::string(testing::TempDir() + "platform_" + std::to_string(programPid));
+        fs::create_directories(*programFolderPath);
+        std::atexit(removeProgramFolder);
+    }
+    return *programFolderPath;
+}
+
 std::string tempName(const std::string& what) {
-    return testing::TempDir() + "platform_" + std::to_string(::getpid()) + "_" + std::to_string(++counter) + "_" + what;
+    return programFolder() + "/" + std::to_string(++counter) + "_" + what;
 }
 
 // Forks and execs; the child's output goes to `log`, its input comes from `input`.

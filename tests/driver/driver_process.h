@@ -25,6 +25,7 @@ inline std::vector<nlohmann::json> runDriver(const std::string& args, const std:
         answers.push_back(j.is_discarded() ? nlohmann::json{{"unparsed", std::string(buffer)}} : j);
     }
     int status = pclose(pipe);
+    std::remove(input.c_str());
     if (exitCode) *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return answers;
 }

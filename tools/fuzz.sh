@@ -20,6 +20,7 @@ if ! command -v clang++-14 >/dev/null 2>&1 ||
     exit 0
 fi
 
+rm -f build/fuzz/summary.txt  # an earlier run's, which ./test would otherwise show
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs" >/dev/null
 

@@ -103,6 +103,7 @@ NativeGame::NativeGame(NativeOptions options)
         throw;
     }
     SDL_DisableScreenSaver();
+    InputTimes::enable();
 
     sound_ = std::make_unique<SdlSound>(options_.game.assetsDir + "/sound");
     rt::Services& services = host_.services();
@@ -137,8 +138,12 @@ NativeGame::~NativeGame() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+rt::Micros NativeGame::wallClock() const {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start_).count();
+}
+
 rt::Micros NativeGame::elapsed() {
-    rt::Micros wall = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start_).count();
+    rt::Micros wall = wallClock();
     if (wall - lastWall_ > kLongestStep) skipped_ += wall - lastWall_ - kLongestStep;
     lastWall_ = wall;
     return wall - skipped_;
@@ -231,8 +236,22 @@ void NativeGame::handleWindow(const SDL_WindowEvent& e) {
     }
 }
 
+rt::Micros NativeGame::happenedAt(const SDL_Event& e) {
+    rt::Micros now = elapsed();
+    bool pointer = e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEMOTION;
+    std::optional<rt::Micros> stamped = pointer ? inputTimes_.takePointerTime() : std::nullopt;
+    if (!stamped) return now;
+    // Never before what the game has already shown, never after now.
+    return std::clamp(*stamped - skipped_, std::min(host_.stage().clock().now(), now), now);
+}
+
 void NativeGame::handle(const SDL_Event& e) {
-    catchUp();  // the event happens now, after everything that was due before it
+    if (e.type == SDL_SYSWMEVENT) {
+        inputTimes_.note(e.syswm.msg, wallClock());
+        return;
+    }
+    // The event happens when it happened, after everything that was due before it.
+    host_.stage().advanceTo(happenedAt(e));
     switch (e.type) {
         case SDL_QUIT: quit("window"); break;
         case SDL_WINDOWEVENT: handleWindow(e.window); break;

@@ -14,6 +14,7 @@
 
 #include "platform/common/game_host.h"
 #include "platform/sdl/draw_list_renderer.h"
+#include "platform/sdl/input_times.h"
 #include "platform/sdl/native_options.h"
 #include "platform/sdl/sdl_app_life.h"
 #include "platform/sdl/sdl_links.h"
@@ -55,7 +56,11 @@ private:
     // that waking up does not run hours of display ticks.
     static constexpr rt::Micros kLongestStep = 2'000'000;
     rt::Micros elapsed();
+    rt::Micros wallClock() const;  // microseconds since start, all of them
     void catchUp() { host_.stage().advanceTo(elapsed()); }
+    // The game's time of the event being handled: when it happened, for a pointer event the
+    // display system stamped, or now.
+    rt::Micros happenedAt(const SDL_Event& e);
     void handle(const SDL_Event& e);
     void handleWindow(const SDL_WindowEvent& e);
     void pointer(Uint32 type, rt::Point at);
@@ -69,6 +74,7 @@ private:
     NativeOptions options_;
     std::chrono::steady_clock::time_point start_;
     rt::Micros lastWall_ = 0, skipped_ = 0;
+    InputTimes inputTimes_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
 

@@ -2,8 +2,9 @@
 // A walkthrough script played headless (tests/support/walkthrough_script.h), turned into what
 // a player does in the window: for each start of the game (a `restart` starts it again), one
 // xdotool command line of pointer moves, clicks, presses and releases at the stage points the
-// driver touched, the back key, and pauses as long as the script's waits. A window of the
-// stage's size takes the points as they are.
+// driver touched, the back key, and pauses as long as the script's waits (a ball maze's holds
+// half a tick longer or shorter, where its route allows: walkthrough_input.cpp). A window of
+// the stage's size takes the points as they are.
 #include <string>
 #include <vector>
 
